@@ -1,0 +1,22 @@
+#include "app/breederview.h"
+
+#include "database/text.h"
+
+namespace korvala {
+
+std::uint32_t keyNumber(const BreederPart& breeder) {
+    const auto& k = breeder.keyNumber;
+    return (static_cast<std::uint32_t>(k[2]) * 65536) | (static_cast<std::uint32_t>(k[1]) * 256) |
+           (static_cast<std::uint32_t>(k[0]) + k[3]);
+}
+
+BreederView breederView(const DatabaseImage& image) {
+    const BreederPart& b = image.breederPart;
+    return {fieldText(b.breederName),    fieldText(b.breederNumber),
+            fieldText(b.division),       fieldText(b.district),
+            fieldText(b.section),        fieldText(b.address),
+            std::to_string(keyNumber(b)), fieldText(image.clockIdentity.dealer),
+            fieldText(image.clockIdentity.clockSerialNumber)};
+}
+
+} // namespace korvala

@@ -1,0 +1,128 @@
+// korvala-clock: an emulated Korvala clock on a pseudo-terminal, for trying the program
+// without hardware and for testing it against a real serial line.
+#include "clocklink/ptyclock.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+korvala::PtyClock* servingClock = nullptr;
+
+void onSignal(int) {
+    if (servingClock != nullptr) servingClock->stop();
+}
+
+void usage() {
+    std::cerr << "Użycie: korvala-clock [opcje]\n"
+                 "  --sample                 zegar z przykładowymi danymi\n"
+                 "  --memory PLIK            pamięć zegara z pliku (i zapis do niego na końcu)\n"
+                 "  --link ŚCIEŻKA           dowiązanie do urządzenia pseudo-terminala\n"
+                 "  --rings-assigned         obrączki przyporządkowane\n"
+                 "  --flight-in-progress     trwa lot\n"
+                 "  --line-time              tempo odpowiedzi jak przy 38400 bodów\n"
+                 "  --pieces                 odpowiedzi w kawałkach\n"
+                 "  --silent-from N          od odpowiedzi N zegar milczy\n"
+                 "  --bad-crc N              odpowiedź N z błędnym CRC\n"
+                 "  --stray-byte N           zbędny bajt przed odpowiedzią N\n"
+                 "  --wrong-kind N           odpowiedź N niewłaściwego rodzaju\n"
+                 "  --vanish-after N         zegar znika po N odpowiedziach\n";
+}
+
+std::optional<korvala::ClockDevice> loadMemory(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<korvala::Byte> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return korvala::ClockDevice::deserialize(bytes);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    korvala::ClockDevice clock;
+    korvala::ClockFaults faults;
+    korvala::LineOptions line;
+    std::string memoryPath;
+    std::string linkPath;
+    bool sample = false, rings = false, flight = false;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto number = [&]() -> int {
+            if (i + 1 >= argc) throw std::invalid_argument(arg);
+            return std::stoi(argv[++i]);
+        };
+        try {
+            if (arg == "--sample") sample = true;
+            else if (arg == "--memory" && i + 1 < argc) memoryPath = argv[++i];
+            else if (arg == "--link" && i + 1 < argc) linkPath = argv[++i];
+            else if (arg == "--rings-assigned") rings = true;
+            else if (arg == "--flight-in-progress") flight = true;
+            else if (arg == "--line-time") line.lineTime = true;
+            else if (arg == "--pieces") line.replyInPieces = true;
+            else if (arg == "--silent-from") faults.silentFromReply = number();
+            else if (arg == "--bad-crc") faults.badCrcReply = number();
+            else if (arg == "--stray-byte") faults.strayByteReply = number();
+            else if (arg == "--wrong-kind") faults.wrongKindReply = number();
+            else if (arg == "--vanish-after") line.vanishAfterReplies = number();
+            else {
+                usage();
+                return 2;
+            }
+        } catch (const std::exception&) {
+            usage();
+            return 2;
+        }
+    }
+
+    if (sample) clock = korvala::ClockDevice::sample();
+    if (!memoryPath.empty() && ::access(memoryPath.c_str(), F_OK) == 0) {
+        auto loaded = loadMemory(memoryPath);
+        if (!loaded) {
+            std::cerr << "korvala-clock: plik " << memoryPath << " nie jest pamięcią zegara.\n";
+            return 1;
+        }
+        clock = std::move(*loaded);
+    }
+    if (rings) clock.setRingsAssigned(true);
+    if (flight) clock.setFlightInProgress(true);
+    clock.setFaults(faults);
+
+    try {
+        korvala::PtyClock pty(std::move(clock), line);
+        if (!linkPath.empty()) {
+            ::unlink(linkPath.c_str());
+            if (::symlink(pty.devicePath().c_str(), linkPath.c_str()) != 0) {
+                std::cerr << "korvala-clock: nie można utworzyć " << linkPath << ": " << std::strerror(errno) << "\n";
+                return 1;
+            }
+        }
+        std::cout << pty.devicePath() << std::endl;
+        servingClock = &pty;
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        pty.serve();
+        servingClock = nullptr;
+        if (!linkPath.empty()) ::unlink(linkPath.c_str());
+        if (!memoryPath.empty()) {
+            const auto bytes = pty.clock().serialize();
+            std::ofstream out(memoryPath, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!out) {
+                std::cerr << "korvala-clock: nie można zapisać " << memoryPath << "\n";
+                return 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "korvala-clock: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

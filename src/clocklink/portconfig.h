@@ -1,0 +1,45 @@
+// The serial port settings and their file "./port.cfg": an INI file with the section
+// ComPort1. Each key present replaces the current setting; a value the reader does not
+// know gives that key's fallback.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvala {
+
+enum class StopBits { One, OneAndHalf, Two };
+enum class Parity { None, Odd, Even, Mark, Space };
+enum class FlowControl { None, Hardware, Software };
+
+struct PortSettings {
+    std::string port = "COM1"; // as the file names it: "COM3", "ttyUSB0" or "/dev/..."
+    bool customBaud = false;
+    int baudRate = 38400;
+    int customBaudRate = 9600;
+    int dataBits = 8;
+    StopBits stopBits = StopBits::One;
+    Parity parity = Parity::None;
+    FlowControl flowControl = FlowControl::None;
+
+    int effectiveBaudRate() const { return customBaud ? customBaudRate : baudRate; }
+    friend bool operator==(const PortSettings&, const PortSettings&) = default;
+};
+
+constexpr const char* kPortConfigFile = "port.cfg";
+
+// Applies the ComPort1 section of an INI text to the settings.
+void applyPortConfig(PortSettings& settings, std::string_view iniText);
+
+// The INI text with the ComPort1 section written from the settings; every other section
+// of `existingText` is kept as it stands.
+std::string storePortConfig(std::string_view existingText, const PortSettings& settings);
+
+// A port name as the file may give it: "COM1" to "COM16" or the number alone, a device
+// name ("ttyUSB0") or a full /dev path. Anything else is "COM1".
+std::string normalisePortName(std::string_view value);
+
+// The device the port name stands for on this system ("COM3" is /dev/ttyS2).
+std::string systemPortName(std::string_view port);
+
+} // namespace korvala

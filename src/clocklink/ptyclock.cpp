@@ -1,0 +1,144 @@
+#include "clocklink/ptyclock.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace korvala {
+
+namespace {
+
+constexpr int kBaud = 38400;
+constexpr int kBitsPerByte = 10;
+constexpr std::size_t kPieceSize = 5;
+constexpr auto kPiecePause = std::chrono::milliseconds(3);
+// A frame whose bytes stop coming for this long is forgotten, as the clock's own
+// receiver does, so that garbage never swallows the next good command.
+constexpr int kIdleMilliseconds = 100;
+
+[[noreturn]] void systemFailure(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void writeAll(int fd, const Byte* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return; // the line is gone; the program will notice on its side
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+PtyClock::PtyClock(ClockDevice clock, LineOptions options) : options_(options), clock_(std::move(clock)) {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0) systemFailure("posix_openpt");
+    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) systemFailure("grantpt/unlockpt");
+    const char* name = ::ptsname(master_);
+    if (name == nullptr) systemFailure("ptsname");
+    path_ = name;
+    // Holding the other end open keeps the line up between the program's sessions, and
+    // a raw line never echoes the program's commands back to it.
+    slave_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY);
+    if (slave_ < 0) systemFailure("open pseudo-terminal");
+    termios raw{};
+    if (::tcgetattr(slave_, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave_, TCSANOW, &raw);
+    }
+}
+
+PtyClock::~PtyClock() {
+    stop();
+    closeLine();
+}
+
+void PtyClock::closeLine() {
+    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
+    master_ = slave_ = -1;
+}
+
+ClockDevice PtyClock::clock() const {
+    std::lock_guard lock(mutex_);
+    return clock_;
+}
+
+void PtyClock::setFaults(const ClockFaults& faults) {
+    std::lock_guard lock(mutex_);
+    clock_.setFaults(faults);
+}
+
+void PtyClock::start() {
+    running_ = true;
+    thread_ = std::thread([this] { serve(); });
+}
+
+void PtyClock::stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+}
+
+void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes) {
+    if (options_.lineTime) {
+        const auto lineTime = std::chrono::microseconds((commandBytes + reply.size()) * kBitsPerByte * 1'000'000 / kBaud);
+        std::this_thread::sleep_for(lineTime);
+    }
+    if (!options_.replyInPieces) {
+        writeAll(master_, reply.data(), reply.size());
+        return;
+    }
+    for (std::size_t at = 0; at < reply.size(); at += kPieceSize) {
+        writeAll(master_, reply.data() + at, std::min(kPieceSize, reply.size() - at));
+        std::this_thread::sleep_for(kPiecePause);
+    }
+}
+
+void PtyClock::serve() {
+    running_ = true;
+    std::array<Byte, 4096> buffer{};
+    while (running_ && master_ >= 0) {
+        pollfd fd{master_, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, kIdleMilliseconds);
+        if (ready == 0) {
+            std::lock_guard lock(mutex_);
+            clock_.lineIdle();
+            continue;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+        if (n <= 0) {
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            // EIO: no one holds the line open at the moment; wait for the program.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        std::vector<Byte> reply;
+        int replies = 0;
+        {
+            std::lock_guard lock(mutex_);
+            reply = clock_.receive(std::span<const Byte>(buffer.data(), static_cast<std::size_t>(n)));
+            replies = clock_.repliesSent();
+        }
+        if (!reply.empty()) sendReply(reply, static_cast<std::size_t>(n));
+        if (options_.vanishAfterReplies > 0 && replies >= options_.vanishAfterReplies) {
+            closeLine();
+            break;
+        }
+    }
+    running_ = false;
+}
+
+} // namespace korvala

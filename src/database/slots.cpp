@@ -1,0 +1,13 @@
+#include "database/slots.h"
+
+namespace korvala {
+
+const char* const kEmptySlotText = "<Puste>";
+
+std::string slotLinePrefix(std::size_t slot) {
+    std::string number = std::to_string(slot);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    return number + ": ";
+}
+
+} // namespace korvala

@@ -1,0 +1,132 @@
+#include "database/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace korvala {
+
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xFF.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at `pos`; returns false on malformed input.
+bool nextCodePoint(std::string_view text, std::size_t& pos, char32_t& c) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    int extra = 0;
+    if (lead < 0x80) {
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        c = lead & 0x1F;
+        extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+        c = lead & 0x0F;
+        extra = 2;
+    } else if ((lead & 0xF8) == 0xF0) {
+        c = lead & 0x07;
+        extra = 3;
+    } else {
+        return false;
+    }
+    if (pos + static_cast<std::size_t>(extra) >= text.size()) return false;
+    for (int i = 1; i <= extra; ++i) {
+        const auto cont = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+        if ((cont & 0xC0) != 0x80) return false;
+        c = (c << 6) | (cont & 0x3F);
+    }
+    pos += static_cast<std::size_t>(extra) + 1;
+    return true;
+}
+
+std::optional<Byte> encodeCp1250(char32_t c) {
+    if (c < 0x80) return static_cast<Byte>(c);
+    const auto* found = std::find(kUpperHalf.begin(), kUpperHalf.end(), c);
+    if (found == kUpperHalf.end()) return std::nullopt;
+    return static_cast<Byte>(0x80 + (found - kUpperHalf.begin()));
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+std::string cp1250ToUtf8(std::span<const Byte> bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (Byte b : bytes) appendUtf8(out, b < 0x80 ? char32_t{b} : kUpperHalf[b - 0x80]);
+    return out;
+}
+
+Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text) {
+    std::vector<Byte> out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        char32_t c = 0;
+        if (!nextCodePoint(text, pos, c))
+            return Outcome<std::vector<Byte>>::failure("Tekst \"" + std::string(text) +
+                                                       "\" zawiera nieprawidłowe znaki.");
+        const auto encoded = encodeCp1250(c);
+        if (!encoded)
+            return Outcome<std::vector<Byte>>::failure(
+                "Znaku \"" + std::string(text.substr(start, pos - start)) +
+                "\" nie można zapisać (kodowanie Windows-1250 go nie zawiera).");
+        out.push_back(*encoded);
+    }
+    return out;
+}
+
+std::string fieldText(std::span<const Byte> field) {
+    const auto end = std::find(field.begin(), field.end(), Byte{0});
+    return cp1250ToUtf8(std::span<const Byte>(field.begin(), end));
+}
+
+std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string integerError(std::string_view text) {
+    return "'" + std::string(text) + "' nie jest prawidłową liczbą całkowitą.";
+}
+
+Outcome<std::uint64_t> readInteger(std::string_view text, std::uint64_t limit) {
+    if (auto value = parseInteger(text, limit)) return *value;
+    return Outcome<std::uint64_t>::failure(integerError(text));
+}
+
+} // namespace korvala

@@ -1,0 +1,56 @@
+// Texts of the image are Windows-1250 bytes in fixed fields; the rest of the program
+// speaks UTF-8. These are the only crossings between the two, and the integer reading
+// that every editing field shares.
+#pragma once
+
+#include "database/image.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvala {
+
+// What an operation produced, or why it produced nothing (a Polish message for the user).
+template <typename T> class Outcome {
+public:
+    Outcome(T value) : content_(std::move(value)) {}
+    static Outcome failure(std::string message) { return Outcome(Failure{std::move(message)}); }
+
+    bool ok() const { return std::holds_alternative<T>(content_); }
+    const T& value() const { return std::get<T>(content_); }
+    const std::string& error() const { return std::get<Failure>(content_).message; }
+
+private:
+    struct Failure {
+        std::string message;
+    };
+    explicit Outcome(Failure f) : content_(std::move(f)) {}
+    std::variant<T, Failure> content_;
+};
+
+// Windows-1250 bytes to UTF-8. The five unassigned bytes map to the C1 control code points,
+// so every byte sequence survives a round trip.
+std::string cp1250ToUtf8(std::span<const Byte> bytes);
+
+// UTF-8 to Windows-1250. Fails, naming the first character that Windows-1250 cannot hold
+// (or the malformed UTF-8), instead of replacing it.
+Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text);
+
+// The text of a fixed field: its bytes up to the first NUL, never past the field's end.
+std::string fieldText(std::span<const Byte> field);
+
+// A decimal integer as the editing fields accept it: blanks around it are ignored, then
+// one or more digits, nothing else, at most `limit`. No value means the text is not an
+// integer; `integerError` gives the message that names the text.
+std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit = UINT32_MAX);
+std::string integerError(std::string_view text);
+
+// The same, as an Outcome carrying the message.
+Outcome<std::uint64_t> readInteger(std::string_view text, std::uint64_t limit = UINT32_MAX);
+
+} // namespace korvala

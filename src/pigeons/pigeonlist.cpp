@@ -1,0 +1,45 @@
+#include "pigeons/pigeonlist.h"
+
+#include "database/slots.h"
+#include "pigeons/ringnumber.h"
+
+#include <algorithm>
+
+namespace korvala {
+
+std::string pigeonLine(std::size_t slot, const PigeonRecord& record) {
+    return slotLinePrefix(slot) + (record.entered() ? ringText(record) : kEmptySlotText);
+}
+
+int licz_spisane(const DatabaseImage& image) {
+    return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::entered));
+}
+
+int licz_przydzielone(const DatabaseImage& image) {
+    return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::hasChipRing));
+}
+
+std::string lastModificationText(const DatabaseImage& image, std::string_view today) {
+    const LastModificationDate& date = image.lastModificationDate;
+    if (date.length == 0) return std::string(today);
+    return cp1250ToUtf8(std::span<const Byte>(date.text.data(), date.length));
+}
+
+Outcome<bool> stampLastModification(DatabaseImage& image, std::string_view date) {
+    const auto encoded = utf8ToCp1250(date);
+    if (!encoded.ok()) return Outcome<bool>::failure(encoded.error());
+    const std::size_t length = std::min(encoded.value().size(), image.lastModificationDate.text.size());
+    image.lastModificationDate.length = static_cast<Byte>(length);
+    std::copy_n(encoded.value().begin(), length, image.lastModificationDate.text.begin());
+    return true;
+}
+
+Outcome<PigeonRecord> enterPigeon(const PigeonRecord& old, const PigeonEntry& entry) {
+    auto ring = editsToRing(old, entry.templateIndex, entry.ringTexts[0], entry.ringTexts[1], entry.ringTexts[2]);
+    if (!ring.ok()) return ring;
+    PigeonRecord record = ring.value();
+    record.attributes = packAttributes(record.attributes, entry.colour, entry.sex, entry.nominated);
+    return record;
+}
+
+} // namespace korvala

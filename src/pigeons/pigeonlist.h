@@ -1,0 +1,39 @@
+// What the pigeon page shows and stores, as functions of the image.
+#pragma once
+
+#include "database/image.h"
+#include "database/text.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace korvala {
+
+// "003: PL-12-07-123456", or "000: <Puste>" for a slot that holds no pigeon.
+std::string pigeonLine(std::size_t slot, const PigeonRecord& record);
+
+// Slots holding a pigeon, and slots whose chip ring is assigned (entered or not).
+int licz_spisane(const DatabaseImage& image);
+int licz_przydzielone(const DatabaseImage& image);
+
+// The date label: the stored text, or `today` when none is stored.
+std::string lastModificationText(const DatabaseImage& image, std::string_view today);
+
+// Stores a date text (at most 255 characters are kept).
+Outcome<bool> stampLastModification(DatabaseImage& image, std::string_view date);
+
+// The editing fields of the pigeon page. A negative index means no item is chosen.
+struct PigeonEntry {
+    int templateIndex;
+    std::array<std::string, 3> ringTexts;
+    int sex;
+    int colour;
+    int nominated;
+};
+
+// The record the fields describe, built on the slot's old record (its chip ring and the
+// clock's bytes stay), or the message naming the first field that cannot be stored.
+Outcome<PigeonRecord> enterPigeon(const PigeonRecord& old, const PigeonEntry& entry);
+
+} // namespace korvala

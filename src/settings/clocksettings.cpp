@@ -1,0 +1,84 @@
+#include "settings/clocksettings.h"
+
+namespace korvala {
+
+const std::array<const char*, 3> kPrinterTypes = {"HP-PCL3", "EPSON-ESC/P", "ANSI"};
+
+namespace {
+
+// Where N1 to N11 stand among the twelve phone bytes; position 10 is the filler.
+constexpr std::array<std::size_t, 11> kPhonePositions = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11};
+
+Bytes<3>& pinBytes(ClockSettings& s, int pin) { return pin == 0 ? s.pin1 : s.pin2; }
+
+// Digits 1-2 live in the last byte, digits 5-6 in the first; odd digits in the high nibble.
+std::size_t pinByteOf(int digit) { return static_cast<std::size_t>(2 - digit / 2); }
+
+} // namespace
+
+std::string phoneText(const ClockSettings& s) {
+    std::array<Byte, 11> shown{};
+    for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = s.phoneNumber[kPhonePositions[k]];
+    return cp1250ToUtf8(shown);
+}
+
+SettingsView settingsView(const ClockSettings& s) {
+    SettingsView view;
+    view.printerIndex = s.printerType < kPrinterTypes.size() ? s.printerType : -1;
+    view.lineCount = std::to_string(s.lineCount);
+    for (int pin = 0; pin < 2; ++pin) {
+        const Bytes<3>& bytes = pin == 0 ? s.pin1 : s.pin2;
+        for (int digit = 0; digit < kPinDigits; ++digit) {
+            const Byte b = bytes[pinByteOf(digit)];
+            view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)] =
+                std::to_string(digit % 2 == 0 ? b >> 4 : b & 0x0F);
+        }
+    }
+    view.smsEnabled = s.smsEnabled != 0;
+    view.phoneNumber = phoneText(s);
+    view.smsLimit = std::to_string(s.smsLimit);
+    view.screenSaverEnabled = s.screenSaverEnabled != 0;
+    return view;
+}
+
+void storePrinterType(ClockSettings& s, int index) { s.printerType = static_cast<Byte>(index); }
+
+std::optional<std::string> storeLineCount(ClockSettings& s, std::string_view text) {
+    const auto v = parseInteger(text);
+    if (!v) return integerError(text);
+    s.lineCount = static_cast<Byte>(*v);
+    return std::nullopt;
+}
+
+std::optional<std::string> storePinDigit(ClockSettings& s, int pin, int digit, std::string_view text) {
+    const auto v = parseInteger(text);
+    if (!v) return integerError(text);
+    Byte& b = pinBytes(s, pin)[pinByteOf(digit)];
+    if (digit % 2 == 0)
+        b = static_cast<Byte>(((*v * 16) % 256) + (b & 0x0F));
+    else
+        b = static_cast<Byte>((b & 0xF0) | *v);
+    return std::nullopt;
+}
+
+void storeSmsEnabled(ClockSettings& s, bool on) { s.smsEnabled = on ? 1 : 0; }
+
+std::optional<std::string> storePhoneNumber(ClockSettings& s, std::string_view text) {
+    const auto v = parseInteger(text, UINT64_MAX);
+    if (!v) return integerError(text);
+    std::uint64_t power = 10'000'000'000; // N1 is the digit of 10^10
+    for (std::size_t k = 0; k < kPhonePositions.size(); ++k, power /= 10)
+        s.phoneNumber[kPhonePositions[k]] = static_cast<Byte>('0' + (*v / power) % 10);
+    return std::nullopt;
+}
+
+std::optional<std::string> storeSmsLimit(ClockSettings& s, std::string_view text) {
+    const auto v = parseInteger(text);
+    if (!v) return integerError(text);
+    s.smsLimit = static_cast<Byte>(*v);
+    return std::nullopt;
+}
+
+void storeScreenSaverEnabled(ClockSettings& s, bool on) { s.screenSaverEnabled = on ? 1 : 0; }
+
+} // namespace korvala

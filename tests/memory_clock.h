@@ -1,0 +1,71 @@
+// An emulated clock wired straight to the engine's port interface, with a hand on the
+// clock so that tests can decide when and how the bytes arrive.
+#pragma once
+
+#include "clocklink/clockdevice.h"
+#include "clocklink/transfer.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace korvala::testing {
+
+class MemoryClockPort : public ClockPort {
+public:
+    explicit MemoryClockPort(ClockDevice device) : clock(std::move(device)) {}
+
+    void write(std::span<const Byte> bytes) override {
+        if (broken) throw PortError("Port jest zamknięty.");
+        const std::vector<Byte> reply = clock.receive(bytes);
+        inFlight.insert(inFlight.end(), reply.begin(), reply.end());
+    }
+    std::size_t bytesWaiting() override { return waiting.size(); }
+    std::size_t read(std::span<Byte> bytes) override {
+        if (broken) throw PortError("Port jest zamknięty.");
+        const std::size_t n = std::min(bytes.size(), waiting.size());
+        std::copy_n(waiting.begin(), n, bytes.begin());
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+    void clear() override {
+        if (broken) throw PortError("Port jest zamknięty.");
+        waiting.clear();
+        inFlight.clear();
+    }
+
+    // Moves what the clock sent onto the line, `pieceSize` bytes at a time, telling the
+    // engine after each piece, until nothing more moves.
+    void pump(TransferEngine& engine) {
+        while (!inFlight.empty()) {
+            const std::size_t n = std::min(pieceSize, inFlight.size());
+            waiting.insert(waiting.end(), inFlight.begin(), inFlight.begin() + static_cast<std::ptrdiff_t>(n));
+            inFlight.erase(inFlight.begin(), inFlight.begin() + static_cast<std::ptrdiff_t>(n));
+            engine.onBytesReceived();
+        }
+    }
+
+    ClockDevice clock;
+    std::deque<Byte> inFlight;
+    std::deque<Byte> waiting;
+    std::size_t pieceSize = 1000;
+    bool broken = false;
+};
+
+class RecordingOwner : public TransferOwner {
+public:
+    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
+    void setProgressPosition(int position) override { progressPosition = position; }
+    void areaReplaced(Area area) override { areas.push_back(area); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+
+    int progressMaximum = 0;
+    int progressPosition = 0;
+    std::vector<Area> areas;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+};
+
+} // namespace korvala::testing

@@ -1,0 +1,70 @@
+#include "database/text.h"
+
+#include <gtest/gtest.h>
+
+namespace korvala {
+namespace {
+
+TEST(Cp1250, PolishLettersBothWays) {
+    const std::string polish = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    const auto encoded = utf8ToCp1250(polish);
+    ASSERT_TRUE(encoded.ok());
+    const std::vector<Byte> expected = {0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF,
+                                        0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF};
+    EXPECT_EQ(encoded.value(), expected);
+    EXPECT_EQ(cp1250ToUtf8(expected), polish);
+}
+
+TEST(Cp1250, EveryByteSurvivesARoundTrip) {
+    std::vector<Byte> all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<Byte>(b));
+    const auto back = utf8ToCp1250(cp1250ToUtf8(all));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), all);
+}
+
+TEST(Cp1250, CharactersItCannotHoldAreReportedNotMangled) {
+    for (const char* text : {"Kraków €uro ☃", "日本", "Ω"}) {
+        const auto encoded = utf8ToCp1250(text);
+        EXPECT_FALSE(encoded.ok()) << text;
+    }
+    const auto snowman = utf8ToCp1250("a☃b");
+    ASSERT_FALSE(snowman.ok());
+    EXPECT_NE(snowman.error().find("☃"), std::string::npos);
+    EXPECT_FALSE(utf8ToCp1250("\xC3").ok());       // cut short
+    EXPECT_FALSE(utf8ToCp1250("\xC3\x28").ok());   // bad continuation
+}
+
+TEST(FieldText, StopsAtNulAndNeverRunsPastTheField) {
+    const std::array<Byte, 5> withNul = {'A', 'b', 0, 'X', 'Y'};
+    EXPECT_EQ(fieldText(withNul), "Ab");
+    const std::array<Byte, 3> full = {'x', 'y', 'z'};
+    EXPECT_EQ(fieldText(full), "xyz");
+    const std::array<Byte, 2> cp = {0xA3, 0xF3};
+    EXPECT_EQ(fieldText(cp), "Łó");
+}
+
+struct IntegerCase {
+    const char* text;
+    std::optional<std::uint64_t> value;
+};
+
+class ParseInteger : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ParseInteger, AcceptsPlainDecimalDigitsOnly) { EXPECT_EQ(parseInteger(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger,
+                         testing::Values(IntegerCase{"0", 0}, IntegerCase{"007", 7}, IntegerCase{" 12 ", 12},
+                                         IntegerCase{"4294967295", 4294967295u}, IntegerCase{"4294967296", {}},
+                                         IntegerCase{"", {}}, IntegerCase{"  ", {}}, IntegerCase{"-1", {}},
+                                         IntegerCase{"+1", {}}, IntegerCase{"1a", {}}, IntegerCase{"1 2", {}},
+                                         IntegerCase{"99999999999999999999999", {}}));
+
+TEST(ParseInteger, ErrorNamesTheText) {
+    const auto result = readInteger("1a");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), "'1a' nie jest prawidłową liczbą całkowitą.");
+}
+
+} // namespace
+} // namespace korvala
