@@ -98,11 +98,12 @@ TEST(DataReply, RejectedForWrongHeaderKindOrCrc) {
     EXPECT_FALSE(acceptDataReply(wrongCrc));
 
     // A clock that leaves its seed out of the CRC is not accepted.
-    std::vector<Byte> seedless = {0x55, 0x03, 1, 2, 3, 4, 5, 7};
-    seedless.insert(seedless.end(), payload.begin(), payload.end());
+    std::vector<Byte> seedless(28, 0x42);
+    const std::array<Byte, 8> head = {0x55, 0x03, 1, 2, 3, 4, 5, 7};
+    std::ranges::copy(head, seedless.begin());
     const std::uint16_t crc = CRC16(&seedless[7], 19);
-    seedless.push_back(static_cast<Byte>(crc));
-    seedless.push_back(static_cast<Byte>(crc >> 8));
+    seedless[26] = static_cast<Byte>(crc);
+    seedless[27] = static_cast<Byte>(crc >> 8);
     ScrambleBuffer(&seedless[7], 21, seed.data());
     EXPECT_FALSE(acceptDataReply(seedless));
 }

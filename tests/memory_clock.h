@@ -59,6 +59,7 @@ public:
     void setProgressPosition(int position) override { progressPosition = position; }
     void areaReplaced(Area area) override { areas.push_back(area); }
     void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showRefusal(const std::string& text) override { messages.push_back(text); }
     void showError(const std::string& text) override { errors.push_back(text); }
 
     int progressMaximum = 0;

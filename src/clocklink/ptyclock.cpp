@@ -16,7 +16,7 @@ namespace {
 constexpr int kBaud = 38400;
 constexpr int kBitsPerByte = 10;
 constexpr std::size_t kPieceSize = 5;
-constexpr auto kPiecePause = std::chrono::milliseconds(3);
+constexpr auto kPiecePause = std::chrono::milliseconds(1);
 // A frame whose bytes stop coming for this long is forgotten, as the clock's own
 // receiver does, so that garbage never swallows the next good command.
 constexpr int kIdleMilliseconds = 100;

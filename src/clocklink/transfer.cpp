@@ -71,8 +71,10 @@ bool isWrite(Byte state) { return state >= WritingFlights; }
 
 } // namespace
 
-TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now)
-    : image_(image), port_(port), owner_(owner), now_(std::move(now)), random_(std::random_device{}()) {}
+TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now,
+                               std::chrono::milliseconds replyTimeout)
+    : image_(image), port_(port), owner_(owner), now_(std::move(now)), replyTimeout_(replyTimeout),
+      random_(std::random_device{}()) {}
 
 Seed TransferEngine::nextSeed() {
     Seed seed;
@@ -91,7 +93,7 @@ bool TransferEngine::startTransfer() {
 }
 
 void TransferEngine::transmit(std::span<const Byte> frame) {
-    deadline_ = now_() + kReplyTimeout;
+    deadline_ = now_() + replyTimeout_;
     try {
         port_.write(frame);
     } catch (const PortError& e) {
@@ -119,12 +121,16 @@ void TransferEngine::finish() {
     deadline_.reset();
 }
 
-void TransferEngine::fail(const std::string& message) {
+void TransferEngine::cancel() {
     finish();
     state_.pendingWrite = NoPendingWrite;
     state_.showResult = 0;
     batchReading_ = false;
     batchWriting_ = false;
+}
+
+void TransferEngine::fail(const std::string& message) {
+    cancel();
     owner_.showError(message);
 }
 
@@ -457,7 +463,7 @@ void TransferEngine::stepPreCheck(std::span<const Byte> p) {
     if (flagSet) {
         // A refusal writes nothing; the engine waits for the next start.
         finish();
-        owner_.showMessage(refusal);
+        owner_.showRefusal(refusal);
         return;
     }
     switch (pending) {

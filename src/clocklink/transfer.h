@@ -47,8 +47,10 @@ public:
     virtual void setProgressPosition(int position) = 0;
     // A region of the image has been replaced by what was read from the clock.
     virtual void areaReplaced(Area area) = 0;
-    // A result or a refusal, for a modal box with OK.
+    // A completed transfer, for a modal box with OK.
     virtual void showMessage(const std::string& text) = 0;
+    // The clock refused a write (rings assigned, flight in progress); nothing was written.
+    virtual void showRefusal(const std::string& text) = 0;
     // A failed transfer: the clock did not answer, or the line failed.
     virtual void showError(const std::string& text) = 0;
 };
@@ -113,7 +115,8 @@ public:
     // How long the engine waits for an acceptable reply before it gives the transfer up.
     static constexpr std::chrono::milliseconds kReplyTimeout{2000};
 
-    TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now = std::chrono::steady_clock::now);
+    TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now = std::chrono::steady_clock::now,
+                   std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
     // The single transfers of the menus.
     void readBreeder();
@@ -131,6 +134,8 @@ public:
     void onBytesReceived();
     // Call now and then: gives up a transfer whose reply is overdue.
     void checkTimeout();
+    // The line is gone: the running transfer ends without a word (the caller says why).
+    void cancel();
 
     const TransferState& state() const { return state_; }
     bool busy() const { return deadline_.has_value(); }
@@ -179,6 +184,7 @@ private:
     ClockPort& port_;
     TransferOwner& owner_;
     Now now_;
+    std::chrono::milliseconds replyTimeout_;
     TransferState state_;
     bool batchReading_ = false;
     bool batchWriting_ = false;

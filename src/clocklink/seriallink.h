@@ -1,0 +1,61 @@
+// The clock link of a program: the serial port with the clock's line settings, the
+// transfer engine over it, the receive event that drives the engine and the watch that
+// gives up an overdue reply.
+#pragma once
+
+#include "clocklink/portconfig.h"
+#include "clocklink/transfer.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+namespace korvala {
+
+// The engine's port interface over a QSerialPort.
+class SerialClockPort : public ClockPort {
+public:
+    explicit SerialClockPort(QSerialPort& port) : port_(port) {}
+    void write(std::span<const Byte> bytes) override;
+    std::size_t bytesWaiting() override;
+    std::size_t read(std::span<Byte> bytes) override;
+    void clear() override;
+
+private:
+    void requireOpen() const;
+    QSerialPort& port_;
+};
+
+class ClockLink : public QObject {
+    Q_OBJECT
+public:
+    ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent = nullptr,
+              std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout);
+
+    // Opens the port the settings name, with their line settings (closing the one open
+    // before). The message names the port and the reason when it cannot.
+    std::optional<QString> open(const PortSettings& settings);
+    void close();
+
+    const PortSettings& settings() const { return settings_; }
+    QSerialPort& port() { return port_; }
+    TransferEngine& engine() { return engine_; }
+
+    // How often the engine looks for an overdue reply.
+    static constexpr int kWatchIntervalMs = 100;
+
+private:
+    void ComPort1RxChar();
+    void onPortError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+    SerialClockPort clockPort_;
+    TransferOwner& owner_;
+    TransferEngine engine_;
+    PortSettings settings_;
+    QTimer watch_;
+};
+
+} // namespace korvala

@@ -1,0 +1,20 @@
+// Database files (*.kvr): a raw copy of the image, nothing more.
+#pragma once
+
+#include "database/image.h"
+
+#include <QString>
+#include <optional>
+
+namespace korvala {
+
+// Reads the file into the image. A file that cannot be read, or is shorter than an image,
+// leaves the image as it was; the message names the path and the reason. Of a longer file
+// only the first 10,276 bytes count.
+std::optional<QString> loadDatabaseFile(const QString& path, DatabaseImage& image);
+
+// Writes the image as the whole file, through a temporary file in the same folder that
+// replaces the target only once it is complete.
+std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage& image);
+
+} // namespace korvala

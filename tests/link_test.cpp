@@ -1,0 +1,288 @@
+// The program's serial port code against the emulated clock over a real pseudo-terminal:
+// every transfer, then every transfer under every fault of the line.
+#include "clocklink/ptyclock.h"
+#include "clocklink/seriallink.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace korvala {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Owner : public TransferOwner {
+public:
+    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
+    void setProgressPosition(int position) override {
+        if (onProgress) onProgress(position, progressMaximum);
+    }
+    void areaReplaced(Area) override {}
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showRefusal(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+
+    std::function<void(int, int)> onProgress;
+    int progressMaximum = 0;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+};
+
+DatabaseImage newDatabase() {
+    DatabaseImage image = zeroImage();
+    resetToNewDatabase(image);
+    return image;
+}
+
+constexpr auto kTestTimeout = 300ms;
+
+// Runs the event loop until the condition holds (true) or a minute has passed (false).
+// Unlike QTest::qWaitFor it never sleeps between events, so exchanges run at line speed.
+bool waitUntil(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    check.start(5);
+    if (!condition()) loop.exec();
+    return condition();
+} // the program waits 2 s; the line here answers in microseconds
+
+struct Transfer {
+    const char* name;
+    void (TransferEngine::*start)();
+    bool write;
+    int replies;          // replies the whole transfer takes
+    const char* success;  // its message
+};
+
+constexpr Transfer kTransfers[] = {
+    {"ReadBreeder", &TransferEngine::readBreeder, false, 11, "Dane o hodowcy odczytano prawidłowo."},
+    {"ReadPigeons", &TransferEngine::readPigeons, false, 500, "Spis gołębi odczytany prawidłowo."},
+    {"ReadFlights", &TransferEngine::readFlights, false, 40, "Lista lotów odczytana prawidłowo."},
+    {"ReadSettings", &TransferEngine::readSettings, false, 4, "Ustawienia odczytano prawidłowo."},
+    {"WritePigeons", &TransferEngine::writePigeons, true, 501, "Spis gołębi zapisano prawidłowo."},
+    {"WriteFlights", &TransferEngine::writeFlights, true, 41, "Lista lotów zapisana prawidłowo."},
+    {"WriteSettings", &TransferEngine::writeSettings, true, 6, "Ustawienia zapisane prawidłowo."},
+    {"BatchRead", &TransferEngine::batchRead, false, 555, "Dane odczytano prawidłowo."},
+    {"BatchWrite", &TransferEngine::batchWrite, true, 548, "Dane zapisano prawidłowo."},
+};
+
+// One pseudo-terminal with the emulated clock behind it, and the program's link on it.
+class PtySession {
+public:
+    explicit PtySession(LineOptions line = {}, ClockFaults faults = {})
+        : clock(ClockDevice::sample(), line), link(image, owner, nullptr, kTestTimeout) {
+        image.syncOptions.bits = 0x07;
+        clock.setFaults(faults);
+        clock.start();
+        PortSettings settings;
+        settings.port = clock.devicePath();
+        const auto error = link.open(settings);
+        EXPECT_FALSE(error) << error->toStdString();
+    }
+
+    // Runs the event loop until the transfer has ended; false if it hung.
+    bool runToEnd(const Transfer& t) {
+        (link.engine().*t.start)();
+        return waitUntil([&] { return !link.engine().busy() && !link.engine().batchRunning(); });
+    }
+
+    DatabaseImage image = newDatabase();
+    Owner owner;
+    PtyClock clock;
+    ClockLink link;
+};
+
+class EveryTransfer : public testing::TestWithParam<Transfer> {};
+
+TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
+    const Transfer& t = GetParam();
+    PtySession session;
+    if (t.write) session.image = ClockDevice::sampleImage(), session.image.pigeons[3].year = 42,
+                 session.image.settings.smsLimit = 77, session.image.syncOptions.bits = 0x07;
+    const DatabaseImage before = session.image;
+    ASSERT_TRUE(session.runToEnd(t));
+    EXPECT_EQ(session.owner.messages, std::vector<std::string>{t.success});
+    EXPECT_TRUE(session.owner.errors.empty());
+    session.clock.stop();
+    const ClockDevice clock = session.clock.clock();
+    EXPECT_EQ(clock.repliesSent(), t.replies);
+    if (t.write) {
+        EXPECT_TRUE(session.image == before);
+        ClockDevice expected = ClockDevice::sample();
+        DatabaseImage sent = before;
+        sent.settings.phoneNumber[10] = 'F';
+        if (t.start == &TransferEngine::writePigeons) {
+            DatabaseImage onlyPigeons = ClockDevice::sampleImage();
+            onlyPigeons.pigeons = before.pigeons;
+            sent = onlyPigeons;
+        } else if (t.start != &TransferEngine::batchWrite) {
+            sent.pigeons = ClockDevice::sampleImage().pigeons;
+        }
+        expected.storeImage(sent);
+        if (t.start == &TransferEngine::writeFlights) expected.memory(Memory::Internal)[clockmap::kSmsLimit] = 25;
+        EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::External), expected.memory(Memory::External)));
+        EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::Internal), expected.memory(Memory::Internal)));
+    } else if (t.start == &TransferEngine::batchRead) {
+        DatabaseImage expected = ClockDevice::sampleImage();
+        expected.syncOptions.bits = 0x07;
+        EXPECT_TRUE(session.image == expected);
+    } else {
+        EXPECT_FALSE(session.image == before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, EveryTransfer, testing::ValuesIn(kTransfers),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// --- The fault matrix ------------------------------------------------------------------
+
+enum class Fault { NoAnswer, WrongCrc, StrayByte, WrongKind, ReplyInPieces, ClockVanishes, PortClosed };
+enum class When { Start, Middle, Last };
+
+struct FaultCase {
+    Transfer transfer;
+    Fault fault;
+    When when;
+};
+
+std::string faultName(Fault f) {
+    constexpr const char* names[] = {"NoAnswer",      "WrongCrc",      "StrayByte", "WrongKind",
+                                     "ReplyInPieces", "ClockVanishes", "PortClosed"};
+    return names[static_cast<int>(f)];
+}
+
+std::string whenName(When w) { return w == When::Start ? "Start" : w == When::Middle ? "Middle" : "Last"; }
+
+int replyNumber(const FaultCase& c) {
+    switch (c.when) {
+    case When::Start:
+        return 1;
+    case When::Middle:
+        return (c.transfer.replies + 1) / 2;
+    default:
+        return c.transfer.replies;
+    }
+}
+
+// Each region of the image is either as it was or wholly as the clock holds it: a read
+// never leaves a region half-replaced.
+void expectNoMixedRegion(const DatabaseImage& before, const DatabaseImage& after) {
+    const DatabaseImage clock = ClockDevice::sampleImage();
+    struct Region {
+        std::size_t from, to;
+    };
+    for (const Region r : {Region{0, 216}, Region{216, 9216}, Region{9216, 9996}, Region{10252, 10275}}) {
+        const auto a = after.bytes().subspan(r.from, r.to - r.from);
+        const bool unchanged = std::ranges::equal(a, before.bytes().subspan(r.from, r.to - r.from));
+        const bool replaced = std::ranges::equal(a, clock.bytes().subspan(r.from, r.to - r.from));
+        EXPECT_TRUE(unchanged || replaced) << "region " << r.from;
+    }
+    EXPECT_TRUE(std::ranges::equal(after.bytes().subspan(9996, 256), before.bytes().subspan(9996, 256)));
+}
+
+class FaultMatrix : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultMatrix, EndsInTheRightState) {
+    const FaultCase& c = GetParam();
+    const int n = replyNumber(c);
+    LineOptions line;
+    ClockFaults faults;
+    switch (c.fault) {
+    case Fault::NoAnswer:
+        faults.silentFromReply = n;
+        break;
+    case Fault::WrongCrc:
+        faults.badCrcReply = n;
+        break;
+    case Fault::StrayByte:
+        faults.strayByteReply = n;
+        break;
+    case Fault::WrongKind:
+        faults.wrongKindReply = n;
+        break;
+    case Fault::ReplyInPieces:
+        line.replyInPieces = true;
+        break;
+    case Fault::ClockVanishes:
+        line.vanishAfterReplies = n - 1;
+        faults.silentFromReply = n; // vanishing before the first reply: the clock never answers
+        break;
+    case Fault::PortClosed:
+        break;
+    }
+    PtySession session(line, faults);
+    if (c.transfer.write) session.image = ClockDevice::sampleImage(), session.image.syncOptions.bits = 0x07;
+    const DatabaseImage before = session.image;
+    if (c.fault == Fault::PortClosed) {
+        if (c.when == When::Start)
+            session.link.port().close();
+        else
+            session.owner.onProgress = [&](int position, int maximum) {
+                const int at = c.when == When::Middle ? maximum / 2 : maximum - 1;
+                if (position >= std::max(at, 1) && session.link.port().isOpen()) session.link.port().close();
+            };
+    }
+
+    ASSERT_TRUE(session.runToEnd(c.transfer)) << "hung";
+
+    if (c.fault == Fault::ReplyInPieces) {
+        EXPECT_EQ(session.owner.messages, std::vector<std::string>{c.transfer.success});
+        EXPECT_TRUE(session.owner.errors.empty());
+        return;
+    }
+    // The message comes once, and no success is claimed.
+    EXPECT_EQ(session.owner.errors.size(), 1u);
+    EXPECT_TRUE(std::ranges::find(session.owner.messages, std::string(c.transfer.success)) ==
+                session.owner.messages.end());
+    if (!c.transfer.write) expectNoMixedRegion(before, session.image);
+    if (c.transfer.write) {
+        EXPECT_TRUE(session.image == before);
+        const std::string& error = session.owner.errors.front();
+        const bool partial = error.find("częściowo") != std::string::npos;
+        const bool lineFailure = error.find("Port") != std::string::npos || error.find("port") != std::string::npos;
+        EXPECT_TRUE(partial || lineFailure || error.find("sprawdzenie zegara") != std::string::npos) << error;
+    }
+    EXPECT_EQ(session.link.engine().state().state, Idle);
+
+    // The engine is ready for the next command: once the line is sound, the same transfer
+    // goes through.
+    if (c.fault == Fault::ClockVanishes) return;
+    session.clock.setFaults({});
+    if (!session.link.port().isOpen()) {
+        PortSettings settings;
+        settings.port = session.clock.devicePath();
+        ASSERT_FALSE(session.link.open(settings));
+    }
+    session.owner.onProgress = nullptr;
+    session.owner.errors.clear();
+    session.owner.messages.clear();
+    ASSERT_TRUE(session.runToEnd(c.transfer));
+    EXPECT_EQ(session.owner.messages, std::vector<std::string>{c.transfer.success});
+}
+
+std::vector<FaultCase> allFaultCases() {
+    std::vector<FaultCase> cases;
+    for (const Transfer& t : kTransfers) {
+        cases.push_back({t, Fault::ReplyInPieces, When::Start});
+        for (Fault f : {Fault::NoAnswer, Fault::WrongCrc, Fault::StrayByte, Fault::WrongKind, Fault::ClockVanishes,
+                        Fault::PortClosed})
+            for (When w : {When::Start, When::Middle, When::Last}) cases.push_back({t, f, w});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, FaultMatrix, testing::ValuesIn(allFaultCases()), [](const auto& param) {
+    return std::string(param.param.transfer.name) + "_" + faultName(param.param.fault) + "_" +
+           whenName(param.param.when);
+});
+
+} // namespace
+} // namespace korvala
