@@ -11,6 +11,8 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Widgets are tested as real windows on the offscreen platform, also when a display exists.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

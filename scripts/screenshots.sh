@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the demo under a virtual display, reads the emulated clock with "Zegar -> PC" as a
+# user would (mouse clicks on the real window) and saves a picture of each page into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+./scripts/install-deps.sh xvfb xauth xdotool imagemagick
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j "$(nproc)" --target pckorvala korvala-clock
+
+work=$(mktemp -d)
+display=:97
+Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
+xvfb_pid=$!
+"$root/build/korvala-clock" --sample > "$work/clock.path" &
+clock_pid=$!
+trap 'kill "$app_pid" "$clock_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+app_pid=
+for _ in $(seq 50); do [ -s "$work/clock.path" ] && break; sleep 0.1; done
+printf '[ComPort1]\nPort=%s\n' "$(head -n 1 "$work/clock.path")" > "$work/port.cfg"
+
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+(cd "$work" && exec "$root/build/pckorvala") &
+app_pid=$!
+window=$(xdotool search --sync --name '^PCKorvala v1.00Beta$' | head -n 1)
+sleep 1
+
+# Client coordinates of the window (the menu bar is above the 640 x 480 client area).
+menu=$(( $(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') - 480 ))
+click() { xdotool mousemove --window "$window" "$1" "$(( menu + $2 ))" click 1; sleep 0.7; }
+shot() { import -window "$window" "$root/docs/$1.png"; }
+
+mkdir -p docs
+shot start
+# "Ustawienia" -> "Synchronizacja": include every area in "Zegar -> PC".
+xdotool mousemove --window "$window" 251 8 click 1; sleep 0.5
+xdotool key Down Down Return; sleep 0.7
+options=$(xdotool search --sync --name '^Synchronizacja$' | head -n 1)
+for y in 32 64 96; do xdotool mousemove --window "$options" 40 "$y" click 1; sleep 0.2; done
+import -window "$options" "$root/docs/sync-options.png"
+xdotool mousemove --window "$options" 77 140 click 1; sleep 0.5
+click 139 14                     # "Czytaj dane z zegara Korvala"
+sleep 2
+import -window root -crop 640x520+0+0 "$root/docs/read-done.png"
+xdotool key --clearmodifiers Return
+sleep 0.5
+shot breeder
+for tab in "135 pigeons" "213 flights" "290 settings"; do
+    set -- $tab
+    click "$1" 40
+    shot "$2"
+done
+echo "Zapisano obrazy w docs/." >&2

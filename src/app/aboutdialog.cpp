@@ -1,0 +1,22 @@
+#include "app/aboutdialog.h"
+
+#include "ui_aboutdialog.h"
+
+namespace korvala {
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/icons/logo.png")));
+    QFont name(QStringLiteral("Liberation Serif"));
+    name.setPixelSize(29);
+    ui->Label1->setFont(name);
+    QPalette blue = ui->Label1->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    ui->Label1->setPalette(blue);
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+TForm4::~TForm4() = default;
+
+} // namespace korvala

@@ -1,0 +1,31 @@
+#include "app/breederpage.h"
+
+#include "app/breederview.h"
+#include "ui_breederpage.h"
+
+namespace korvala {
+
+BreederPage::BreederPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::BreederPage>()) {
+    ui->setupUi(this);
+}
+
+BreederPage::~BreederPage() = default;
+
+void BreederPage::Odswierz_wyswietlanie_hodowcy(DatabaseImage image) {
+    const BreederView view = breederView(image);
+    auto show = [](QLineEdit* edit, const std::string& text) {
+        edit->setText(QString::fromStdString(text));
+        edit->setCursorPosition(0);
+    };
+    show(ui->FlatEdit23, view.breederName);
+    show(ui->FlatEdit24, view.breederNumber);
+    show(ui->FlatEdit25, view.division);
+    show(ui->FlatEdit26, view.district);
+    show(ui->FlatEdit27, view.section);
+    show(ui->FlatEdit28, view.address);
+    show(ui->FlatEdit29, view.keyNumber);
+    show(ui->FlatEdit30, view.dealer);
+    show(ui->FlatEdit31, view.clockSerialNumber);
+}
+
+} // namespace korvala

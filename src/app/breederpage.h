@@ -1,0 +1,27 @@
+// The breeder page: who owns the clock. Read-only; it shows the image at its last refresh.
+#pragma once
+
+#include "database/image.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class BreederPage;
+}
+
+namespace korvala {
+
+class BreederPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BreederPage(QWidget* parent = nullptr);
+    ~BreederPage() override;
+
+    void Odswierz_wyswietlanie_hodowcy(DatabaseImage image);
+
+private:
+    std::unique_ptr<Ui::BreederPage> ui;
+};
+
+} // namespace korvala

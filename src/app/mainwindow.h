@@ -1,0 +1,101 @@
+// The main window: owns the database image, the clock link and the pages, and carries
+// every command of the menu and the tool bar.
+#pragma once
+
+#include "clocklink/seriallink.h"
+#include "database/image.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace korvala {
+
+class BreederPage;
+class PigeonPage;
+class FlightPage;
+class SettingsPage;
+class TForm2;
+class TForm3;
+class TForm4;
+class UserDialogs;
+
+class TForm1 : public QMainWindow, private TransferOwner {
+    Q_OBJECT
+public:
+    struct Options {
+        QString portConfigPath = QStringLiteral("port.cfg"); // relative to the current folder
+        std::function<QString()> today;                       // the system's short date of today
+        std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
+    };
+
+    TForm1(UserDialogs& dialogs, Options options);
+    ~TForm1() override;
+
+    const DatabaseImage& image() const { return image_; }
+    ClockLink& clockLink() { return link_; }
+    QString statusText() const;
+    TForm2& form2() { return *form2_; }
+    TForm3& form3() { return *form3_; }
+    TForm4& form4() { return *form4_; }
+
+    void NowaBaza();
+    void FlatTabControl1TabChanged(int tab);
+
+    // "Plik"
+    void Nowy1Click();
+    void Otwrz1Click();
+    void Zapiszjako1Click();
+    void Wyj1Click();
+    // "Czytaj", "Zapisz", "Synchronizacja"
+    void Danehodowcy1Click();
+    void Spisgolebi1Click();
+    void Listalotow1Click();
+    void Ustawienia2Click();
+    void Spisgolebi2Click();
+    void Listalotow2Click();
+    void Ustawienia3Click();
+    void ZegarPC1Click();
+    void PCZegar1Click();
+    // "Ustawienia", "Pomoc"
+    void Komunikacja1Click();
+    void Synchronizacja2Click();
+    void Oprogramie1Click();
+
+private:
+    void FormCreate();
+    void refreshAll();
+    void setStatus(const QString& text);
+    void connectCommands();
+
+    // What the clock link tells the window.
+    void setProgressMaximum(int maximum) override;
+    void setProgressPosition(int position) override;
+    void areaReplaced(Area area) override;
+    void showMessage(const std::string& text) override;
+    void showRefusal(const std::string& text) override;
+    void showError(const std::string& text) override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    UserDialogs& dialogs_;
+    Options options_;
+    DatabaseImage image_;
+    ClockLink link_;
+    QLabel* statusLabel_;
+    BreederPage* Panel6;
+    PigeonPage* Panel1;
+    FlightPage* Panel2;
+    SettingsPage* Panel5;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
+};
+
+} // namespace korvala

@@ -1,0 +1,30 @@
+#include "app/userdialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace korvala {
+
+void QtUserDialogs::information(const QString& text) {
+    QMessageBox::information(parent_, kApplicationTitle, text, QMessageBox::Ok);
+}
+
+void QtUserDialogs::error(const QString& text) { QMessageBox::critical(parent_, kApplicationTitle, text, QMessageBox::Ok); }
+
+bool QtUserDialogs::warningYesNo(const QString& text) {
+    return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString QtUserDialogs::openFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Otwórz"), QString(), filter);
+}
+
+QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace korvala

@@ -1,0 +1,42 @@
+// Every question and message box, and every file dialog, goes through this interface, so
+// that tests can answer them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace korvala {
+
+inline const QString kApplicationTitle = QStringLiteral("PCKorvala 1.00Beta");
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A modal box with the application's title and OK.
+    virtual void information(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    // The warning box with Yes and No; true for Yes.
+    virtual bool warningYesNo(const QString& text) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString openFileName(const QString& filter) = 0;
+    // Asks before overwriting an existing file.
+    virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
+};
+
+// The real boxes and dialogs of the toolkit.
+class QtUserDialogs : public UserDialogs {
+public:
+    explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    bool warningYesNo(const QString& text) override;
+    QString openFileName(const QString& filter) override;
+    QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace korvala

@@ -1,0 +1,34 @@
+#include "clocklink/syncdialog.h"
+
+#include "ui_syncdialog.h"
+
+namespace korvala {
+
+TForm3::TForm3(DatabaseImage& image, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), image_(image) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::showOptions() {
+    const SyncOptions options = image_.syncOptions;
+    ui->CheckBox1->setChecked(options.includes(SyncOptions::kPigeons));
+    ui->CheckBox2->setChecked(options.includes(SyncOptions::kFlights));
+    ui->CheckBox3->setChecked(options.includes(SyncOptions::kSettings));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::Button1Click() {
+    SyncOptions& options = image_.syncOptions;
+    options.set(SyncOptions::kPigeons, ui->CheckBox1->isChecked());
+    options.set(SyncOptions::kFlights, ui->CheckBox2->isChecked());
+    options.set(SyncOptions::kSettings, ui->CheckBox3->isChecked());
+    hide();
+}
+
+} // namespace korvala

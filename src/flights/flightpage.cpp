@@ -1,0 +1,107 @@
+#include "flights/flightpage.h"
+
+#include "app/userdialogs.h"
+#include "database/slotlist.h"
+#include "database/slots.h"
+#include "flights/flightrecord.h"
+#include "ui_flightpage.h"
+
+namespace korvala {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::FlightPage>()), image_(image), dialogs_(dialogs) {
+    ui->setupUi(this);
+    connect(ui->ListBox2, &QListWidget::currentRowChanged, this, &FlightPage::ListBox2Click);
+    connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
+    connect(ui->FlatButton8, &QPushButton::clicked, this, &FlightPage::FlatButton8Click);
+    connect(ui->FlatButton9, &QPushButton::clicked, this, &FlightPage::FlatButton9Click);
+    connect(ui->FlatButton10, &QPushButton::clicked, this, &FlightPage::FlatButton10Click);
+    connect(ui->FlatButton11, &QPushButton::clicked, this, &FlightPage::FlatButton11Click);
+    connect(ui->FlatButton12, &QPushButton::clicked, this, &FlightPage::FlatButton12Click);
+}
+
+FlightPage::~FlightPage() = default;
+
+void FlightPage::Odswierz_wyswietlanie_lotow(DatabaseImage image) {
+    QStringList lines;
+    for (std::size_t i = 0; i < kFlightSlots; ++i) lines << q(flightLine(i, image.flights[i]));
+    showSlotLines(*ui->ListBox2, lines, 0);
+    ListBox2Click();
+}
+
+void FlightPage::ListBox2Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    const FlightEdits edits = flightToEdits(image_.flights[static_cast<std::size_t>(slot)]);
+    ui->FlatEdit1->setText(q(edits.place));
+    ui->FlatEdit1->setCursorPosition(0);
+    ui->FlatEdit2->setText(q(edits.date[0]));
+    ui->FlatEdit3->setText(q(edits.date[1]));
+    ui->FlatEdit7->setText(q(edits.date[2]));
+    ui->FlatEdit8->setText(q(edits.number));
+    ui->FlatEdit9->setText(q(edits.basketed));
+}
+
+void FlightPage::showSlot(int slot) {
+    Odswierz_wyswietlanie_lotow(image_);
+    selectSlot(*ui->ListBox2, slot);
+    ListBox2Click();
+}
+
+void FlightPage::FlatButton1Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    FlightRecord& target = image_.flights[static_cast<std::size_t>(slot)];
+    const FlightEdits edits{ui->FlatEdit1->text().toStdString(),
+                            {ui->FlatEdit2->text().toStdString(), ui->FlatEdit3->text().toStdString(),
+                             ui->FlatEdit7->text().toStdString()},
+                            ui->FlatEdit8->text().toStdString(),
+                            ui->FlatEdit9->text().toStdString()};
+    const auto record = enterFlight(target, edits);
+    if (!record.ok()) {
+        dialogs_.error(q(record.error()));
+        return;
+    }
+    target = record.value();
+    showSlot(slot);
+}
+
+void FlightPage::FlatButton8Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    image_.flights[static_cast<std::size_t>(slot)] = emptyFlightRecord();
+    showSlot(slot);
+}
+
+void FlightPage::FlatButton9Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    if (const auto moved = moveSlotUp(image_.flights, static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*moved));
+}
+
+void FlightPage::FlatButton10Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    if (const auto moved = moveSlotDown(image_.flights, static_cast<std::size_t>(slot)))
+        showSlot(static_cast<int>(*moved));
+}
+
+void FlightPage::FlatButton11Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot >= 0) FlightBuffer = image_.flights[static_cast<std::size_t>(slot)];
+}
+
+void FlightPage::FlatButton12Click() {
+    const int slot = currentSlot(*ui->ListBox2);
+    if (slot < 0) return;
+    image_.flights[static_cast<std::size_t>(slot)] = FlightBuffer;
+    showSlot(slot);
+}
+
+} // namespace korvala

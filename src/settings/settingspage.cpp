@@ -1,0 +1,75 @@
+#include "settings/settingspage.h"
+
+#include "app/userdialogs.h"
+#include "settings/clocksettings.h"
+#include "ui_settingspage.h"
+
+namespace korvala {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+} // namespace
+
+SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
+    ui->setupUi(this);
+    ui->FlatComboBox1->setCurrentIndex(0);
+    // textEdited, activated and clicked come from the user only, never from the refresh.
+    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::FlatComboBox1Change);
+    connect(ui->FlatEdit10, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit10Change);
+    for (int pin = 0; pin < 2; ++pin)
+        for (int digit = 0; digit < kPinDigits; ++digit)
+            connect(pinEdit(pin, digit), &QLineEdit::textEdited, this,
+                    [this, pin, digit] { PinDigitChange(pin, digit); });
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &SettingsPage::CheckBox1Click);
+    connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit33Change);
+    connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit32Change);
+    connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::CheckBox2Click);
+}
+
+SettingsPage::~SettingsPage() = default;
+
+QLineEdit* SettingsPage::pinEdit(int pin, int digit) const {
+    QLineEdit* const edits[2][kPinDigits] = {
+        {ui->FlatEdit11, ui->FlatEdit12, ui->FlatEdit13, ui->FlatEdit14, ui->FlatEdit15, ui->FlatEdit16},
+        {ui->FlatEdit17, ui->FlatEdit18, ui->FlatEdit19, ui->FlatEdit20, ui->FlatEdit21, ui->FlatEdit22}};
+    return edits[pin][digit];
+}
+
+void SettingsPage::Odswierz_wyswietlanie_ustawien(DatabaseImage image) {
+    const SettingsView view = settingsView(image.settings);
+    ui->FlatComboBox1->setCurrentIndex(view.printerIndex);
+    ui->FlatEdit10->setText(q(view.lineCount));
+    ui->CheckBox1->setChecked(view.smsEnabled);
+    ui->CheckBox2->setChecked(view.screenSaverEnabled);
+    ui->FlatEdit33->setText(q(view.phoneNumber));
+    for (int pin = 0; pin < 2; ++pin)
+        for (int digit = 0; digit < kPinDigits; ++digit)
+            pinEdit(pin, digit)->setText(q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
+    ui->FlatEdit32->setText(q(view.smsLimit));
+}
+
+void SettingsPage::report(const std::optional<std::string>& error) {
+    if (error) dialogs_.error(q(*error));
+}
+
+void SettingsPage::FlatComboBox1Change() { storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex()); }
+
+void SettingsPage::FlatEdit10Change() { report(storeLineCount(image_.settings, text(ui->FlatEdit10))); }
+
+void SettingsPage::PinDigitChange(int pin, int digit) {
+    report(storePinDigit(image_.settings, pin, digit, text(pinEdit(pin, digit))));
+}
+
+void SettingsPage::CheckBox1Click() { storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked()); }
+
+void SettingsPage::FlatEdit33Change() { report(storePhoneNumber(image_.settings, text(ui->FlatEdit33))); }
+
+void SettingsPage::FlatEdit32Change() { report(storeSmsLimit(image_.settings, text(ui->FlatEdit32))); }
+
+void SettingsPage::CheckBox2Click() { storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked()); }
+
+} // namespace korvala
