@@ -1,2 +1,456 @@
+// The program's own window, offscreen: typing, clicking and the whole session against the
+// emulated clock over a pseudo-terminal.
+#include "app/aboutdialog.h"
+#include "app/mainwindow.h"
+#include "app/programstyle.h"
+#include "app/userdialogs.h"
+#include "clocklink/portdialog.h"
+#include "clocklink/ptyclock.h"
+#include "clocklink/syncdialog.h"
+#include "database/databasefile.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+
+namespace korvala {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kToday = QStringLiteral("15.12.2026");
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    void information(const QString& text) override { informations << text; }
+    void error(const QString& text) override { errors << text; }
+    bool warningYesNo(const QString& text) override {
+        warnings << text;
+        return answerYes;
+    }
+    QString openFileName(const QString& filter) override {
+        filters << filter;
+        return next();
+    }
+    QString saveFileName(const QString& filter, const QString& suffix) override {
+        filters << filter + QLatin1Char('|') + suffix;
+        return next();
+    }
+
+    QStringList informations, errors, warnings, filters;
+    std::deque<QString> paths;
+    bool answerYes = true;
+
+private:
+    QString next() {
+        if (paths.empty()) return {};
+        QString path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+bool waitUntil(const std::function<bool()>& condition, int ms = 60000) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    check.start(5);
+    if (!condition()) loop.exec();
+    return condition();
+}
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        static bool styled = false;
+        if (!styled) applyProgramStyle(*qApp), styled = true;
+    }
+
+    // Starts the window; `port` goes into its port.cfg (none: no file).
+    void start(const std::optional<QString>& port = QStringLiteral("/dev/korvala-test-no-such-port")) {
+        if (port) {
+            QFile cfg(dir.filePath("port.cfg"));
+            ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+            cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
+        }
+        window = std::make_unique<TForm1>(dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+        window->show();
+        dialogs.errors.clear();
+    }
+
+    // Starts the window on a sample clock served on a pseudo-terminal.
+    void startWithClock(ClockDevice device = ClockDevice::sample(), LineOptions line = {}) {
+        clock = std::make_unique<PtyClock>(std::move(device), line);
+        clock->start();
+        start(QString::fromStdString(clock->devicePath()));
+    }
+
+    template <typename T> T* find(const char* name) {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void type(const char* name, const QString& text) {
+        QLineEdit* edit = find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void showTab(int tab) {
+        QTabBar* bar = find<QTabBar>("TabBar1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    void selectLine(const char* list, int row) {
+        QListWidget* w = find<QListWidget>(list);
+        w->scrollToItem(w->item(row));
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(row)).center());
+    }
+    QString line(const char* list, int row) { return find<QListWidget>(list)->item(row)->text(); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    bool transferring() { return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning(); }
+    void runTransfer(void (TForm1::*command)()) {
+        (window.get()->*command)();
+        ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    }
+    QString saveImage(const QString& name) {
+        dialogs.paths.push_back(dir.filePath(name));
+        click("FlatSpeedButton2");
+        return dir.filePath(name);
+    }
+    void openImage(const DatabaseImage& image, const QString& name = QStringLiteral("in.kvr")) {
+        ASSERT_FALSE(saveDatabaseFile(dir.filePath(name), image));
+        dialogs.paths.push_back(dir.filePath(name));
+        click("FlatSpeedButton1");
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<PtyClock> clock;
+    std::unique_ptr<TForm1> window;
+};
+
+DatabaseImage newDatabase() {
+    DatabaseImage image = zeroImage();
+    resetToNewDatabase(image);
+    return image;
+}
+
+// --- Start-up, tabs, files ---------------------------------------------------------------
+
+TEST_F(Window, StartsOnTheBreederPageWithANewDatabase) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta");
+    EXPECT_EQ(window->centralWidget()->height() + window->statusBar()->height(), 480);
+    EXPECT_EQ(window->width(), 640);
+    EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+    EXPECT_TRUE(find<QWidget>("Panel6")->isVisible());
+    for (const char* hidden : {"Panel1", "Panel2", "Panel5"}) EXPECT_FALSE(find<QWidget>(hidden)->isVisible());
+    EXPECT_EQ(text("FlatEdit23"), "");
+    EXPECT_EQ(text("FlatEdit29"), "0");
+    EXPECT_TRUE(window->image() == newDatabase());
+    for (const char* name : {"FlatSpeedButton4", "FlatSpeedButton1", "FlatSpeedButton2", "FlatSpeedButton3",
+                             "FlatSpeedButton5", "FlatSpeedButton6"})
+        EXPECT_FALSE(find<QToolButton>(name)->toolTip().isEmpty()) << name;
+    EXPECT_EQ(find<QToolButton>("FlatSpeedButton3")->toolTip(), "Czytaj dane z zegara Korvala");
+    EXPECT_EQ(find<QLineEdit>("FlatEdit33")->accessibleName(), "Nr telefonu");
+    EXPECT_EQ(find<QLineEdit>("FlatEdit11")->accessibleName(), "Kod PIN1 cyfra 1");
+}
+
+TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
+    ScriptedDialogs& d = dialogs;
+    QFile cfg(dir.filePath("port.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("[ComPort1]\nPort=/dev/korvala-test-no-such-port\n");
+    cfg.close();
+    window = std::make_unique<TForm1>(d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+    ASSERT_EQ(d.errors.size(), 1);
+    EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
+    EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+    // A transfer on the closed port says so and changes nothing.
+    window->Spisgolebi1Click();
+    ASSERT_EQ(d.errors.size(), 2);
+    EXPECT_TRUE(d.errors[1].contains("nie jest otwarty"));
+    EXPECT_FALSE(transferring());
+}
+
+TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
+    startWithClock();
+    showTab(1);
+    EXPECT_TRUE(find<QWidget>("Panel1")->isVisible());
+    EXPECT_FALSE(find<QWidget>("Panel6")->isVisible());
+    runTransfer(&TForm1::Danehodowcy1Click); // read while the pigeon page is shown
+    showTab(0);
+    EXPECT_TRUE(find<QWidget>("Panel6")->isVisible());
+    EXPECT_EQ(text("FlatEdit23"), "Jan Kowalski");
+    EXPECT_EQ(text("FlatEdit26"), "Śląsk Opolski");
+    showTab(3);
+    EXPECT_TRUE(find<QWidget>("Panel5")->isVisible());
+    showTab(2);
+    EXPECT_TRUE(find<QWidget>("Panel2")->isVisible());
+}
+
+TEST_F(Window, SaveAndOpenRoundTripAndShowThePath) {
+    start();
+    DatabaseImage image = ClockDevice::sampleImage();
+    image.lastModificationDate.length = 3;
+    std::copy_n("1.1", 3, image.lastModificationDate.text.begin());
+    openImage(image);
+    EXPECT_TRUE(window->image() == image);
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("in.kvr"));
+    EXPECT_EQ(dialogs.filters.last(), "Pliki Korvala(*.kvr)");
+    const QString saved = saveImage("out.kvr");
+    EXPECT_EQ(dialogs.filters.last(), "Pliki Korvala (*.kvr)|kvr");
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + saved);
+    DatabaseImage back = zeroImage();
+    ASSERT_FALSE(loadDatabaseFile(saved, back));
+    EXPECT_TRUE(back == image);
+    EXPECT_EQ(find<QComboBox>("FlatComboBox1")->currentText(), "EPSON-ESC/P"); // settings page refreshed too
+}
+
+TEST_F(Window, NowyAsksAndNoChangesNothing) {
+    start();
+    DatabaseImage image = ClockDevice::sampleImage();
+    image.lastModificationDate.length = 3;
+    std::copy_n("2.2", 3, image.lastModificationDate.text.begin());
+    openImage(image);
+    dialogs.answerYes = false;
+    click("FlatSpeedButton4");
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_EQ(dialogs.warnings[0], "Wszystkie pola zostaną wyzerowane. Czy kontynuować?");
+    EXPECT_TRUE(window->image() == image);
+    EXPECT_TRUE(window->statusText().endsWith("in.kvr"));
+    dialogs.answerYes = true;
+    window->Nowy1Click();
+    EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+    EXPECT_EQ(window->image().lastModificationDate.length, 3); // the date of the last entry stays
+    showTab(1);
+    EXPECT_EQ(label("Label10"), "2.2");
+}
+
+TEST_F(Window, RefusedFilesAreReportedAndChangeNothing) {
+    start();
+    QFile shortFile(dir.filePath("short.kvr"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, '\x01'));
+    shortFile.close();
+    for (const char* name : {"short.kvr", "missing.kvr"}) {
+        dialogs.paths.push_back(dir.filePath(name));
+        click("FlatSpeedButton1");
+        EXPECT_TRUE(window->image() == newDatabase());
+        EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+    }
+    EXPECT_EQ(dialogs.errors.size(), 2);
+    saveImage("no/such/folder/x.kvr");
+    EXPECT_EQ(dialogs.errors.size(), 3);
+    EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+    click("FlatSpeedButton1"); // cancelled dialog
+    EXPECT_EQ(dialogs.errors.size(), 3);
+}
+
+// --- Settings page -------------------------------------------------------------------
+
+TEST_F(Window, SettingsChangesAreStoredAtOnce) {
+    start();
+    showTab(3);
+    const ClockSettings& s = window->image().settings;
+    EXPECT_EQ(find<QComboBox>("FlatComboBox1")->currentText(), "ANSI");
+    EXPECT_EQ(text("FlatEdit10"), "58");
+    type("FlatEdit11", "7");
+    EXPECT_EQ(s.pin1[2], 0x70);
+    type("FlatEdit22", "9");
+    EXPECT_EQ(s.pin2[0], 0x09);
+    type("FlatEdit33", "12345678901");
+    EXPECT_EQ(std::string(s.phoneNumber.begin(), s.phoneNumber.end()), "214365870901");
+    type("FlatEdit32", "300");
+    EXPECT_EQ(s.smsLimit, 44);
+    type("FlatEdit10", "4x");
+    EXPECT_EQ(s.lineCount, 4);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("'4x'"));
+    click("CheckBox1");
+    EXPECT_EQ(s.smsEnabled, 1);
+    click("CheckBox1");
+    EXPECT_EQ(s.smsEnabled, 0);
+    click("CheckBox2");
+    EXPECT_EQ(s.screenSaverEnabled, 1);
+    QComboBox* printer = find<QComboBox>("FlatComboBox1");
+    printer->setFocus();
+    QTest::keyClick(printer, Qt::Key_Up);
+    EXPECT_EQ(s.printerType, 1);
+}
+
+TEST_F(Window, SettingsRefreshNeverChangesTheImage) {
+    start();
+    DatabaseImage odd = newDatabase();
+    odd.settings.printerType = 7;
+    odd.settings.smsEnabled = 5;
+    odd.settings.screenSaverEnabled = 3;
+    odd.settings.phoneNumber = {'+', '4', '8', 'a', '1', '2', '3', '4', '5', '6', 'X', 'Z'};
+    odd.settings.pin1 = {0xAB, 0xCD, 0xEF};
+    openImage(odd);
+    EXPECT_TRUE(window->image() == odd);
+    EXPECT_EQ(find<QComboBox>("FlatComboBox1")->currentIndex(), -1);
+    EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(text("FlatEdit33"), "4+a8214365Z");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    const QString saved = saveImage("odd.kvr");
+    DatabaseImage back = zeroImage();
+    ASSERT_FALSE(loadDatabaseFile(saved, back));
+    EXPECT_TRUE(back == odd);
+}
+
+// --- Dialogs ---------------------------------------------------------------------------
+
+TEST_F(Window, SyncOptionsDialogStoresOnlyOnOk) {
+    start();
+    window->Synchronizacja2Click();
+    TForm3& form = window->form3();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox1")->isChecked());
+    QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    form.hide(); // closed another way: nothing stored
+    EXPECT_EQ(window->image().syncOptions.bits, 0);
+    const QString before = saveImage("before.kvr");
+    window->Synchronizacja2Click();
+    QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(window->image().syncOptions.bits, 0x06);
+    const QString after = saveImage("after.kvr");
+    QFile a(before), b(after);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray x = a.readAll(), y = b.readAll();
+    int differing = 0;
+    for (int i = 0; i < x.size(); ++i) differing += x[i] != y[i] ? 1 : 0;
+    EXPECT_EQ(differing, 1);
+    EXPECT_NE(x[10275], y[10275]);
+}
+
+TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
+    startWithClock();
+    TForm2& form = window->form2();
+    window->Komunikacja1Click();
+    QComboBox* ports = form.findChild<QComboBox*>("ComComboBox1");
+    EXPECT_EQ(ports->currentText().toStdString(), clock->devicePath());
+    // A second clock appears; choosing it takes effect at once.
+    PtyClock other(ClockDevice::sample());
+    other.start();
+    ports->addItem(QString::fromStdString(other.devicePath()));
+    form.ComComboBox1Change(ports->count() - 1);
+    EXPECT_EQ(window->clockLink().settings().port, other.devicePath());
+    EXPECT_TRUE(window->clockLink().port().isOpen());
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    QFile cfg(dir.filePath("port.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(cfg.readAll()),
+              QStringLiteral("[ComPort1]\nPort=%1\nBaudRate=38400\nStopBits=1\nDataBits=8\nParity=None\n"
+                             "FlowControl=None\n")
+                  .arg(QString::fromStdString(other.devicePath())));
+    runTransfer(&TForm1::Ustawienia2Click);
+    EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
+}
+
+TEST_F(Window, AboutDialog) {
+    start();
+    window->Oprogramie1Click();
+    EXPECT_TRUE(window->form4().isVisible());
+    EXPECT_EQ(window->form4().windowTitle(), "O programie...");
+    QTest::mouseClick(window->form4().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(window->form4().isVisible());
+}
+
+// --- A whole session against the emulated clock ------------------------------------------
+
+TEST_F(Window, WholeSessionReadEverythingChangeASettingWriteBack) {
+    startWithClock();
+    window->Synchronizacja2Click();
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+        QTest::mouseClick(window->form3().findChild<QCheckBox*>(box), Qt::LeftButton);
+    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+
+    click("FlatSpeedButton3");
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_EQ(dialogs.informations, QStringList{"Dane odczytano prawidłowo."});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(text("FlatEdit23"), "Jan Kowalski");
+    EXPECT_EQ(line("ListBox1", 0), "000: PL-12-24-123456");
+    EXPECT_EQ(line("ListBox2", 2), "002: Łódź              ");
+    EXPECT_EQ(text("FlatEdit33"), "48612345679");
+    EXPECT_EQ(find<QProgressBar>("ProgressBar1")->value(), 4);
+
+    showTab(3);
+    type("FlatEdit32", "99");
+    type("FlatEdit16", "0");
+    dialogs.informations.clear();
+    click("FlatSpeedButton5");
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_EQ(dialogs.informations, QStringList{"Dane zapisano prawidłowo."});
+    clock->stop();
+    const ClockDevice written = clock->clock();
+    EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsLimit], 99);
+    EXPECT_EQ(written.memory(Memory::External)[clockmap::kPins + 0], 0x50); // PIN1 digit 6 in byte 0's low nibble
+    EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsEnabled + 11], 'F');
+}
+
+TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {
+    ClockDevice device = ClockDevice::sample();
+    device.setFlightInProgress(true);
+    startWithClock(device);
+    window->Synchronizacja2Click();
+    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    runTransfer(&TForm1::PCZegar1Click);
+    EXPECT_EQ(dialogs.informations, QStringList{"Zapis danych nie jest możliwy. Trwa lot."});
+    clock->setFaults({.silentFromReply = 5});
+    runTransfer(&TForm1::Spisgolebi1Click);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Zegar nie odpowiedział"));
+    EXPECT_TRUE(window->image() == [] {
+        DatabaseImage image = newDatabase();
+        image.syncOptions.bits = 0x02;
+        return image;
+    }());
+}
+
+TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
+    startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 100});
+    window->Spisgolebi1Click();
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(window->image() == newDatabase());
+    // The program stays usable: a new clock on another line, chosen in "Komunikacja".
+    PtyClock replacement(ClockDevice::sample());
+    replacement.start();
+    window->Komunikacja1Click();
+    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    ports->addItem(QString::fromStdString(replacement.devicePath()));
+    window->form2().ComComboBox1Change(ports->count() - 1);
+    dialogs.errors.clear();
+    runTransfer(&TForm1::Spisgolebi1Click);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."});
+}
+
+} // namespace
+} // namespace korvala
