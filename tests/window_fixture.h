@@ -1,0 +1,165 @@
+// The program's main window on the offscreen platform, with scripted dialogs and, when a
+// test asks, the emulated clock on a pseudo-terminal behind its port.
+#pragma once
+
+#include "app/aboutdialog.h"
+#include "app/mainwindow.h"
+#include "app/programstyle.h"
+#include "app/userdialogs.h"
+#include "clocklink/portdialog.h"
+#include "clocklink/ptyclock.h"
+#include "clocklink/syncdialog.h"
+#include "database/databasefile.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace korvala {
+
+using namespace std::chrono_literals;
+
+inline const QString kToday = QStringLiteral("15.12.2026");
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    void information(const QString& text) override { informations << text; }
+    void error(const QString& text) override { errors << text; }
+    bool warningYesNo(const QString& text) override {
+        warnings << text;
+        return answerYes;
+    }
+    QString openFileName(const QString& filter) override {
+        filters << filter;
+        return next();
+    }
+    QString saveFileName(const QString& filter, const QString& suffix) override {
+        filters << filter + QLatin1Char('|') + suffix;
+        return next();
+    }
+
+    QStringList informations, errors, warnings, filters;
+    std::deque<QString> paths;
+    bool answerYes = true;
+
+private:
+    QString next() {
+        if (paths.empty()) return {};
+        QString path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+inline bool waitUntil(const std::function<bool()>& condition, int ms = 60000) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    check.start(5);
+    if (!condition()) loop.exec();
+    return condition();
+}
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        static bool styled = false;
+        if (!styled) applyProgramStyle(*qApp), styled = true;
+    }
+
+    // Starts the window; `port` goes into its port.cfg (none: no file).
+    void start(const std::optional<QString>& port = QStringLiteral("/dev/korvala-test-no-such-port")) {
+        if (port) {
+            QFile cfg(dir.filePath("port.cfg"));
+            ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+            cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
+        }
+        window = std::make_unique<TForm1>(dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+        window->show();
+        dialogs.errors.clear();
+    }
+
+    // Starts the window on a sample clock served on a pseudo-terminal.
+    void startWithClock(ClockDevice device = ClockDevice::sample(), LineOptions line = {}) {
+        clock = std::make_unique<PtyClock>(std::move(device), line);
+        clock->start();
+        start(QString::fromStdString(clock->devicePath()));
+    }
+
+    template <typename T> T* find(const char* name) {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void type(const char* name, const QString& text) {
+        QLineEdit* edit = find<QLineEdit>(name);
+        edit->selectAll();
+        // QTest types ASCII only; other letters arrive as the key events of a Polish keyboard would.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    void showTab(int tab) {
+        QTabBar* bar = find<QTabBar>("TabBar1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    void selectLine(const char* list, int row) {
+        QListWidget* w = find<QListWidget>(list);
+        w->scrollToItem(w->item(row));
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(row)).center());
+    }
+    QString line(const char* list, int row) { return find<QListWidget>(list)->item(row)->text(); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    bool transferring() { return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning(); }
+    void runTransfer(void (TForm1::*command)()) {
+        (window.get()->*command)();
+        ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    }
+    QString saveImage(const QString& name) {
+        dialogs.paths.push_back(dir.filePath(name));
+        click("FlatSpeedButton2");
+        return dir.filePath(name);
+    }
+    void openImage(const DatabaseImage& image, const QString& name = QStringLiteral("in.kvr")) {
+        ASSERT_FALSE(saveDatabaseFile(dir.filePath(name), image));
+        dialogs.paths.push_back(dir.filePath(name));
+        click("FlatSpeedButton1");
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<PtyClock> clock;
+    std::unique_ptr<TForm1> window;
+};
+
+inline DatabaseImage newDatabase() {
+    DatabaseImage image = zeroImage();
+    resetToNewDatabase(image);
+    return image;
+}
+
+} // namespace korvala
