@@ -20,6 +20,7 @@ constexpr auto kPiecePause = std::chrono::milliseconds(1);
 // A frame whose bytes stop coming for this long is forgotten, as the clock's own
 // receiver does, so that garbage never swallows the next good command.
 constexpr int kIdleMilliseconds = 100;
+constexpr auto kSpinMargin = std::chrono::microseconds(300);
 
 [[noreturn]] void systemFailure(const char* what) {
     throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
@@ -88,10 +89,16 @@ void PtyClock::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes) {
+void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
+                         std::chrono::steady_clock::time_point arrival) {
     if (options_.lineTime) {
+        // The reply's last byte leaves when the command and the reply have both crossed the
+        // line. A sleep overshoots by tens of microseconds, so the last stretch is waited out.
         const auto lineTime = std::chrono::microseconds((commandBytes + reply.size()) * kBitsPerByte * 1'000'000 / kBaud);
-        std::this_thread::sleep_for(lineTime);
+        const auto due = arrival + lineTime;
+        std::this_thread::sleep_until(due - kSpinMargin);
+        while (std::chrono::steady_clock::now() < due) {
+        }
     }
     if (!options_.replyInPieces) {
         writeAll(master_, reply.data(), reply.size());
@@ -118,6 +125,7 @@ void PtyClock::serve() {
             if (errno == EINTR) continue;
             break;
         }
+        const auto arrival = std::chrono::steady_clock::now();
         const ssize_t n = ::read(master_, buffer.data(), buffer.size());
         if (n <= 0) {
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -132,7 +140,7 @@ void PtyClock::serve() {
             reply = clock_.receive(std::span<const Byte>(buffer.data(), static_cast<std::size_t>(n)));
             replies = clock_.repliesSent();
         }
-        if (!reply.empty()) sendReply(reply, static_cast<std::size_t>(n));
+        if (!reply.empty()) sendReply(reply, static_cast<std::size_t>(n), arrival);
         if (options_.vanishAfterReplies > 0 && replies >= options_.vanishAfterReplies) {
             closeLine();
             break;

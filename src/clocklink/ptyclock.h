@@ -4,6 +4,7 @@
 #include "clocklink/clockdevice.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,7 +39,8 @@ public:
     void setFaults(const ClockFaults& faults);
 
 private:
-    void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes);
+    void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
+                   std::chrono::steady_clock::time_point arrival);
     void closeLine();
 
     int master_ = -1;

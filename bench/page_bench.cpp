@@ -1,0 +1,101 @@
+// The cost of the list pages' operations in the program's own window (offscreen): the
+// median over a thousand of each slot operation, and a file open that refreshes all four
+// pages.
+#include "app/mainwindow.h"
+#include "app/programstyle.h"
+#include "app/userdialogs.h"
+#include "clocklink/clockdevice.h"
+#include "database/databasefile.h"
+#include "pigeons/pigeonpage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace korvala {
+namespace {
+
+class SilentDialogs : public UserDialogs {
+public:
+    void information(const QString&) override {}
+    void error(const QString& text) override { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
+    bool warningYesNo(const QString&) override { return true; }
+    QString openFileName(const QString&) override { return path; }
+    QString saveFileName(const QString&, const QString&) override { return path; }
+    QString path;
+};
+
+void report(const char* operation, double ms) { std::printf("%12.3f  %s\n", ms, operation); }
+
+double medianMs(int runs, const std::function<void(int)>& operation) {
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        timer.start();
+        operation(i);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+} // namespace
+} // namespace korvala
+
+int main(int argc, char** argv) {
+    using namespace korvala;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyProgramStyle(app);
+    QTemporaryDir dir;
+    SilentDialogs dialogs;
+    const QString files[] = {dir.filePath("sample.kvr"), dir.filePath("new.kvr")};
+    DatabaseImage empty = zeroImage();
+    resetToNewDatabase(empty);
+    if (saveDatabaseFile(files[0], ClockDevice::sampleImage()) || saveDatabaseFile(files[1], empty)) return 1;
+    dialogs.path = files[0];
+    TForm1 window(dialogs, {dir.filePath("port.cfg"), [] { return QStringLiteral("15.12.2026"); },
+                            TransferEngine::kReplyTimeout});
+    window.show();
+    window.Otwrz1Click();
+    window.FlatTabControl1TabChanged(1);
+    auto* page = window.findChild<PigeonPage*>(QStringLiteral("Panel1"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    const int runs = 1000;
+    auto at = [&](int slot) { list->setCurrentRow(slot); };
+
+    std::printf("%12s  %s\n", "median [ms]", "operation");
+    report("Wprowadź dane", medianMs(runs, [&](int i) {
+                    at(i % 400);
+                    page->FlatButton15Click();
+                }));
+    report("Przesuń w górę", medianMs(runs, [&](int i) {
+                    at(1 + i % 400);
+                    page->FlatButton3Click();
+                }));
+    report("Przesuń w dół", medianMs(runs, [&](int i) {
+                    at(i % 400);
+                    page->FlatButton4Click();
+                }));
+    at(5);
+    page->FlatButton5Click();
+    report("Wstaw z bufora", medianMs(runs, [&](int i) {
+                    at(i % 400);
+                    page->FlatButton6Click();
+                }));
+    report("Usuń gołębia", medianMs(runs, [&](int i) {
+                    at(i % 400);
+                    page->FlatButton2Click();
+                }));
+    report("Otwórz (4 strony)", medianMs(100, [&](int i) {
+               dialogs.path = files[i % 2]; // a different database each time
+               window.Otwrz1Click();
+           }));
+    return 0;
+}
