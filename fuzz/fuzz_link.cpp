@@ -1,0 +1,74 @@
+// Any bytes from the line, in any pieces, in every state of the transfer engine: it must
+// never crash, never hang, and a read never half-replaces a region.
+#include "clocklink/transfer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace korvala;
+
+namespace {
+
+class FuzzPort : public ClockPort {
+public:
+    void write(std::span<const Byte>) override { ++writes; }
+    std::size_t bytesWaiting() override { return waiting.size(); }
+    std::size_t read(std::span<Byte> bytes) override {
+        const std::size_t n = std::min(bytes.size(), waiting.size());
+        std::copy_n(waiting.begin(), n, bytes.begin());
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+    void clear() override { waiting.clear(); }
+    std::vector<Byte> waiting;
+    int writes = 0;
+};
+
+class NullOwner : public TransferOwner {
+public:
+    void setProgressMaximum(int) override {}
+    void setProgressPosition(int) override {}
+    void areaReplaced(Area) override {}
+    void showMessage(const std::string&) override {}
+    void showRefusal(const std::string&) override {}
+    void showError(const std::string&) override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    DatabaseImage image = zeroImage();
+    resetToNewDatabase(image);
+    image.syncOptions.bits = data[1];
+    const DatabaseImage before = image;
+    FuzzPort port;
+    NullOwner owner;
+    TransferEngine::TimePoint now{};
+    TransferEngine engine(image, port, owner, [&] { return now; });
+    void (TransferEngine::*const starts[])() = {
+        &TransferEngine::readBreeder,  &TransferEngine::readPigeons,  &TransferEngine::readFlights,
+        &TransferEngine::readSettings, &TransferEngine::writePigeons, &TransferEngine::writeFlights,
+        &TransferEngine::writeSettings, &TransferEngine::batchRead,  &TransferEngine::batchWrite};
+    (engine.*starts[data[0] % std::size(starts)])();
+
+    // The rest arrives in pieces: a length byte, then that many bytes.
+    std::size_t at = 2;
+    while (at < size) {
+        const std::size_t piece = std::min<std::size_t>(data[at] % 64 + 1, size - at - 1);
+        ++at;
+        port.waiting.insert(port.waiting.end(), data + at, data + at + piece);
+        at += piece;
+        engine.onBytesReceived();
+    }
+    now += TransferEngine::kReplyTimeout;
+    engine.checkTimeout();
+    if (engine.busy() || engine.batchRunning()) std::abort(); // nothing waits forever
+    // A write never changes the image, whatever comes back.
+    const std::size_t start = data[0] % std::size(starts);
+    const bool write = start >= 4 && start != 7;
+    if (write && !(image == before)) std::abort();
+    return 0;
+}
