@@ -3,6 +3,7 @@
 // each batch transfer's time against its line time at 38400 baud.
 #include "clocklink/ptyclock.h"
 #include "clocklink/seriallink.h"
+#include "memory_clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,26 +27,6 @@ public:
     int done = 0, failed = 0;
 };
 
-// The in-memory peer: the clock answers inside write(), so the time is the engine's and
-// the frame code's own (the clock's work included).
-class InstantPort : public ClockPort {
-public:
-    void write(std::span<const Byte> bytes) override {
-        const auto reply = clock.receive(bytes);
-        waiting.insert(waiting.end(), reply.begin(), reply.end());
-    }
-    std::size_t bytesWaiting() override { return waiting.size(); }
-    std::size_t read(std::span<Byte> bytes) override {
-        const std::size_t n = std::min(bytes.size(), waiting.size());
-        std::copy_n(waiting.begin(), n, bytes.begin());
-        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(n));
-        return n;
-    }
-    void clear() override { waiting.clear(); }
-    ClockDevice clock = ClockDevice::sample();
-    std::vector<Byte> waiting;
-};
-
 struct Batch {
     const char* name;
     bool write;
@@ -61,14 +42,16 @@ const Batch kBatches[] = {
 double inMemory(const Batch& b, int rounds) {
     DatabaseImage image = ClockDevice::sampleImage();
     image.syncOptions.bits = 0x07;
-    InstantPort port;
+    // The in-memory peer answers inside write(), so the time is the engine's and the frame
+    // code's own (the emulated clock's work included).
+    testing::MemoryClockPort port(ClockDevice::sample());
     QuietOwner owner;
     TransferEngine engine(image, port, owner);
     QElapsedTimer timer;
     timer.start();
     for (int r = 0; r < rounds; ++r) {
         b.write ? engine.batchWrite() : engine.batchRead();
-        while (!port.waiting.empty()) engine.onBytesReceived();
+        port.pump(engine);
     }
     return static_cast<double>(timer.nsecsElapsed()) / 1e9 / rounds;
 }

@@ -1,6 +1,7 @@
 // Any bytes from the line, in any pieces, in every state of the transfer engine: it must
 // never crash, never hang, and a read never half-replaces a region.
 #include "clocklink/transfer.h"
+#include "memory_clock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,21 +11,6 @@
 using namespace korvala;
 
 namespace {
-
-class FuzzPort : public ClockPort {
-public:
-    void write(std::span<const Byte>) override { ++writes; }
-    std::size_t bytesWaiting() override { return waiting.size(); }
-    std::size_t read(std::span<Byte> bytes) override {
-        const std::size_t n = std::min(bytes.size(), waiting.size());
-        std::copy_n(waiting.begin(), n, bytes.begin());
-        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(n));
-        return n;
-    }
-    void clear() override { waiting.clear(); }
-    std::vector<Byte> waiting;
-    int writes = 0;
-};
 
 class NullOwner : public TransferOwner {
 public:
@@ -44,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetToNewDatabase(image);
     image.syncOptions.bits = data[1];
     const DatabaseImage before = image;
-    FuzzPort port;
+    // The clock's own answers never reach the line here: only the fuzzer's bytes do.
+    testing::MemoryClockPort port(ClockDevice{});
     NullOwner owner;
     TransferEngine::TimePoint now{};
     TransferEngine engine(image, port, owner, [&] { return now; });

@@ -10,6 +10,8 @@ struct KeyCase {
     std::uint32_t key;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.key; }
+
 class KeyNumber : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyNumber, CombinesTheFourBytesAsTheClockSoftwareDoes) {

@@ -77,6 +77,8 @@ struct BadFlight {
     const char* named;
 };
 
+void PrintTo(const BadFlight& c, std::ostream* os) { *os << '"' << c.named << '"'; }
+
 class EnterFlightErrors : public testing::TestWithParam<BadFlight> {};
 
 TEST_P(EnterFlightErrors, NothingIsStoredAndTheTextIsNamed) {

@@ -74,6 +74,8 @@ constexpr Transfer kTransfers[] = {
     {"BatchWrite", &TransferEngine::batchWrite, true, 548, "Dane zapisano prawidłowo."},
 };
 
+void PrintTo(const Transfer& t, std::ostream* os) { *os << t.name; }
+
 // One pseudo-terminal with the emulated clock behind it, and the program's link on it.
 class PtySession {
 public:
@@ -160,6 +162,10 @@ std::string faultName(Fault f) {
 }
 
 std::string whenName(When w) { return w == When::Start ? "Start" : w == When::Middle ? "Middle" : "Last"; }
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.transfer.name << ' ' << faultName(c.fault) << ' ' << whenName(c.when);
+}
 
 int replyNumber(const FaultCase& c) {
     switch (c.when) {

@@ -11,6 +11,8 @@ struct PortCase {
     const char* device;
 };
 
+void PrintTo(const PortCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
 class PortNames : public testing::TestWithParam<PortCase> {};
 
 TEST_P(PortNames, FileValueToPortAndDevice) {

@@ -19,6 +19,8 @@ struct RingCase {
     const char* ring;
 };
 
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.ring; }
+
 class RingExamples : public testing::TestWithParam<RingCase> {};
 
 TEST_P(RingExamples, EditsToRecordAndBack) {
@@ -120,6 +122,8 @@ struct BadEntry {
     int templateIndex;
     const char *text1, *text2, *text3, *named;
 };
+
+void PrintTo(const BadEntry& c, std::ostream* os) { *os << c.named; }
 
 class EditsToRingErrors : public testing::TestWithParam<BadEntry> {};
 

@@ -49,6 +49,8 @@ struct IntegerCase {
     std::optional<std::uint64_t> value;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class ParseInteger : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseInteger, AcceptsPlainDecimalDigitsOnly) { EXPECT_EQ(parseInteger(GetParam().text), GetParam().value); }

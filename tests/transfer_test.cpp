@@ -73,6 +73,8 @@ struct SingleRead {
     int steps;
 };
 
+void PrintTo(const SingleRead& c, std::ostream* os) { *os << c.message; }
+
 class SingleReads : public TransferTest, public ::testing::WithParamInterface<SingleRead> {};
 
 TEST_P(SingleReads, ReplaceTheirRegionShowTheirMessageAndEndTheBar) {
@@ -204,6 +206,10 @@ struct Refusal {
     Byte syncOptions;
     const char* message; // nullptr: not refused
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << (c.rings ? "rings " : "") << (c.flight ? "flight " : "") << (c.message ? c.message : "not refused");
+}
 
 class Refusals : public TransferTest, public ::testing::WithParamInterface<Refusal> {};
 
