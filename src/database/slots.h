@@ -31,4 +31,37 @@ std::optional<std::size_t> moveSlotDown(std::array<Record, N>& table, std::size_
     return i + 1;
 }
 
+// The whole-record buttons of a list page on its table, with the page's one-slot copy
+// buffer. Each gives the slot to show afterwards, or nothing when the table did not change
+// (and the page is not refreshed).
+template <typename Record, std::size_t N> class SlotCommands {
+public:
+    using Table = std::array<Record, N>;
+    using Operation = std::optional<std::size_t> (SlotCommands::*)(std::size_t);
+
+    SlotCommands(Table& table, Record emptyRecord) : table_(table), empty_(emptyRecord) {}
+
+    std::optional<std::size_t> erase(std::size_t i) {
+        table_[i] = empty_;
+        return i;
+    }
+    std::optional<std::size_t> moveUp(std::size_t i) { return moveSlotUp(table_, i); }
+    std::optional<std::size_t> moveDown(std::size_t i) { return moveSlotDown(table_, i); }
+    std::optional<std::size_t> copy(std::size_t i) {
+        buffer = table_[i];
+        return std::nullopt;
+    }
+    // The buffer keeps its record, so it can be pasted again; before any copy it is zeros.
+    std::optional<std::size_t> paste(std::size_t i) {
+        table_[i] = buffer;
+        return i;
+    }
+
+    Record buffer{};
+
+private:
+    Table& table_;
+    Record empty_;
+};
+
 } // namespace korvala

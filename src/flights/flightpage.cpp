@@ -15,7 +15,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::FlightPage>()), image_(image), dialogs_(dialogs) {
+    : QWidget(parent), ui(std::make_unique<Ui::FlightPage>()), image_(image), dialogs_(dialogs),
+      commands_(image.flights, emptyFlightRecord()) {
     ui->setupUi(this);
     connect(ui->ListBox2, &QListWidget::currentRowChanged, this, &FlightPage::ListBox2Click);
     connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
@@ -72,36 +73,16 @@ void FlightPage::FlatButton1Click() {
     showSlot(slot);
 }
 
-void FlightPage::FlatButton8Click() {
+void FlightPage::run(Commands::Operation operation) {
     const int slot = currentSlot(*ui->ListBox2);
     if (slot < 0) return;
-    image_.flights[static_cast<std::size_t>(slot)] = emptyFlightRecord();
-    showSlot(slot);
+    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*target));
 }
 
-void FlightPage::FlatButton9Click() {
-    const int slot = currentSlot(*ui->ListBox2);
-    if (slot < 0) return;
-    if (const auto moved = moveSlotUp(image_.flights, static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*moved));
-}
-
-void FlightPage::FlatButton10Click() {
-    const int slot = currentSlot(*ui->ListBox2);
-    if (slot < 0) return;
-    if (const auto moved = moveSlotDown(image_.flights, static_cast<std::size_t>(slot)))
-        showSlot(static_cast<int>(*moved));
-}
-
-void FlightPage::FlatButton11Click() {
-    const int slot = currentSlot(*ui->ListBox2);
-    if (slot >= 0) FlightBuffer = image_.flights[static_cast<std::size_t>(slot)];
-}
-
-void FlightPage::FlatButton12Click() {
-    const int slot = currentSlot(*ui->ListBox2);
-    if (slot < 0) return;
-    image_.flights[static_cast<std::size_t>(slot)] = FlightBuffer;
-    showSlot(slot);
-}
+void FlightPage::FlatButton8Click() { run(&Commands::erase); }
+void FlightPage::FlatButton9Click() { run(&Commands::moveUp); }
+void FlightPage::FlatButton10Click() { run(&Commands::moveDown); }
+void FlightPage::FlatButton11Click() { run(&Commands::copy); }
+void FlightPage::FlatButton12Click() { run(&Commands::paste); }
 
 } // namespace korvala

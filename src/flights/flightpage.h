@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/slots.h"
 
 #include <QWidget>
 #include <memory>
@@ -32,12 +33,14 @@ public:
     void FlatButton12Click(); // "Wstaw z bufora"
 
 private:
+    using Commands = SlotCommands<FlightRecord, kFlightSlots>;
+    void run(Commands::Operation operation);
     void showSlot(int slot);
 
     std::unique_ptr<Ui::FlightPage> ui;
     DatabaseImage& image_;
     UserDialogs& dialogs_;
-    FlightRecord FlightBuffer{};
+    Commands commands_; // its buffer is the FlightBuffer
 };
 
 } // namespace korvala

@@ -19,7 +19,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PigeonPage>()), image_(image), dialogs_(dialogs),
-      today_(std::move(today)) {
+      today_(std::move(today)), commands_(image.pigeons, PigeonRecord{}) {
     ui->setupUi(this);
     ui->FlatComboBox6->setCurrentIndex(2);
     // Selecting a line loads it, by mouse or by keyboard; the refresh selects without it.
@@ -105,37 +105,16 @@ void PigeonPage::FlatButton15Click() {
     showSlot(slot);
 }
 
-void PigeonPage::FlatButton2Click() {
+void PigeonPage::run(Commands::Operation operation) {
     const int slot = currentSlot(*ui->ListBox1);
     if (slot < 0) return;
-    image_.pigeons[static_cast<std::size_t>(slot)] = PigeonRecord{};
-    showSlot(slot);
+    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*target));
 }
 
-void PigeonPage::FlatButton3Click() {
-    const int slot = currentSlot(*ui->ListBox1);
-    if (slot < 0) return;
-    if (const auto moved = moveSlotUp(image_.pigeons, static_cast<std::size_t>(slot)))
-        showSlot(static_cast<int>(*moved));
-}
-
-void PigeonPage::FlatButton4Click() {
-    const int slot = currentSlot(*ui->ListBox1);
-    if (slot < 0) return;
-    if (const auto moved = moveSlotDown(image_.pigeons, static_cast<std::size_t>(slot)))
-        showSlot(static_cast<int>(*moved));
-}
-
-void PigeonPage::FlatButton5Click() {
-    const int slot = currentSlot(*ui->ListBox1);
-    if (slot >= 0) PigeonBuffer = image_.pigeons[static_cast<std::size_t>(slot)];
-}
-
-void PigeonPage::FlatButton6Click() {
-    const int slot = currentSlot(*ui->ListBox1);
-    if (slot < 0) return;
-    image_.pigeons[static_cast<std::size_t>(slot)] = PigeonBuffer;
-    showSlot(slot);
-}
+void PigeonPage::FlatButton2Click() { run(&Commands::erase); }
+void PigeonPage::FlatButton3Click() { run(&Commands::moveUp); }
+void PigeonPage::FlatButton4Click() { run(&Commands::moveDown); }
+void PigeonPage::FlatButton5Click() { run(&Commands::copy); }
+void PigeonPage::FlatButton6Click() { run(&Commands::paste); }
 
 } // namespace korvala

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/slots.h"
 #include "pigeons/ringnumber.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ public:
     void FlatButton6Click();  // "Wstaw z bufora"
 
 private:
+    using Commands = SlotCommands<PigeonRecord, kPigeonSlots>;
+    void run(Commands::Operation operation);
     void showSlot(int slot);
     void applyRingEdits(const RingEdits& edits);
 
@@ -45,7 +48,7 @@ private:
     DatabaseImage& image_;
     UserDialogs& dialogs_;
     std::function<QString()> today_;
-    PigeonRecord PigeonBuffer{};
+    Commands commands_; // its buffer is the PigeonBuffer
 };
 
 } // namespace korvala
