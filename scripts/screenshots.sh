@@ -52,4 +52,11 @@ for tab in "135 pigeons" "213 flights" "290 settings"; do
     click "$1" 40
     shot "$2"
 done
+# "Ustawienia" -> "Komunikacja" and "Pomoc" -> "O programie".
+xdotool mousemove --window "$window" 251 8 click 1; sleep 0.5
+xdotool key Down Return; sleep 0.7
+import -window "$(xdotool search --sync --name '^Komunikacja$' | head -n 1)" "$root/docs/port-dialog.png"
+xdotool mousemove --window "$window" 310 8 click 1; sleep 0.5
+xdotool key Down Return; sleep 0.7
+import -window "$(xdotool search --sync --name '^O programie...$' | head -n 1)" "$root/docs/about.png"
 echo "Zapisano obrazy w docs/." >&2

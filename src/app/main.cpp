@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <exception>
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
                                                                                 QLocale::ShortFormat); },
                                          korvala::TransferEngine::kReplyTimeout});
         dialogs.setParent(&window);
+        if (const QScreen* screen = window.screen())
+            window.move(screen->availableGeometry().center() - window.rect().center());
         window.show();
         return QApplication::exec();
     } catch (const std::exception& e) {
