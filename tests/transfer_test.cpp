@@ -286,6 +286,16 @@ TEST_F(TransferTest, SilentClockEndsTheBatch) {
     EXPECT_EQ(owner.areas, std::vector<Area>{Area::Breeder});
 }
 
+TEST_F(TransferTest, ASingleTransferStartedDuringABatchEndsTheBatch) {
+    image.syncOptions.bits = 0x07;
+    engine.batchRead();
+    engine.writeSettings();
+    run();
+    EXPECT_EQ(owner.messages, std::vector<std::string>{"Ustawienia zapisane prawidłowo."});
+    EXPECT_FALSE(engine.batchRunning());
+    EXPECT_FALSE(engine.busy());
+}
+
 TEST_F(TransferTest, ReplyInPiecesStillSucceeds) {
     port.pieceSize = 3;
     engine.readFlights();

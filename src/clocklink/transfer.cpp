@@ -85,6 +85,9 @@ Seed TransferEngine::nextSeed() {
 bool TransferEngine::startTransfer() {
     try {
         port_.clear();
+        // Any start takes over the line: a batch still running is over.
+        batchReading_ = false;
+        batchWriting_ = false;
         return true;
     } catch (const PortError& e) {
         owner_.showError(e.what());
@@ -459,10 +462,10 @@ void TransferEngine::stepPreCheck(std::span<const Byte> p) {
     state_.pendingWrite = NoPendingWrite;
     const char* refusal = pending == PendingFlights || pending == PendingBatchFlightCheck ? kFlightInProgress
                                                                                           : kRingsAssigned;
+    if (pending == NoPendingWrite || flagSet) finish();
     if (pending == NoPendingWrite) return;
     if (flagSet) {
         // A refusal writes nothing; the engine waits for the next start.
-        finish();
         owner_.showRefusal(refusal);
         return;
     }
