@@ -73,15 +73,15 @@ std::optional<Byte> parseAreas(const QString& text) {
 int transfer(QCoreApplication& app, const QString& device, DatabaseImage& image, bool write) {
     ConsoleOwner owner;
     ClockLink link(image, owner);
-    PortSettings settings;
-    settings.port = normalisePortName(device.toStdString());
-    if (settings.port == "COM1" && device.compare(QLatin1String("COM1"), Qt::CaseInsensitive) != 0 &&
-        device != QLatin1String("1")) {
+    const auto port = recognisedPortName(device.toStdString());
+    if (!port) {
         printError(QStringLiteral("nieznany port „%1”: podaj nazwę urządzenia (ttyUSB0), ścieżkę /dev/... "
                                   "albo COMn.")
                        .arg(device));
         return Usage;
     }
+    PortSettings settings;
+    settings.port = *port;
     if (const auto error = link.open(settings)) {
         printError(*error);
         return Failure;

@@ -78,15 +78,17 @@ bool isDevicePath(std::string_view value) {
 
 } // namespace
 
-std::string normalisePortName(std::string_view value) {
+std::optional<std::string> recognisedPortName(std::string_view value) {
     value = trim(value);
     if (isDevicePath(value) || isDeviceName(value)) return std::string(value);
     std::string_view number = value;
     if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
     const auto n = parseInteger(number);
     if (n && *n >= 1 && *n <= kMaxComPort && trim(number) == number) return "COM" + std::to_string(*n);
-    return "COM1";
+    return std::nullopt;
 }
+
+std::string normalisePortName(std::string_view value) { return recognisedPortName(value).value_or("COM1"); }
 
 std::string systemPortName(std::string_view port) {
     const std::string name = normalisePortName(port);

@@ -3,6 +3,7 @@
 // know gives that key's fallback.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,9 @@ void applyPortConfig(PortSettings& settings, std::string_view iniText);
 std::string storePortConfig(std::string_view existingText, const PortSettings& settings);
 
 // A port name as the file may give it: "COM1" to "COM16" or the number alone, a device
-// name ("ttyUSB0") or a full /dev path. Anything else is "COM1".
+// name ("ttyUSB0") or a full /dev path; nothing for anything else.
+std::optional<std::string> recognisedPortName(std::string_view value);
+// The same, with "COM1" for anything unrecognised, as the file reader takes it.
 std::string normalisePortName(std::string_view value);
 
 // The device the port name stands for on this system ("COM3" is /dev/ttyS2).
