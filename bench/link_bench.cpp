@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
         const double memory = inMemory(b, quick ? 5 : 50) / b.exchanges * 1e6;
         const double pty = overPty(b, false) / b.exchanges * 1e6;
         const double real = quick ? 0 : overPty(b, true);
-        std::printf("%-24s %10d %14.1f %16.1f %12.2f %10.3f\n", b.name, b.exchanges, memory, pty, b.lineSeconds,
-                    quick ? 0.0 : real / b.lineSeconds);
+        std::printf("%-24s %10d %14.1f %16.1f %12.2f %10.3f\n", b.name, b.exchanges, memory, pty,
+                    b.lineSeconds, quick ? 0.0 : real / b.lineSeconds);
     }
     return 0;
 }

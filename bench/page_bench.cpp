@@ -30,7 +30,9 @@ public:
     QString path;
 };
 
-void report(const char* operation, double ms) { std::printf("%12.3f  %s\n", ms, operation); }
+void report(const char* operation, double ms) {
+    std::printf("%12.3f  %s\n", ms, operation);
+}
 
 double medianMs(int runs, const std::function<void(int)>& operation) {
     std::vector<double> times;
@@ -72,27 +74,27 @@ int main(int argc, char** argv) {
 
     std::printf("%12s  %s\n", "median [ms]", "operation");
     report("Wprowadź dane", medianMs(runs, [&](int i) {
-                    at(i % 400);
-                    page->FlatButton15Click();
-                }));
+               at(i % 400);
+               page->FlatButton15Click();
+           }));
     report("Przesuń w górę", medianMs(runs, [&](int i) {
-                    at(1 + i % 400);
-                    page->FlatButton3Click();
-                }));
+               at(1 + i % 400);
+               page->FlatButton3Click();
+           }));
     report("Przesuń w dół", medianMs(runs, [&](int i) {
-                    at(i % 400);
-                    page->FlatButton4Click();
-                }));
+               at(i % 400);
+               page->FlatButton4Click();
+           }));
     at(5);
     page->FlatButton5Click();
     report("Wstaw z bufora", medianMs(runs, [&](int i) {
-                    at(i % 400);
-                    page->FlatButton6Click();
-                }));
+               at(i % 400);
+               page->FlatButton6Click();
+           }));
     report("Usuń gołębia", medianMs(runs, [&](int i) {
-                    at(i % 400);
-                    page->FlatButton2Click();
-                }));
+               at(i % 400);
+               page->FlatButton2Click();
+           }));
     report("Otwórz (4 strony)", medianMs(100, [&](int i) {
                dialogs.path = files[i % 2]; // a different database each time
                window.Otwrz1Click();

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto answer = clock.receive(std::span<const Byte>(data, size));
     (void)answer;
     clock.lineIdle();
-    if (clock.receive(buildReadCommand(Memory::External, 700, 18, {1, 2, 3, 4, 5})).size() != 28) std::abort();
+    if (clock.receive(buildReadCommand(Memory::External, 700, 18, {1, 2, 3, 4, 5})).size() != 28)
+        std::abort();
     return 0;
 }

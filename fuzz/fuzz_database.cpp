@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Entering what the edits show must never fail for a known template, and must give
         // back the same ring text.
         if (r.entered() && isKnownTemplate(r.templateIndex)) {
-            const auto again = editsToRing(r, r.templateIndex, edits.texts[0], edits.texts[1], edits.texts[2]);
+            const auto again =
+                editsToRing(r, r.templateIndex, edits.texts[0], edits.texts[1], edits.texts[2]);
             if (!again.ok() || ringText(again.value()) != ringText(r)) std::abort();
         }
     }

@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TransferEngine::TimePoint now{};
     TransferEngine engine(image, port, owner, [&] { return now; });
     void (TransferEngine::*const starts[])() = {
-        &TransferEngine::readBreeder,  &TransferEngine::readPigeons,  &TransferEngine::readFlights,
-        &TransferEngine::readSettings, &TransferEngine::writePigeons, &TransferEngine::writeFlights,
-        &TransferEngine::writeSettings, &TransferEngine::batchRead,  &TransferEngine::batchWrite};
+        &TransferEngine::readBreeder,   &TransferEngine::readPigeons,  &TransferEngine::readFlights,
+        &TransferEngine::readSettings,  &TransferEngine::writePigeons, &TransferEngine::writeFlights,
+        &TransferEngine::writeSettings, &TransferEngine::batchRead,    &TransferEngine::batchWrite};
     (engine.*starts[data[0] % std::size(starts)])();
 
     // The rest arrives in pieces: a length byte, then that many bytes.

@@ -10,7 +10,9 @@ struct KeyCase {
     std::uint32_t key;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.key; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.key;
+}
 
 class KeyNumber : public testing::TestWithParam<KeyCase> {};
 
@@ -47,7 +49,8 @@ TEST(BreederView, FieldsWithoutNulStayInsideTheirField) {
     EXPECT_EQ(view.breederName, std::string(19, 'N'));
     EXPECT_EQ(view.breederNumber, "7");
     std::string address;
-    for (int i = 0; i < 51; ++i) address += "ł";
+    for (int i = 0; i < 51; ++i)
+        address += "ł";
     EXPECT_EQ(view.address, address);
 }
 

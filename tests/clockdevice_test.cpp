@@ -31,13 +31,15 @@ TEST(ClockDevice, CommandsInPiecesAndAfterGarbage) {
     std::vector<Byte> line = {0x00, 0xFF, 0x13, 0xFF, 0x01, 0x99};
     line.insert(line.end(), frame.begin(), frame.end());
     std::size_t replies = 0;
-    for (Byte b : line) replies += clock.receive(std::span(&b, 1)).size();
+    for (Byte b : line)
+        replies += clock.receive(std::span(&b, 1)).size();
     EXPECT_EQ(replies, 28u);
 }
 
 TEST(ClockDevice, AddressesPastTheMemoryReadZeroAndWriteNothing) {
     ClockDevice clock;
-    std::vector<Byte> reply = clock.receive(buildReadCommand(Memory::Internal, 0xFFFFFFF0, 18, {1, 1, 1, 1, 1}));
+    std::vector<Byte> reply =
+        clock.receive(buildReadCommand(Memory::Internal, 0xFFFFFFF0, 18, {1, 1, 1, 1, 1}));
     const auto payload = acceptDataReply(reply);
     ASSERT_TRUE(payload);
     EXPECT_TRUE(std::ranges::all_of(*payload, [](Byte b) { return b == 0; }));
@@ -49,7 +51,8 @@ TEST(ClockDevice, NeverCrashesOnRandomBytes) {
     ClockDevice clock = ClockDevice::sample();
     std::mt19937 random(42);
     std::vector<Byte> noise(200000);
-    for (Byte& b : noise) b = static_cast<Byte>(random() % 4 == 0 ? 0xFF : random());
+    for (Byte& b : noise)
+        b = static_cast<Byte>(random() % 4 == 0 ? 0xFF : random());
     for (std::size_t at = 0; at < noise.size(); at += 97)
         clock.receive(std::span<const Byte>(noise).subspan(at, std::min<std::size_t>(97, noise.size() - at)));
     // and it still answers a good command afterwards

@@ -13,14 +13,17 @@ ClockSettings newSettings() {
     return image.settings;
 }
 
-std::string phoneBytes(const ClockSettings& s) { return std::string(s.phoneNumber.begin(), s.phoneNumber.end()); }
+std::string phoneBytes(const ClockSettings& s) {
+    return std::string(s.phoneNumber.begin(), s.phoneNumber.end());
+}
 
 TEST(SettingsView, NewDatabase) {
     const SettingsView view = settingsView(newSettings());
     EXPECT_EQ(view.printerIndex, 2);
     EXPECT_EQ(view.lineCount, "58");
     for (const auto& pin : view.pins)
-        for (const auto& digit : pin) EXPECT_EQ(digit, "0");
+        for (const auto& digit : pin)
+            EXPECT_EQ(digit, "0");
     EXPECT_FALSE(view.smsEnabled);
     EXPECT_EQ(view.phoneNumber, "00000000000");
     EXPECT_EQ(view.smsLimit, "0");

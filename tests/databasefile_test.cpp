@@ -12,7 +12,8 @@ namespace {
 DatabaseImage patterned() {
     DatabaseImage image = zeroImage();
     std::size_t i = 0;
-    for (Byte& b : image.bytes()) b = static_cast<Byte>(i++ * 7 + 3);
+    for (Byte& b : image.bytes())
+        b = static_cast<Byte>(i++ * 7 + 3);
     return image;
 }
 
@@ -47,7 +48,8 @@ TEST_F(DatabaseFile, SavingOverALongerFileLeavesExactlyTheImage) {
     writeBytes(path("long.kvr"), QByteArray(20000, 'x'));
     ASSERT_FALSE(saveDatabaseFile(path("long.kvr"), patterned()));
     EXPECT_EQ(readAll(path("long.kvr")).size(), 10276);
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{"long.kvr"}); // no temporary left behind
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) ==
+                QStringList{"long.kvr"}); // no temporary left behind
 }
 
 TEST_F(DatabaseFile, LongerFileIsTakenAsItsFirstImage) {
@@ -75,7 +77,8 @@ TEST_F(DatabaseFile, RefusedFilesLeaveTheImageUnchanged) {
 
 TEST_F(DatabaseFile, LongPathsAreUsedWhole) {
     QString deep = dir.path();
-    while (deep.size() < 300) deep += QStringLiteral("/katalog_gołębi_%1").arg(deep.size());
+    while (deep.size() < 300)
+        deep += QStringLiteral("/katalog_gołębi_%1").arg(deep.size());
     ASSERT_TRUE(QDir().mkpath(deep));
     const QString file = deep + "/baza.kvr";
     ASSERT_GT(file.size(), 255);

@@ -24,7 +24,8 @@ TEST(FlightLines, EmptyMarkerPlaceAndZeroPlace) {
 TEST(FlightEdits, NewDatabaseSlotLoadsMarkersAndOnes) {
     const FlightEdits edits = flightToEdits(newDatabaseSlot());
     std::string markers;
-    for (int i = 0; i < 18; ++i) markers += "˙";
+    for (int i = 0; i < 18; ++i)
+        markers += "˙";
     EXPECT_EQ(edits, (FlightEdits{markers, {"01", "01", "01"}, "000", "000"}));
 }
 
@@ -77,7 +78,9 @@ struct BadFlight {
     const char* named;
 };
 
-void PrintTo(const BadFlight& c, std::ostream* os) { *os << '"' << c.named << '"'; }
+void PrintTo(const BadFlight& c, std::ostream* os) {
+    *os << '"' << c.named << '"';
+}
 
 class EnterFlightErrors : public testing::TestWithParam<BadFlight> {};
 

@@ -12,11 +12,14 @@ std::vector<Byte> hex(const std::string& text) {
     std::istringstream in(text);
     std::vector<Byte> out;
     unsigned value = 0;
-    while (in >> std::hex >> value) out.push_back(static_cast<Byte>(value));
+    while (in >> std::hex >> value)
+        out.push_back(static_cast<Byte>(value));
     return out;
 }
 
-template <typename Container> std::vector<Byte> bytes(const Container& c) { return std::vector<Byte>(c.begin(), c.end()); }
+template <typename Container> std::vector<Byte> bytes(const Container& c) {
+    return std::vector<Byte>(c.begin(), c.end());
+}
 
 TEST(Crc16, ModbusCheckValueAndEmpty) {
     const std::string check = "123456789";
@@ -33,7 +36,8 @@ TEST(Keystream, Vectors) {
                           Case{{0x12, 0x34, 0x56, 0x78, 0x9A}, "48 2C 6A 1E 59 A2 94 0E"}}) {
         KeystreamRegister reg{c.seed};
         std::vector<Byte> stream;
-        for (int i = 0; i < 8; ++i) stream.push_back(NextKeystreamByte(reg));
+        for (int i = 0; i < 8; ++i)
+            stream.push_back(NextKeystreamByte(reg));
         EXPECT_EQ(stream, hex(c.stream));
     }
 }
@@ -61,8 +65,9 @@ TEST(WriteCommand, VectorAndCrcOverTheWholeDataArea) {
     const Seed seed = {0x12, 0x34, 0x56, 0x78, 0x9A};
     const Byte data = 0x3A;
     const WriteCommand frame = buildWriteCommand(Memory::Internal, 1083, std::span(&data, 1), seed);
-    EXPECT_EQ(bytes(frame), hex("FF 01 46 12 34 56 78 9A 48 2C 6A 1A 62 A3 AE 0E CC 6F 34 BA 2D 91 1B 25 D2 F3 5F 18 "
-                                "94 E0 8B 92 A5 E3 B8 5C 92 E4 30 F1 6C B1 9F D4 70 AA A9 35"));
+    EXPECT_EQ(bytes(frame),
+              hex("FF 01 46 12 34 56 78 9A 48 2C 6A 1A 62 A3 AE 0E CC 6F 34 BA 2D 91 1B 25 D2 F3 5F 18 "
+                  "94 E0 8B 92 A5 E3 B8 5C 92 E4 30 F1 6C B1 9F D4 70 AA A9 35"));
     const auto decoded = decodeCommand(frame);
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(decoded->write);
@@ -73,10 +78,12 @@ TEST(WriteCommand, VectorAndCrcOverTheWholeDataArea) {
 
 TEST(DataReply, VectorIsAcceptedAndGivesThePayload) {
     std::vector<Byte> payload;
-    for (int i = 1; i <= 18; ++i) payload.push_back(static_cast<Byte>(i));
+    for (int i = 1; i <= 18; ++i)
+        payload.push_back(static_cast<Byte>(i));
     const Seed seed = {0xA1, 0xB2, 0xC3, 0xD4, 0xE5};
     std::vector<Byte> reply = buildDataReply(payload, seed, 0);
-    EXPECT_EQ(reply, hex("55 03 A1 B2 C3 D4 E5 85 4C C1 28 A3 6B 67 0F 40 4D CD BC AF 0D 0F 17 8A C6 CD C0 41"));
+    EXPECT_EQ(reply,
+              hex("55 03 A1 B2 C3 D4 E5 85 4C C1 28 A3 6B 67 0F 40 4D CD BC AF 0D 0F 17 8A C6 CD C0 41"));
     const auto accepted = acceptDataReply(reply);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(bytes(*accepted), payload);

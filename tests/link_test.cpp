@@ -58,8 +58,8 @@ struct Transfer {
     const char* name;
     void (TransferEngine::*start)();
     bool write;
-    int replies;          // replies the whole transfer takes
-    const char* success;  // its message
+    int replies;         // replies the whole transfer takes
+    const char* success; // its message
 };
 
 constexpr Transfer kTransfers[] = {
@@ -74,7 +74,9 @@ constexpr Transfer kTransfers[] = {
     {"BatchWrite", &TransferEngine::batchWrite, true, 548, "Dane zapisano prawidłowo."},
 };
 
-void PrintTo(const Transfer& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Transfer& t, std::ostream* os) {
+    *os << t.name;
+}
 
 // One pseudo-terminal with the emulated clock behind it, and the program's link on it.
 class PtySession {
@@ -107,8 +109,9 @@ class EveryTransfer : public testing::TestWithParam<Transfer> {};
 TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
     const Transfer& t = GetParam();
     PtySession session;
-    if (t.write) session.image = ClockDevice::sampleImage(), session.image.pigeons[3].year = 42,
-                 session.image.settings.smsLimit = 77, session.image.syncOptions.bits = 0x07;
+    if (t.write)
+        session.image = ClockDevice::sampleImage(), session.image.pigeons[3].year = 42,
+        session.image.settings.smsLimit = 77, session.image.syncOptions.bits = 0x07;
     const DatabaseImage before = session.image;
     ASSERT_TRUE(session.runToEnd(t));
     EXPECT_EQ(session.owner.messages, std::vector<std::string>{t.success});
@@ -129,7 +132,8 @@ TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
             sent.pigeons = ClockDevice::sampleImage().pigeons;
         }
         expected.storeImage(sent);
-        if (t.start == &TransferEngine::writeFlights) expected.memory(Memory::Internal)[clockmap::kSmsLimit] = 25;
+        if (t.start == &TransferEngine::writeFlights)
+            expected.memory(Memory::Internal)[clockmap::kSmsLimit] = 25;
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::External), expected.memory(Memory::External)));
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::Internal), expected.memory(Memory::Internal)));
     } else if (t.start == &TransferEngine::batchRead) {
@@ -161,7 +165,9 @@ std::string faultName(Fault f) {
     return names[static_cast<int>(f)];
 }
 
-std::string whenName(When w) { return w == When::Start ? "Start" : w == When::Middle ? "Middle" : "Last"; }
+std::string whenName(When w) {
+    return w == When::Start ? "Start" : w == When::Middle ? "Middle" : "Last";
+}
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
     *os << c.transfer.name << ' ' << faultName(c.fault) << ' ' << whenName(c.when);
@@ -253,7 +259,8 @@ TEST_P(FaultMatrix, EndsInTheRightState) {
         EXPECT_TRUE(session.image == before);
         const std::string& error = session.owner.errors.front();
         const bool partial = error.find("częściowo") != std::string::npos;
-        const bool lineFailure = error.find("Port") != std::string::npos || error.find("port") != std::string::npos;
+        const bool lineFailure =
+            error.find("Port") != std::string::npos || error.find("port") != std::string::npos;
         EXPECT_TRUE(partial || lineFailure || error.find("sprawdzenie zegara") != std::string::npos) << error;
     }
     EXPECT_EQ(session.link.engine().state().state, Idle);
@@ -278,9 +285,10 @@ std::vector<FaultCase> allFaultCases() {
     std::vector<FaultCase> cases;
     for (const Transfer& t : kTransfers) {
         cases.push_back({t, Fault::ReplyInPieces, When::Start});
-        for (Fault f : {Fault::NoAnswer, Fault::WrongCrc, Fault::StrayByte, Fault::WrongKind, Fault::ClockVanishes,
-                        Fault::PortClosed})
-            for (When w : {When::Start, When::Middle, When::Last}) cases.push_back({t, f, w});
+        for (Fault f : {Fault::NoAnswer, Fault::WrongCrc, Fault::StrayByte, Fault::WrongKind,
+                        Fault::ClockVanishes, Fault::PortClosed})
+            for (When w : {When::Start, When::Middle, When::Last})
+                cases.push_back({t, f, w});
     }
     return cases;
 }

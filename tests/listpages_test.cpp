@@ -56,7 +56,8 @@ TEST_F(PigeonPageTest, EnteringSlotThreeAsInTheWorkedExample) {
     enter(3, 1, "12", "07", "123456");
     EXPECT_TRUE(dialogs.errors.isEmpty());
     const auto* bytes = reinterpret_cast<const Byte*>(&slot(3));
-    EXPECT_EQ(std::vector<Byte>(bytes, bytes + 9), (std::vector<Byte>{1, 1, 0, 0x0C, 7, 0x01, 0xE2, 0x40, 0}));
+    EXPECT_EQ(std::vector<Byte>(bytes, bytes + 9),
+              (std::vector<Byte>{1, 1, 0, 0x0C, 7, 0x01, 0xE2, 0x40, 0}));
     EXPECT_EQ(line("ListBox1", 3), "003: PL-12-07-123456");
     EXPECT_EQ(label("Label4"), "1");
     EXPECT_EQ(label("Label10"), kToday);
@@ -114,10 +115,10 @@ TEST_F(PigeonPageTest, PickingATemplateSetsThePlaceholdersOfItsLayout) {
         int maxA, maxB, maxC;
         bool third;
     };
-    for (const Case& c : {Case{1, "00", "00", "000000", 2, 2, 6, true}, Case{2, "000", "00", "00000", 3, 2, 5, true},
-                          Case{3, "00", "0000000", "", 2, 7, 32767, false},
-                          Case{5, "00000", "00", "0000", 5, 2, 4, true}, Case{19, "AAAA", "00", "00000", 4, 2, 5, true},
-                          Case{20, "AAA", "00", "00000", 3, 2, 5, true}}) {
+    for (const Case& c :
+         {Case{1, "00", "00", "000000", 2, 2, 6, true}, Case{2, "000", "00", "00000", 3, 2, 5, true},
+          Case{3, "00", "0000000", "", 2, 7, 32767, false}, Case{5, "00000", "00", "0000", 5, 2, 4, true},
+          Case{19, "AAAA", "00", "00000", 4, 2, 5, true}, Case{20, "AAA", "00", "00000", 3, 2, 5, true}}) {
         type("FlatEdit4", "9");
         pickTemplate(c.templateIndex);
         EXPECT_EQ(text("FlatEdit4"), c.a) << c.templateIndex;
@@ -132,7 +133,8 @@ TEST_F(PigeonPageTest, PickingATemplateSetsThePlaceholdersOfItsLayout) {
 }
 
 TEST_F(PigeonPageTest, MovesDeleteAndBufferAtTheirBoundaries) {
-    for (int i = 0; i < 6; ++i) enter(i, 1, "10", QString::number(i), "1");
+    for (int i = 0; i < 6; ++i)
+        enter(i, 1, "10", QString::number(i), "1");
     const DatabaseImage before = window->image();
     selectLine("ListBox1", 0);
     click("FlatButton3"); // up on slot 0

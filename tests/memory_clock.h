@@ -40,7 +40,8 @@ public:
     void pump(TransferEngine& engine) {
         while (!inFlight.empty()) {
             const std::size_t n = std::min(pieceSize, inFlight.size());
-            waiting.insert(waiting.end(), inFlight.begin(), inFlight.begin() + static_cast<std::ptrdiff_t>(n));
+            waiting.insert(waiting.end(), inFlight.begin(),
+                           inFlight.begin() + static_cast<std::ptrdiff_t>(n));
             inFlight.erase(inFlight.begin(), inFlight.begin() + static_cast<std::ptrdiff_t>(n));
             engine.onBytesReceived();
         }

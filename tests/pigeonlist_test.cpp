@@ -31,7 +31,7 @@ TEST(PigeonCounts, EnteredAndAssignedAreCountedApart) {
     image.pigeons[0].flags = 1;
     image.pigeons[1].flags = 1;
     image.pigeons[1].chipRing[0] = 5;
-    image.pigeons[2].chipRing[0] = 7;     // empty slot with a ring counts as assigned
+    image.pigeons[2].chipRing[0] = 7;            // empty slot with a ring counts as assigned
     image.pigeons[3].chipRing = {0, 1, 1, 1, 0}; // byte 9 zero: not assigned
     EXPECT_EQ(licz_spisane(image), 2);
     EXPECT_EQ(licz_przydzielone(image), 2);
@@ -64,7 +64,8 @@ TEST(EnterPigeon, StoresRingAndAttributesKeepsChipRing) {
 
 TEST(SlotMoves, NeighboursExchangeAndEdgesDoNothing) {
     DatabaseImage image = newDatabase();
-    for (std::size_t i = 0; i < 6; ++i) image.pigeons[i].year = static_cast<Byte>(i);
+    for (std::size_t i = 0; i < 6; ++i)
+        image.pigeons[i].year = static_cast<Byte>(i);
     EXPECT_EQ(moveSlotUp(image.pigeons, 5), 4u);
     EXPECT_EQ(moveSlotUp(image.pigeons, 4), 3u);
     EXPECT_EQ(image.pigeons[3].year, 5);

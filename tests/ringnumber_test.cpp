@@ -19,7 +19,9 @@ struct RingCase {
     const char* ring;
 };
 
-void PrintTo(const RingCase& c, std::ostream* os) { *os << c.ring; }
+void PrintTo(const RingCase& c, std::ostream* os) {
+    *os << c.ring;
+}
 
 class RingExamples : public testing::TestWithParam<RingCase> {};
 
@@ -37,15 +39,16 @@ TEST_P(RingExamples, EditsToRecordAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, RingExamples,
-    testing::Values(RingCase{1, "12", "07", "123456", {1, 1, 0, 0x0C, 7, 0x01, 0xE2, 0x40, 0}, "PL-12-07-123456"},
-                    RingCase{2, "123", "08", "45678", {1, 2, 0, 0x7B, 8, 0x00, 0xB2, 0x6E, 0}, "Pl-123-08-45678"},
-                    RingCase{6, "07", "1234567", "", {1, 6, 0, 0, 7, 0x12, 0xD6, 0x87, 0}, " F-07-1234567"},
-                    RingCase{5, "01234", "99", "0056", {1, 5, 0, 0x38, 0x63, 0, 0x04, 0xD2, 0}, "DV-01234.99.0056"},
-                    RingCase{19, "ABCD", "05", "00123", {1, 0x13, 0x04, 0x43, 5, 0, 0, 0x7B, 0}, "AU-ABCD-05-00123"},
-                    RingCase{19, "ZYXW", "23", "99999", {1, 0x13, 0x62, 0xF6, 0x17, 0x33, 0x86, 0x9F, 0},
-                             "AU-ZYXW-23-99999"},
-                    RingCase{20, "KLM", "10", "54321", {1, 0x14, 0x2D, 0x80, 0x0A, 0x14, 0xD4, 0x31, 0},
-                             "AU-KLM-10-54321"}));
+    testing::Values(
+        RingCase{1, "12", "07", "123456", {1, 1, 0, 0x0C, 7, 0x01, 0xE2, 0x40, 0}, "PL-12-07-123456"},
+        RingCase{2, "123", "08", "45678", {1, 2, 0, 0x7B, 8, 0x00, 0xB2, 0x6E, 0}, "Pl-123-08-45678"},
+        RingCase{6, "07", "1234567", "", {1, 6, 0, 0, 7, 0x12, 0xD6, 0x87, 0}, " F-07-1234567"},
+        RingCase{5, "01234", "99", "0056", {1, 5, 0, 0x38, 0x63, 0, 0x04, 0xD2, 0}, "DV-01234.99.0056"},
+        RingCase{19, "ABCD", "05", "00123", {1, 0x13, 0x04, 0x43, 5, 0, 0, 0x7B, 0}, "AU-ABCD-05-00123"},
+        RingCase{
+            19, "ZYXW", "23", "99999", {1, 0x13, 0x62, 0xF6, 0x17, 0x33, 0x86, 0x9F, 0}, "AU-ZYXW-23-99999"},
+        RingCase{
+            20, "KLM", "10", "54321", {1, 0x14, 0x2D, 0x80, 0x0A, 0x14, 0xD4, 0x31, 0}, "AU-KLM-10-54321"}));
 
 TEST(RingText, ShowsOnlyTheLowestDigitsAndTheYvCode) {
     PigeonRecord r{};
@@ -123,7 +126,9 @@ struct BadEntry {
     const char *text1, *text2, *text3, *named;
 };
 
-void PrintTo(const BadEntry& c, std::ostream* os) { *os << c.named; }
+void PrintTo(const BadEntry& c, std::ostream* os) {
+    *os << c.named;
+}
 
 class EditsToRingErrors : public testing::TestWithParam<BadEntry> {};
 
@@ -136,12 +141,13 @@ TEST_P(EditsToRingErrors, StoreNothingAndNameTheText) {
     EXPECT_NE(r.error().find(std::string("'") + c.named + "'"), std::string::npos) << r.error();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditsToRingErrors,
-                         testing::Values(BadEntry{1, "12", "1a", "123456", "1a"}, BadEntry{1, "", "07", "1", ""},
-                                         BadEntry{0, "-1", "07", "1", "-1"}, BadEntry{3, "07", "x", "", "x"},
-                                         BadEntry{5, "01234", "99", "5000000000", "5000000000"},
-                                         BadEntry{19, "AB1D", "05", "1", "AB1D"}, BadEntry{19, "ABC", "05", "1", "ABC"},
-                                         BadEntry{20, "ŁÓD", "05", "1", "ŁÓD"}, BadEntry{20, "KLM", "05", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditsToRingErrors,
+    testing::Values(BadEntry{1, "12", "1a", "123456", "1a"}, BadEntry{1, "", "07", "1", ""},
+                    BadEntry{0, "-1", "07", "1", "-1"}, BadEntry{3, "07", "x", "", "x"},
+                    BadEntry{5, "01234", "99", "5000000000", "5000000000"},
+                    BadEntry{19, "AB1D", "05", "1", "AB1D"}, BadEntry{19, "ABC", "05", "1", "ABC"},
+                    BadEntry{20, "ŁÓD", "05", "1", "ŁÓD"}, BadEntry{20, "KLM", "05", "", ""}));
 
 TEST(Attributes, PackAndUnpack) {
     EXPECT_EQ(packAttributes(0, 17, 1, 1), 0x71);

@@ -17,7 +17,8 @@ TEST(Cp1250, PolishLettersBothWays) {
 
 TEST(Cp1250, EveryByteSurvivesARoundTrip) {
     std::vector<Byte> all;
-    for (int b = 1; b < 256; ++b) all.push_back(static_cast<Byte>(b));
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<Byte>(b));
     const auto back = utf8ToCp1250(cp1250ToUtf8(all));
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), all);
@@ -31,8 +32,8 @@ TEST(Cp1250, CharactersItCannotHoldAreReportedNotMangled) {
     const auto snowman = utf8ToCp1250("a☃b");
     ASSERT_FALSE(snowman.ok());
     EXPECT_NE(snowman.error().find("☃"), std::string::npos);
-    EXPECT_FALSE(utf8ToCp1250("\xC3").ok());       // cut short
-    EXPECT_FALSE(utf8ToCp1250("\xC3\x28").ok());   // bad continuation
+    EXPECT_FALSE(utf8ToCp1250("\xC3").ok());     // cut short
+    EXPECT_FALSE(utf8ToCp1250("\xC3\x28").ok()); // bad continuation
 }
 
 TEST(FieldText, StopsAtNulAndNeverRunsPastTheField) {
@@ -49,17 +50,22 @@ struct IntegerCase {
     std::optional<std::uint64_t> value;
 };
 
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseInteger : public testing::TestWithParam<IntegerCase> {};
 
-TEST_P(ParseInteger, AcceptsPlainDecimalDigitsOnly) { EXPECT_EQ(parseInteger(GetParam().text), GetParam().value); }
+TEST_P(ParseInteger, AcceptsPlainDecimalDigitsOnly) {
+    EXPECT_EQ(parseInteger(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger,
                          testing::Values(IntegerCase{"0", 0}, IntegerCase{"007", 7}, IntegerCase{" 12 ", 12},
-                                         IntegerCase{"4294967295", 4294967295u}, IntegerCase{"4294967296", {}},
-                                         IntegerCase{"", {}}, IntegerCase{"  ", {}}, IntegerCase{"-1", {}},
-                                         IntegerCase{"+1", {}}, IntegerCase{"1a", {}}, IntegerCase{"1 2", {}},
+                                         IntegerCase{"4294967295", 4294967295u},
+                                         IntegerCase{"4294967296", {}}, IntegerCase{"", {}},
+                                         IntegerCase{"  ", {}}, IntegerCase{"-1", {}}, IntegerCase{"+1", {}},
+                                         IntegerCase{"1a", {}}, IntegerCase{"1 2", {}},
                                          IntegerCase{"99999999999999999999999", {}}));
 
 TEST(ParseInteger, ErrorNamesTheText) {

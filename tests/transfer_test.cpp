@@ -73,7 +73,9 @@ struct SingleRead {
     int steps;
 };
 
-void PrintTo(const SingleRead& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const SingleRead& c, std::ostream* os) {
+    *os << c.message;
+}
 
 class SingleReads : public TransferTest, public ::testing::WithParamInterface<SingleRead> {};
 
@@ -104,28 +106,29 @@ TEST_P(SingleReads, ReplaceTheirRegionShowTheirMessageAndEndTheBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, SingleReads,
-                         ::testing::Values(SingleRead{&TransferEngine::readBreeder, Area::Breeder,
-                                                      "Dane o hodowcy odczytano prawidłowo.", 11},
-                                           SingleRead{&TransferEngine::readPigeons, Area::Pigeons,
-                                                      "Spis gołębi odczytany prawidłowo.", 500},
-                                           SingleRead{&TransferEngine::readFlights, Area::Flights,
-                                                      "Lista lotów odczytana prawidłowo.", 20},
-                                           SingleRead{&TransferEngine::readSettings, Area::Settings,
-                                                      "Ustawienia odczytano prawidłowo.", 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SingleReads,
+    ::testing::Values(
+        SingleRead{&TransferEngine::readBreeder, Area::Breeder, "Dane o hodowcy odczytano prawidłowo.", 11},
+        SingleRead{&TransferEngine::readPigeons, Area::Pigeons, "Spis gołębi odczytany prawidłowo.", 500},
+        SingleRead{&TransferEngine::readFlights, Area::Flights, "Lista lotów odczytana prawidłowo.", 20},
+        SingleRead{&TransferEngine::readSettings, Area::Settings, "Ustawienia odczytano prawidłowo.", 4}));
 
 TEST_F(TransferTest, BreederReadZeroesIdentityAndNulSlots) {
     std::ranges::fill(image.bytes().first(216), Byte{0x55});
     engine.readBreeder();
     run();
-    for (std::size_t i : {0u, 27u, 66u, 85u, 104u, 123u, 142u, 193u}) EXPECT_EQ(image.bytes()[i], 0) << i;
+    for (std::size_t i : {0u, 27u, 66u, 85u, 104u, 123u, 142u, 193u})
+        EXPECT_EQ(image.bytes()[i], 0) << i;
 }
 
 TEST_F(TransferTest, FlightReadZeroesPlaceEnd) {
-    for (FlightRecord& f : image.flights) f.placeEnd = 9;
+    for (FlightRecord& f : image.flights)
+        f.placeEnd = 9;
     engine.readFlights();
     run();
-    for (const FlightRecord& f : image.flights) EXPECT_EQ(f.placeEnd, 0);
+    for (const FlightRecord& f : image.flights)
+        EXPECT_EQ(f.placeEnd, 0);
 }
 
 TEST_F(TransferTest, SettingsReadTakesOnlyTheNamedBytes) {
@@ -134,7 +137,8 @@ TEST_F(TransferTest, SettingsReadTakesOnlyTheNamedBytes) {
     engine.readSettings();
     run();
     const DatabaseImage expected = sampleRead(0);
-    EXPECT_TRUE(std::equal(image.bytes().begin() + 10252, image.bytes().end() - 1, expected.bytes().begin() + 10252));
+    EXPECT_TRUE(
+        std::equal(image.bytes().begin() + 10252, image.bytes().end() - 1, expected.bytes().begin() + 10252));
 }
 
 // What a clock should hold after the database was written into it.
@@ -163,8 +167,8 @@ TEST_F(TransferTest, WritesPutEachAreaIntoTheClockAndReadBackTheSame) {
     engine.writeSettings();
     run();
     EXPECT_EQ(owner.messages, (std::vector<std::string>{"Spis gołębi zapisano prawidłowo.",
-                                                         "Lista lotów zapisana prawidłowo.",
-                                                         "Ustawienia zapisane prawidłowo."}));
+                                                        "Lista lotów zapisana prawidłowo.",
+                                                        "Ustawienia zapisane prawidłowo."}));
     const ClockDevice expected = clockHolding(edited);
     EXPECT_TRUE(std::ranges::equal(port.clock.memory(Memory::External), expected.memory(Memory::External)));
     EXPECT_TRUE(std::ranges::equal(port.clock.memory(Memory::Internal), expected.memory(Memory::Internal)));
@@ -208,7 +212,8 @@ struct Refusal {
 };
 
 void PrintTo(const Refusal& c, std::ostream* os) {
-    *os << (c.rings ? "rings " : "") << (c.flight ? "flight " : "") << (c.message ? c.message : "not refused");
+    *os << (c.rings ? "rings " : "") << (c.flight ? "flight " : "")
+        << (c.message ? c.message : "not refused");
 }
 
 class Refusals : public TransferTest, public ::testing::WithParamInterface<Refusal> {};

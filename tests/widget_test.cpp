@@ -18,7 +18,8 @@ TEST_F(Window, StartsOnTheBreederPageWithANewDatabase) {
     EXPECT_EQ(window->width(), 640);
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     EXPECT_TRUE(find<QWidget>("Panel6")->isVisible());
-    for (const char* hidden : {"Panel1", "Panel2", "Panel5"}) EXPECT_FALSE(find<QWidget>(hidden)->isVisible());
+    for (const char* hidden : {"Panel1", "Panel2", "Panel5"})
+        EXPECT_FALSE(find<QWidget>(hidden)->isVisible());
     EXPECT_EQ(text("FlatEdit23"), "");
     EXPECT_EQ(text("FlatEdit29"), "0");
     EXPECT_TRUE(window->image() == newDatabase());
@@ -36,7 +37,8 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
     cfg.write("[ComPort1]\nPort=/dev/korvala-test-no-such-port\n");
     cfg.close();
-    window = std::make_unique<TForm1>(d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+    window =
+        std::make_unique<TForm1>(d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
@@ -196,7 +198,8 @@ TEST_F(Window, SyncOptionsDialogStoresOnlyOnOk) {
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray x = a.readAll(), y = b.readAll();
     int differing = 0;
-    for (int i = 0; i < x.size(); ++i) differing += x[i] != y[i] ? 1 : 0;
+    for (int i = 0; i < x.size(); ++i)
+        differing += x[i] != y[i] ? 1 : 0;
     EXPECT_EQ(differing, 1);
     EXPECT_NE(x[10275], y[10275]);
 }
@@ -264,7 +267,8 @@ TEST_F(Window, WholeSessionReadEverythingChangeASettingWriteBack) {
     clock->stop();
     const ClockDevice written = clock->clock();
     EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsLimit], 99);
-    EXPECT_EQ(written.memory(Memory::External)[clockmap::kPins + 0], 0x50); // PIN1 digit 6 in byte 0's low nibble
+    EXPECT_EQ(written.memory(Memory::External)[clockmap::kPins + 0],
+              0x50); // PIN1 digit 6 in byte 0's low nibble
     EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsEnabled + 11], 'F');
 }
 

@@ -12,7 +12,6 @@
 #include "database/databasefile.h"
 
 #include <QApplication>
-#include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -22,6 +21,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,7 +92,8 @@ protected:
             ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
             cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
         }
-        window = std::make_unique<TForm1>(dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+        window = std::make_unique<TForm1>(
+            dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
         window->show();
         dialogs.errors.clear();
     }
@@ -134,7 +135,9 @@ protected:
     QString line(const char* list, int row) { return find<QListWidget>(list)->item(row)->text(); }
     QString text(const char* name) { return find<QLineEdit>(name)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    bool transferring() { return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning(); }
+    bool transferring() {
+        return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning();
+    }
     void runTransfer(void (TForm1::*command)()) {
         (window.get()->*command)();
         ASSERT_TRUE(waitUntil([&] { return !transferring(); }));

@@ -12,10 +12,14 @@ std::uint32_t keyNumber(const BreederPart& breeder) {
 
 BreederView breederView(const DatabaseImage& image) {
     const BreederPart& b = image.breederPart;
-    return {fieldText(b.breederName),    fieldText(b.breederNumber),
-            fieldText(b.division),       fieldText(b.district),
-            fieldText(b.section),        fieldText(b.address),
-            std::to_string(keyNumber(b)), fieldText(image.clockIdentity.dealer),
+    return {fieldText(b.breederName),
+            fieldText(b.breederNumber),
+            fieldText(b.division),
+            fieldText(b.district),
+            fieldText(b.section),
+            fieldText(b.address),
+            std::to_string(keyNumber(b)),
+            fieldText(image.clockIdentity.dealer),
             fieldText(image.clockIdentity.clockSerialNumber)};
 }
 

@@ -13,7 +13,9 @@ namespace korvala {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 struct Labelled {
     const char* label;
@@ -35,12 +37,14 @@ constexpr Labelled kBreederFields[] = {
 
 QString pinText(const std::array<std::string, kPinDigits>& digits) {
     QString out;
-    for (const std::string& d : digits) out += q(d);
+    for (const std::string& d : digits)
+        out += q(d);
     return out;
 }
 
 QString printerName(int index) {
-    return index >= 0 ? QString::fromUtf8(kPrinterTypes[static_cast<std::size_t>(index)]) : QStringLiteral("?");
+    return index >= 0 ? QString::fromUtf8(kPrinterTypes[static_cast<std::size_t>(index)])
+                      : QStringLiteral("?");
 }
 
 } // namespace
@@ -53,13 +57,16 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
         out << QStringLiteral("  %1: %2").arg(QString::fromUtf8(f.label), q(breeder.*f.field));
 
     out << QString() << QStringLiteral("Spis gołębi");
-    for (std::size_t i = 0; i < kPigeonSlots; ++i) out << q(pigeonLine(i, image.pigeons[i]));
+    for (std::size_t i = 0; i < kPigeonSlots; ++i)
+        out << q(pigeonLine(i, image.pigeons[i]));
     out << QStringLiteral("Liczba spisanych: %1").arg(licz_spisane(image))
         << QStringLiteral("Liczba przyp.: %1").arg(licz_przydzielone(image))
-        << QStringLiteral("Ostatnia modyfikacja: %1").arg(q(lastModificationText(image, today.toStdString())));
+        << QStringLiteral("Ostatnia modyfikacja: %1")
+               .arg(q(lastModificationText(image, today.toStdString())));
 
     out << QString() << QStringLiteral("Lista lotów");
-    for (std::size_t i = 0; i < kFlightSlots; ++i) out << q(flightLine(i, image.flights[i]));
+    for (std::size_t i = 0; i < kFlightSlots; ++i)
+        out << q(flightLine(i, image.flights[i]));
 
     const SettingsView s = settingsView(image.settings);
     out << QString() << QStringLiteral("Ustawienia")
@@ -67,7 +74,8 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
         << QStringLiteral("  Liczba wierszy: %1").arg(q(s.lineCount))
         << QStringLiteral("  Kod PIN1: %1").arg(pinText(s.pins[0]))
         << QStringLiteral("  Kod PIN2: %1").arg(pinText(s.pins[1]))
-        << QStringLiteral("  SMS: %1").arg(s.smsEnabled ? QStringLiteral("włączony") : QStringLiteral("wyłączony"))
+        << QStringLiteral("  SMS: %1")
+               .arg(s.smsEnabled ? QStringLiteral("włączony") : QStringLiteral("wyłączony"))
         << QStringLiteral("  Nr telefonu: %1").arg(q(s.phoneNumber))
         << QStringLiteral("  Limit sms: %1").arg(q(s.smsLimit))
         << QStringLiteral("  Wygaszacz: %1")
@@ -78,7 +86,8 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
 QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today) {
     QJsonObject breederJson;
     const BreederView breeder = breederView(image);
-    for (const Labelled& f : kBreederFields) breederJson.insert(QLatin1String(f.key), q(breeder.*f.field));
+    for (const Labelled& f : kBreederFields)
+        breederJson.insert(QLatin1String(f.key), q(breeder.*f.field));
 
     QJsonArray pigeons;
     for (std::size_t i = 0; i < kPigeonSlots; ++i) {

@@ -19,7 +19,9 @@ namespace {
 
 enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
 
-void printError(const QString& text) { std::fprintf(stderr, "kvrtool: %s\n", qUtf8Printable(text)); }
+void printError(const QString& text) {
+    std::fprintf(stderr, "kvrtool: %s\n", qUtf8Printable(text));
+}
 
 // Reports the engine's progress on standard error and remembers how the transfer ended.
 class ConsoleOwner : public TransferOwner {
@@ -99,7 +101,9 @@ int transfer(QCoreApplication& app, const QString& device, DatabaseImage& image,
     return Success;
 }
 
-QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString today() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
 
 } // namespace
 } // namespace korvala
@@ -119,9 +123,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn)."),
                                         QStringLiteral("URZĄDZENIE"));
-    const QCommandLineOption areasOption(QStringLiteral("areas"),
-                                         QStringLiteral("Obszary: pigeons, flights, settings (domyślnie wszystkie)."),
-                                         QStringLiteral("OBSZARY"), QStringLiteral("all"));
+    const QCommandLineOption areasOption(
+        QStringLiteral("areas"), QStringLiteral("Obszary: pigeons, flights, settings (domyślnie wszystkie)."),
+        QStringLiteral("OBSZARY"), QStringLiteral("all"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik jako obiekt JSON."));
     parser.addOptions({portOption, areasOption, jsonOption});
     parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("read, write albo show"));
@@ -149,9 +153,10 @@ int main(int argc, char** argv) {
             printError(*error);
             return Failure;
         }
-        const QByteArray out = parser.isSet(jsonOption)
-                                   ? QJsonDocument(databaseReportJson(image, today())).toJson(QJsonDocument::Indented)
-                                   : databaseReportText(image, today()).toUtf8();
+        const QByteArray out =
+            parser.isSet(jsonOption)
+                ? QJsonDocument(databaseReportJson(image, today())).toJson(QJsonDocument::Indented)
+                : databaseReportText(image, today()).toUtf8();
         std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
         return Success;
     }

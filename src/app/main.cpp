@@ -16,10 +16,10 @@ int main(int argc, char** argv) {
     korvala::applyProgramStyle(app);
     try {
         korvala::QtUserDialogs dialogs;
-        korvala::TForm1 window(dialogs, {QStringLiteral("port.cfg"),
-                                         [] { return QLocale::system().toString(QDate::currentDate(),
-                                                                                QLocale::ShortFormat); },
-                                         korvala::TransferEngine::kReplyTimeout});
+        korvala::TForm1 window(
+            dialogs, {QStringLiteral("port.cfg"),
+                      [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
+                      korvala::TransferEngine::kReplyTimeout});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

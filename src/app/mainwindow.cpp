@@ -16,7 +16,9 @@
 #include <QStatusBar>
 
 // The pictures live in the widgets library, whose resources must be registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(pckorvala); }
+static void registerResources() {
+    Q_INIT_RESOURCE(pckorvala);
+}
 
 namespace korvala {
 
@@ -33,8 +35,8 @@ const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 } // namespace
 
 TForm1::TForm1(UserDialogs& dialogs, Options options)
-    : ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), options_(std::move(options)), image_(zeroImage()),
-      link_(image_, *this, this, options_.replyTimeout) {
+    : ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), options_(std::move(options)),
+      image_(zeroImage()), link_(image_, *this, this, options_.replyTimeout) {
     registerResources();
     ui->setupUi(this);
     image_.lastModificationDate.length = 0;
@@ -100,14 +102,16 @@ void TForm1::connectCommands() {
         {ui->Synchronizacja2, &TForm1::Synchronizacja2Click},
         {ui->Oprogramie1, &TForm1::Oprogramie1Click},
     };
-    for (const auto& [action, handler] : menu) connect(action, &QAction::triggered, this, handler);
+    for (const auto& [action, handler] : menu)
+        connect(action, &QAction::triggered, this, handler);
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, void (TForm1::*)()> tools[] = {
-        {ui->FlatSpeedButton4, &TForm1::Nowy1Click},   {ui->FlatSpeedButton1, &TForm1::Otwrz1Click},
+        {ui->FlatSpeedButton4, &TForm1::Nowy1Click},       {ui->FlatSpeedButton1, &TForm1::Otwrz1Click},
         {ui->FlatSpeedButton2, &TForm1::Zapiszjako1Click}, {ui->FlatSpeedButton3, &TForm1::ZegarPC1Click},
-        {ui->FlatSpeedButton5, &TForm1::PCZegar1Click}, {ui->FlatSpeedButton6, &TForm1::Wyj1Click},
+        {ui->FlatSpeedButton5, &TForm1::PCZegar1Click},    {ui->FlatSpeedButton6, &TForm1::Wyj1Click},
     };
-    for (const auto& [button, handler] : tools) connect(button, &QToolButton::clicked, this, handler);
+    for (const auto& [button, handler] : tools)
+        connect(button, &QToolButton::clicked, this, handler);
     connect(ui->TabBar1, &QTabBar::currentChanged, this, &TForm1::FlatTabControl1TabChanged);
 }
 
@@ -128,9 +132,13 @@ void TForm1::FormCreate() {
     if (const auto error = link_.open(settings)) dialogs_.error(*error);
 }
 
-QString TForm1::statusText() const { return statusLabel_->text(); }
+QString TForm1::statusText() const {
+    return statusLabel_->text();
+}
 
-void TForm1::setStatus(const QString& text) { statusLabel_->setText(text); }
+void TForm1::setStatus(const QString& text) {
+    statusLabel_->setText(text);
+}
 
 void TForm1::refreshAll() {
     Panel6->Odswierz_wyswietlanie_hodowcy(image_);
@@ -158,7 +166,8 @@ void TForm1::FlatTabControl1TabChanged(int tab) {
 }
 
 void TForm1::Nowy1Click() {
-    if (dialogs_.warningYesNo(QStringLiteral("Wszystkie pola zostaną wyzerowane. Czy kontynuować?"))) NowaBaza();
+    if (dialogs_.warningYesNo(QStringLiteral("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
+        NowaBaza();
 }
 
 void TForm1::Otwrz1Click() {
@@ -184,32 +193,58 @@ void TForm1::Zapiszjako1Click() {
     ui->ProgressBar1->setValue(0);
 }
 
-void TForm1::Wyj1Click() { close(); }
+void TForm1::Wyj1Click() {
+    close();
+}
 
-void TForm1::Danehodowcy1Click() { link_.engine().readBreeder(); }
-void TForm1::Spisgolebi1Click() { link_.engine().readPigeons(); }
-void TForm1::Listalotow1Click() { link_.engine().readFlights(); }
-void TForm1::Ustawienia2Click() { link_.engine().readSettings(); }
-void TForm1::Spisgolebi2Click() { link_.engine().writePigeons(); }
-void TForm1::Listalotow2Click() { link_.engine().writeFlights(); }
-void TForm1::Ustawienia3Click() { link_.engine().writeSettings(); }
-void TForm1::ZegarPC1Click() { link_.engine().batchRead(); }
-void TForm1::PCZegar1Click() { link_.engine().batchWrite(); }
+void TForm1::Danehodowcy1Click() {
+    link_.engine().readBreeder();
+}
+void TForm1::Spisgolebi1Click() {
+    link_.engine().readPigeons();
+}
+void TForm1::Listalotow1Click() {
+    link_.engine().readFlights();
+}
+void TForm1::Ustawienia2Click() {
+    link_.engine().readSettings();
+}
+void TForm1::Spisgolebi2Click() {
+    link_.engine().writePigeons();
+}
+void TForm1::Listalotow2Click() {
+    link_.engine().writeFlights();
+}
+void TForm1::Ustawienia3Click() {
+    link_.engine().writeSettings();
+}
+void TForm1::ZegarPC1Click() {
+    link_.engine().batchRead();
+}
+void TForm1::PCZegar1Click() {
+    link_.engine().batchWrite();
+}
 
 void TForm1::Komunikacja1Click() {
     form2_->show();
     form2_->raise();
 }
 
-void TForm1::Synchronizacja2Click() { form3_->showOptions(); }
+void TForm1::Synchronizacja2Click() {
+    form3_->showOptions();
+}
 
 void TForm1::Oprogramie1Click() {
     form4_->show();
     form4_->raise();
 }
 
-void TForm1::setProgressMaximum(int maximum) { ui->ProgressBar1->setMaximum(maximum); }
-void TForm1::setProgressPosition(int position) { ui->ProgressBar1->setValue(position); }
+void TForm1::setProgressMaximum(int maximum) {
+    ui->ProgressBar1->setMaximum(maximum);
+}
+void TForm1::setProgressPosition(int position) {
+    ui->ProgressBar1->setValue(position);
+}
 
 void TForm1::areaReplaced(Area area) {
     switch (area) {
@@ -224,8 +259,14 @@ void TForm1::areaReplaced(Area area) {
     }
 }
 
-void TForm1::showMessage(const std::string& text) { dialogs_.information(QString::fromStdString(text)); }
-void TForm1::showRefusal(const std::string& text) { dialogs_.information(QString::fromStdString(text)); }
-void TForm1::showError(const std::string& text) { dialogs_.error(QString::fromStdString(text)); }
+void TForm1::showMessage(const std::string& text) {
+    dialogs_.information(QString::fromStdString(text));
+}
+void TForm1::showRefusal(const std::string& text) {
+    dialogs_.information(QString::fromStdString(text));
+}
+void TForm1::showError(const std::string& text) {
+    dialogs_.error(QString::fromStdString(text));
+}
 
 } // namespace korvala

@@ -32,7 +32,7 @@ class TForm1 : public QMainWindow, private TransferOwner {
 public:
     struct Options {
         QString portConfigPath = QStringLiteral("port.cfg"); // relative to the current folder
-        std::function<QString()> today;                       // the system's short date of today
+        std::function<QString()> today;                      // the system's short date of today
         std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
     };
 

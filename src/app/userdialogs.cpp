@@ -9,11 +9,13 @@ void QtUserDialogs::information(const QString& text) {
     QMessageBox::information(parent_, kApplicationTitle, text, QMessageBox::Ok);
 }
 
-void QtUserDialogs::error(const QString& text) { QMessageBox::critical(parent_, kApplicationTitle, text, QMessageBox::Ok); }
+void QtUserDialogs::error(const QString& text) {
+    QMessageBox::critical(parent_, kApplicationTitle, text, QMessageBox::Ok);
+}
 
 bool QtUserDialogs::warningYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtUserDialogs::openFileName(const QString& filter) {

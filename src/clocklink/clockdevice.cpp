@@ -25,7 +25,8 @@ void put(std::span<Byte> memory, std::uint32_t address, std::span<const Byte> by
 template <std::size_t N> void putText(Bytes<N>& field, std::string_view utf8) {
     const auto encoded = utf8ToCp1250(utf8);
     field.fill(0);
-    if (encoded.ok()) std::copy_n(encoded.value().begin(), std::min(encoded.value().size(), N), field.begin());
+    if (encoded.ok())
+        std::copy_n(encoded.value().begin(), std::min(encoded.value().size(), N), field.begin());
 }
 
 } // namespace
@@ -33,13 +34,23 @@ template <std::size_t N> void putText(Bytes<N>& field, std::string_view utf8) {
 ClockDevice::ClockDevice()
     : external_(kExternalSize, 0), internal_(kInternalSize, 0), random_(std::random_device{}()) {}
 
-std::span<Byte> ClockDevice::memory(Memory m) { return m == Memory::External ? external_ : internal_; }
-std::span<const Byte> ClockDevice::memory(Memory m) const { return m == Memory::External ? external_ : internal_; }
+std::span<Byte> ClockDevice::memory(Memory m) {
+    return m == Memory::External ? external_ : internal_;
+}
+std::span<const Byte> ClockDevice::memory(Memory m) const {
+    return m == Memory::External ? external_ : internal_;
+}
 
-void ClockDevice::setRingsAssigned(bool on) { internal_[clockmap::kRingsAssignedFlag] = on ? 1 : 0; }
-void ClockDevice::setFlightInProgress(bool on) { internal_[clockmap::kFlightInProgressFlag] = on ? 1 : 0; }
+void ClockDevice::setRingsAssigned(bool on) {
+    internal_[clockmap::kRingsAssignedFlag] = on ? 1 : 0;
+}
+void ClockDevice::setFlightInProgress(bool on) {
+    internal_[clockmap::kFlightInProgressFlag] = on ? 1 : 0;
+}
 
-void ClockDevice::lineIdle() { pending_.clear(); }
+void ClockDevice::lineIdle() {
+    pending_.clear();
+}
 
 std::vector<Byte> ClockDevice::receive(std::span<const Byte> bytes) {
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
@@ -78,7 +89,8 @@ std::vector<Byte> ClockDevice::answer(const ClockCommand& command) {
         for (std::size_t i = 0; i < payload.size(); ++i)
             if (command.address + i < mem.size()) payload[i] = mem[command.address + i];
         Seed seed;
-        for (Byte& b : seed) b = static_cast<Byte>(random_() & 0xFF);
+        for (Byte& b : seed)
+            b = static_cast<Byte>(random_() & 0xFF);
         reply = buildDataReply(payload, seed, 0);
     }
     applyFaults(reply, !command.write);
@@ -100,7 +112,8 @@ void ClockDevice::storeImage(const DatabaseImage& image) {
     const std::span<Byte> ext = external_;
     const std::span<Byte> in = internal_;
     const std::span<const Byte> breeder = bytesOf(image.breeder());
-    for (std::uint32_t k = 0; k < 5; ++k) put(ext, clockmap::kBreederFields + 18 * k, breeder.subspan(48 + 19 * k, 18));
+    for (std::uint32_t k = 0; k < 5; ++k)
+        put(ext, clockmap::kBreederFields + 18 * k, breeder.subspan(48 + 19 * k, 18));
     put(ext, 139, breeder.subspan(143, 50));
     put(ext, 189, breeder.subspan(194, 22));
     put(ext, 28, breeder.subspan(28, 20));
@@ -143,15 +156,17 @@ DatabaseImage ClockDevice::sampleImage() {
         const char *a, *b, *c;
     };
     constexpr SamplePigeon kPigeons[] = {
-        {1, "12", "24", "123456"}, {1, "12", "24", "123457"}, {0, "08", "23", "004711"}, {2, "123", "24", "45678"},
-        {4, "045", "23", "11223"}, {6, "24", "1234567", ""},  {17, "23", "7654321", ""}, {5, "01234", "24", "0056"},
-        {9, "55555", "22", "1234"}, {19, "ABCD", "24", "00123"}, {20, "KLM", "23", "54321"}, {24, "22", "0101010", ""},
+        {1, "12", "24", "123456"},   {1, "12", "24", "123457"},  {0, "08", "23", "004711"},
+        {2, "123", "24", "45678"},   {4, "045", "23", "11223"},  {6, "24", "1234567", ""},
+        {17, "23", "7654321", ""},   {5, "01234", "24", "0056"}, {9, "55555", "22", "1234"},
+        {19, "ABCD", "24", "00123"}, {20, "KLM", "23", "54321"}, {24, "22", "0101010", ""},
     };
     std::size_t slot = 0;
     for (int round = 0; round < 3; ++round) {
         for (const SamplePigeon& p : kPigeons) {
             const std::string last = std::string(p.c).empty() ? "" : std::to_string(std::stoi(p.c) + round);
-            const std::string second = std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + round) : p.b;
+            const std::string second =
+                std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + round) : p.b;
             auto record = editsToRing(PigeonRecord{}, p.templateIndex, p.a, second, last);
             if (!record.ok()) continue;
             PigeonRecord r = record.value();

@@ -10,7 +10,8 @@ constexpr std::array<std::uint16_t, 256> makeCrcTable() {
     std::array<std::uint16_t, 256> table{};
     for (unsigned i = 0; i < 256; ++i) {
         std::uint16_t crc = static_cast<std::uint16_t>(i);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
         table[i] = crc;
     }
     return table;
@@ -23,11 +24,13 @@ void putCrc(Byte* at, std::uint16_t crc) {
     at[1] = static_cast<Byte>(crc >> 8);
 }
 
-std::uint16_t crcAt(const Byte* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+std::uint16_t crcAt(const Byte* at) {
+    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
+}
 
 template <std::size_t N>
-void putHeader(std::array<Byte, N>& frame, Byte opcode, const Seed& seed, Memory memory, std::uint32_t address,
-               Byte length) {
+void putHeader(std::array<Byte, N>& frame, Byte opcode, const Seed& seed, Memory memory,
+               std::uint32_t address, Byte length) {
     frame[0] = kCommandHeader0;
     frame[1] = kCommandHeader1;
     frame[2] = opcode;
@@ -44,7 +47,8 @@ void putHeader(std::array<Byte, N>& frame, Byte opcode, const Seed& seed, Memory
 
 std::uint16_t CRC16(const Byte* data, std::uint16_t count) {
     std::uint16_t crc = 0xFFFF;
-    for (std::uint16_t i = 0; i < count; ++i) crc = static_cast<std::uint16_t>((crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF]);
+    for (std::uint16_t i = 0; i < count; ++i)
+        crc = static_cast<std::uint16_t>((crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF]);
     return crc;
 }
 
@@ -54,8 +58,10 @@ Byte NextKeystreamByte(KeystreamRegister& reg) {
     for (int step = 0; step < 8; ++step) {
         out = static_cast<Byte>(out << 1 | (r[0] & 1));
         int feedback = 0;
-        for (std::size_t i = 0; i < r.size(); ++i) feedback ^= (r[i] >> kKeystreamTapBits[i]) & 1;
-        for (std::size_t i = 0; i + 1 < r.size(); ++i) r[i] = static_cast<Byte>(r[i] >> 1 | (r[i + 1] & 1) << 7);
+        for (std::size_t i = 0; i < r.size(); ++i)
+            feedback ^= (r[i] >> kKeystreamTapBits[i]) & 1;
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            r[i] = static_cast<Byte>(r[i] >> 1 | (r[i + 1] & 1) << 7);
         r[4] = static_cast<Byte>(r[4] >> 1 | feedback << 7);
     }
     return out;
@@ -64,7 +70,8 @@ Byte NextKeystreamByte(KeystreamRegister& reg) {
 void ScrambleBuffer(Byte* bytes, std::size_t count, const Byte* seed) {
     KeystreamRegister reg{};
     std::copy_n(seed, reg.r.size(), reg.r.begin());
-    for (std::size_t i = 0; i < count; ++i) bytes[i] ^= NextKeystreamByte(reg);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] ^= NextKeystreamByte(reg);
 }
 
 ReadCommand buildReadCommand(Memory memory, std::uint32_t address, Byte length, const Seed& seed) {
@@ -75,7 +82,8 @@ ReadCommand buildReadCommand(Memory memory, std::uint32_t address, Byte length, 
     return frame;
 }
 
-WriteCommand buildWriteCommand(Memory memory, std::uint32_t address, std::span<const Byte> data, const Seed& seed) {
+WriteCommand buildWriteCommand(Memory memory, std::uint32_t address, std::span<const Byte> data,
+                               const Seed& seed) {
     WriteCommand frame{};
     const std::size_t n = std::min(data.size(), kWriteDataCapacity);
     putHeader(frame, kWriteOpcode, seed, memory, address, static_cast<Byte>(n));
@@ -98,15 +106,18 @@ std::vector<Byte> buildDataReply(std::span<const Byte> payload, const Seed& seed
 }
 
 std::optional<std::span<const Byte>> acceptDataReply(std::span<Byte> reply) {
-    if (reply.size() < kReplyOverhead || reply[0] != kReplyHeader || reply[1] != kDataReplyKind) return std::nullopt;
+    if (reply.size() < kReplyOverhead || reply[0] != kReplyHeader || reply[1] != kDataReplyKind)
+        return std::nullopt;
     const std::size_t n = reply.size() - kReplyOverhead;
     ScrambleBuffer(&reply[7], n + 3, &reply[2]);
-    if (CRC16(&reply[2], static_cast<std::uint16_t>(n + 6)) != crcAt(&reply[reply.size() - 2])) return std::nullopt;
+    if (CRC16(&reply[2], static_cast<std::uint16_t>(n + 6)) != crcAt(&reply[reply.size() - 2]))
+        return std::nullopt;
     return std::span<const Byte>(&reply[8], n);
 }
 
 bool acceptAcknowledgement(std::span<const Byte> reply) {
-    return reply.size() == kAcknowledgementSize && reply[0] == kReplyHeader && reply[1] == kAcknowledgementKind;
+    return reply.size() == kAcknowledgementSize && reply[0] == kReplyHeader &&
+           reply[1] == kAcknowledgementKind;
 }
 
 std::optional<ClockCommand> decodeCommand(std::span<const Byte> frame) {
@@ -120,12 +131,14 @@ std::optional<ClockCommand> decodeCommand(std::span<const Byte> frame) {
     std::copy(frame.begin(), frame.end(), plain.begin());
     ScrambleBuffer(&plain[8], size - 8, &plain[3]);
     const std::size_t crcOffset = size - 2;
-    if (CRC16(&plain[8], static_cast<std::uint16_t>(crcOffset - 8)) != crcAt(&plain[crcOffset])) return std::nullopt;
+    if (CRC16(&plain[8], static_cast<std::uint16_t>(crcOffset - 8)) != crcAt(&plain[crcOffset]))
+        return std::nullopt;
     if (plain[8] > 1) return std::nullopt;
     ClockCommand command{};
     command.write = write;
     command.memory = static_cast<Memory>(plain[8]);
-    command.address = static_cast<std::uint32_t>(plain[9]) << 24 | static_cast<std::uint32_t>(plain[10]) << 16 |
+    command.address = static_cast<std::uint32_t>(plain[9]) << 24 |
+                      static_cast<std::uint32_t>(plain[10]) << 16 |
                       static_cast<std::uint32_t>(plain[11]) << 8 | plain[12];
     command.length = plain[13];
     if (write && (command.length == 0 || command.length > kWriteDataCapacity)) return std::nullopt;

@@ -53,7 +53,8 @@ using WriteCommand = std::array<Byte, kWriteCommandSize>;
 
 ReadCommand buildReadCommand(Memory memory, std::uint32_t address, Byte length, const Seed& seed);
 // The data area behind the data bytes is zero.
-WriteCommand buildWriteCommand(Memory memory, std::uint32_t address, std::span<const Byte> data, const Seed& seed);
+WriteCommand buildWriteCommand(Memory memory, std::uint32_t address, std::span<const Byte> data,
+                               const Seed& seed);
 
 // Builds the clock's data reply; used by the emulated clock and by tests.
 std::vector<Byte> buildDataReply(std::span<const Byte> payload, const Seed& seed, Byte spare);

@@ -39,7 +39,8 @@ void usage() {
 std::optional<korvala::ClockDevice> loadMemory(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::vector<korvala::Byte> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<korvala::Byte> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     return korvala::ClockDevice::deserialize(bytes);
 }
 
@@ -60,18 +61,30 @@ int main(int argc, char** argv) {
             return std::stoi(argv[++i]);
         };
         try {
-            if (arg == "--sample") sample = true;
-            else if (arg == "--memory" && i + 1 < argc) memoryPath = argv[++i];
-            else if (arg == "--link" && i + 1 < argc) linkPath = argv[++i];
-            else if (arg == "--rings-assigned") rings = true;
-            else if (arg == "--flight-in-progress") flight = true;
-            else if (arg == "--line-time") line.lineTime = true;
-            else if (arg == "--pieces") line.replyInPieces = true;
-            else if (arg == "--silent-from") faults.silentFromReply = number();
-            else if (arg == "--bad-crc") faults.badCrcReply = number();
-            else if (arg == "--stray-byte") faults.strayByteReply = number();
-            else if (arg == "--wrong-kind") faults.wrongKindReply = number();
-            else if (arg == "--vanish-after") line.vanishAfterReplies = number();
+            if (arg == "--sample")
+                sample = true;
+            else if (arg == "--memory" && i + 1 < argc)
+                memoryPath = argv[++i];
+            else if (arg == "--link" && i + 1 < argc)
+                linkPath = argv[++i];
+            else if (arg == "--rings-assigned")
+                rings = true;
+            else if (arg == "--flight-in-progress")
+                flight = true;
+            else if (arg == "--line-time")
+                line.lineTime = true;
+            else if (arg == "--pieces")
+                line.replyInPieces = true;
+            else if (arg == "--silent-from")
+                faults.silentFromReply = number();
+            else if (arg == "--bad-crc")
+                faults.badCrcReply = number();
+            else if (arg == "--stray-byte")
+                faults.strayByteReply = number();
+            else if (arg == "--wrong-kind")
+                faults.wrongKindReply = number();
+            else if (arg == "--vanish-after")
+                line.vanishAfterReplies = number();
             else {
                 usage();
                 return 2;
@@ -100,7 +113,8 @@ int main(int argc, char** argv) {
         if (!linkPath.empty()) {
             ::unlink(linkPath.c_str());
             if (::symlink(pty.devicePath().c_str(), linkPath.c_str()) != 0) {
-                std::cerr << "korvala-clock: nie można utworzyć " << linkPath << ": " << std::strerror(errno) << "\n";
+                std::cerr << "korvala-clock: nie można utworzyć " << linkPath << ": " << std::strerror(errno)
+                          << "\n";
                 return 1;
             }
         }
@@ -114,7 +128,8 @@ int main(int argc, char** argv) {
         if (!memoryPath.empty()) {
             const auto bytes = pty.clock().serialize();
             std::ofstream out(memoryPath, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out) {
                 std::cerr << "korvala-clock: nie można zapisać " << memoryPath << "\n";
                 return 1;

@@ -17,14 +17,17 @@ constexpr std::string_view kSection = "ComPort1";
 constexpr int kMaxComPort = 16;
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
 bool sameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -37,8 +40,11 @@ std::optional<T> lookup(const std::array<std::pair<std::string_view, T>, N>& tab
 
 constexpr std::array<std::pair<std::string_view, StopBits>, 3> kStopBits = {
     {{"1", StopBits::One}, {"1.5", StopBits::OneAndHalf}, {"2", StopBits::Two}}};
-constexpr std::array<std::pair<std::string_view, Parity>, 5> kParities = {
-    {{"None", Parity::None}, {"Odd", Parity::Odd}, {"Even", Parity::Even}, {"Mark", Parity::Mark}, {"Space", Parity::Space}}};
+constexpr std::array<std::pair<std::string_view, Parity>, 5> kParities = {{{"None", Parity::None},
+                                                                           {"Odd", Parity::Odd},
+                                                                           {"Even", Parity::Even},
+                                                                           {"Mark", Parity::Mark},
+                                                                           {"Space", Parity::Space}}};
 constexpr std::array<std::pair<std::string_view, FlowControl>, 3> kFlowControls = {
     {{"None", FlowControl::None}, {"Hardware", FlowControl::Hardware}, {"Software", FlowControl::Software}}};
 constexpr std::array<int, 15> kBaudRates = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
@@ -51,7 +57,9 @@ std::string_view nameOf(const std::array<std::pair<std::string_view, T>, N>& tab
     return table[0].first;
 }
 
-bool isSectionLine(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+bool isSectionLine(std::string_view line) {
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
 
 // The lines of a text, without their line ends.
 std::vector<std::string_view> lines(std::string_view text) {
@@ -66,14 +74,18 @@ std::vector<std::string_view> lines(std::string_view text) {
 }
 
 bool isDeviceName(std::string_view value) {
-    return value.size() > 3 && value.substr(0, 3) == "tty" && std::ranges::all_of(value, [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
-           }) && value.find("..") == std::string_view::npos;
+    return value.size() > 3 && value.substr(0, 3) == "tty" &&
+           std::ranges::all_of(value,
+                               [](char c) {
+                                   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
+                                          c == '.' || c == '-';
+                               }) &&
+           value.find("..") == std::string_view::npos;
 }
 
 bool isDevicePath(std::string_view value) {
-    return value.size() > 5 && value.substr(0, 5) == "/dev/" && value.find("/../") == std::string_view::npos &&
-           !value.ends_with("/..");
+    return value.size() > 5 && value.substr(0, 5) == "/dev/" &&
+           value.find("/../") == std::string_view::npos && !value.ends_with("/..");
 }
 
 } // namespace
@@ -88,7 +100,9 @@ std::optional<std::string> recognisedPortName(std::string_view value) {
     return std::nullopt;
 }
 
-std::string normalisePortName(std::string_view value) { return recognisedPortName(value).value_or("COM1"); }
+std::string normalisePortName(std::string_view value) {
+    return recognisedPortName(value).value_or("COM1");
+}
 
 std::string systemPortName(std::string_view port) {
     const std::string name = normalisePortName(port);
@@ -125,9 +139,10 @@ void applyPortConfig(PortSettings& s, std::string_view iniText) {
             const auto rate = parseInteger(value);
             s.customBaud = sameText(value, "Custom");
             if (!s.customBaud)
-                s.baudRate = rate && std::ranges::find(kBaudRates, static_cast<int>(*rate)) != kBaudRates.end()
-                                 ? static_cast<int>(*rate)
-                                 : 9600;
+                s.baudRate =
+                    rate && std::ranges::find(kBaudRates, static_cast<int>(*rate)) != kBaudRates.end()
+                        ? static_cast<int>(*rate)
+                        : 9600;
         } else if (sameText(key, "CustomBaudRate")) {
             const auto rate = parseInteger(value, INT32_MAX);
             if (rate) s.customBaudRate = static_cast<int>(*rate);

@@ -44,10 +44,12 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::fillPorts() {
     QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) names << configName(info);
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names << configName(info);
 #ifdef _WIN32
     names.clear();
-    for (int n = 1; n <= 16; ++n) names << QStringLiteral("COM%1").arg(n);
+    for (int n = 1; n <= 16; ++n)
+        names << QStringLiteral("COM%1").arg(n);
 #endif
     names.sort();
     const QString current = QString::fromStdString(link_.settings().port);
@@ -67,12 +69,14 @@ void TForm2::Button1Click() {
     QString existing;
     if (QFile file(configPath_); file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            dialogs_.error(QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(configPath_, file.errorString()));
+            dialogs_.error(
+                QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(configPath_, file.errorString()));
             return;
         }
         existing = QString::fromUtf8(file.readAll());
     }
-    const QByteArray text = QByteArray::fromStdString(storePortConfig(existing.toStdString(), link_.settings()));
+    const QByteArray text =
+        QByteArray::fromStdString(storePortConfig(existing.toStdString(), link_.settings()));
     QSaveFile file(configPath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         dialogs_.error(QStringLiteral("Nie można zapisać ustawień portu do pliku „%1”: %2.")

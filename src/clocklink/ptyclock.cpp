@@ -94,7 +94,8 @@ void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandByte
     if (options_.lineTime) {
         // The reply's last byte leaves when the command and the reply have both crossed the
         // line. A sleep overshoots by tens of microseconds, so the last stretch is waited out.
-        const auto lineTime = std::chrono::microseconds((commandBytes + reply.size()) * kBitsPerByte * 1'000'000 / kBaud);
+        const auto lineTime =
+            std::chrono::microseconds((commandBytes + reply.size()) * kBitsPerByte * 1'000'000 / kBaud);
         const auto due = arrival + lineTime;
         std::this_thread::sleep_until(due - kSpinMargin);
         while (std::chrono::steady_clock::now() < due) {

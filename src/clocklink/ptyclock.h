@@ -12,9 +12,9 @@
 namespace korvala {
 
 struct LineOptions {
-    bool lineTime = false;       // answer no faster than 38400 baud allows
-    bool replyInPieces = false;  // send each reply in small pieces with pauses between
-    int vanishAfterReplies = 0;  // close the line after this many replies (0: never)
+    bool lineTime = false;      // answer no faster than 38400 baud allows
+    bool replyInPieces = false; // send each reply in small pieces with pauses between
+    int vanishAfterReplies = 0; // close the line after this many replies (0: never)
 };
 
 class PtyClock {

@@ -60,8 +60,9 @@ QString permissionHint(const QString& device) {
     struct stat info {};
     if (::stat(QFile::encodeName(device).constData(), &info) == 0) {
         if (const group* owner = ::getgrgid(info.st_gid); owner != nullptr)
-            return QStringLiteral(" Dodaj swoje konto do grupy „%1” (na przykład: sudo usermod -aG %1 $USER), "
-                                  "zaloguj się ponownie i spróbuj jeszcze raz.")
+            return QStringLiteral(
+                       " Dodaj swoje konto do grupy „%1” (na przykład: sudo usermod -aG %1 $USER), "
+                       "zaloguj się ponownie i spróbuj jeszcze raz.")
                 .arg(QString::fromLocal8Bit(owner->gr_name));
     }
 #endif
@@ -73,9 +74,10 @@ QString permissionHint(const QString& device) {
 
 void SerialClockPort::requireOpen() const {
     if (!port_.isOpen())
-        throw PortError(QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
-                            .arg(port_.portName())
-                            .toStdString());
+        throw PortError(
+            QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
+                .arg(port_.portName())
+                .toStdString());
 }
 
 void SerialClockPort::write(std::span<const Byte> bytes) {
@@ -140,7 +142,9 @@ void ClockLink::close() {
     if (port_.isOpen()) port_.close();
 }
 
-void ClockLink::ComPort1RxChar() { engine_.onBytesReceived(); }
+void ClockLink::ComPort1RxChar() {
+    engine_.onBytesReceived();
+}
 
 void ClockLink::onPortError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ResourceError || !port_.isOpen()) return;

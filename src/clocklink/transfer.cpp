@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace korvala {
 
@@ -61,13 +62,15 @@ std::string areaName(Byte state, Byte pendingWrite) {
     case WritingSettings:
         return "zapis ustawień";
     default:
-        return pendingWrite == PendingPigeons ? "sprawdzenie zegara przed zapisem spisu gołębi"
+        return pendingWrite == PendingPigeons   ? "sprawdzenie zegara przed zapisem spisu gołębi"
                : pendingWrite == PendingFlights ? "sprawdzenie zegara przed zapisem listy lotów"
                                                 : "sprawdzenie zegara przed zapisem danych";
     }
 }
 
-bool isWrite(Byte state) { return state >= WritingFlights; }
+bool isWrite(Byte state) {
+    return state >= WritingFlights;
+}
 
 } // namespace
 
@@ -78,7 +81,8 @@ TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOw
 
 Seed TransferEngine::nextSeed() {
     Seed seed;
-    for (Byte& b : seed) b = static_cast<Byte>(random_() & 0xFF);
+    for (Byte& b : seed)
+        b = static_cast<Byte>(random_() & 0xFF);
     return seed;
 }
 
@@ -117,7 +121,9 @@ void TransferEngine::progress(int maximum) {
     owner_.setProgressPosition(0);
 }
 
-void TransferEngine::advance(int position) { owner_.setProgressPosition(position); }
+void TransferEngine::advance(int position) {
+    owner_.setProgressPosition(position);
+}
 
 void TransferEngine::finish() {
     state_.state = Idle;
@@ -308,8 +314,8 @@ void TransferEngine::onBytesReceived() {
 void TransferEngine::checkTimeout() {
     if (!deadline_ || now_() < *deadline_) return;
     const Byte state = state_.state;
-    std::string message = "Zegar nie odpowiedział lub odpowiedział błędnie (" + areaName(state, state_.pendingWrite) +
-                          "). ";
+    std::string message =
+        "Zegar nie odpowiedział lub odpowiedział błędnie (" + areaName(state, state_.pendingWrite) + "). ";
     if (isWrite(state))
         message += "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
     else
@@ -457,16 +463,14 @@ void TransferEngine::stepSettingsRead(std::span<const Byte> p) {
 // --- Writing --------------------------------------------------------------------------
 
 void TransferEngine::stepPreCheck(std::span<const Byte> p) {
-    const bool flagSet = p[0] != 0;
-    const Byte pending = state_.pendingWrite;
-    state_.pendingWrite = NoPendingWrite;
-    const char* refusal = pending == PendingFlights || pending == PendingBatchFlightCheck ? kFlightInProgress
-                                                                                          : kRingsAssigned;
-    if (pending == NoPendingWrite || flagSet) finish();
-    if (pending == NoPendingWrite) return;
-    if (flagSet) {
+    const Byte pending = std::exchange(state_.pendingWrite, NoPendingWrite);
+    if (p[0] != 0 || pending == NoPendingWrite) {
+        finish();
         // A refusal writes nothing; the engine waits for the next start.
-        owner_.showRefusal(refusal);
+        if (pending != NoPendingWrite)
+            owner_.showRefusal(pending == PendingFlights || pending == PendingBatchFlightCheck
+                                   ? kFlightInProgress
+                                   : kRingsAssigned);
         return;
     }
     switch (pending) {
@@ -475,7 +479,8 @@ void TransferEngine::stepPreCheck(std::span<const Byte> p) {
     case PendingFlights:
         return beginFlightWrite();
     case PendingBatch:
-        if (image_.syncOptions.includes(SyncOptions::kFlights)) return beginPreCheck(PendingBatchFlightCheck, clockmap::kFlightInProgressFlag);
+        if (image_.syncOptions.includes(SyncOptions::kFlights))
+            return beginPreCheck(PendingBatchFlightCheck, clockmap::kFlightInProgressFlag);
         return beginFirstBatchWrite();
     default:
         return beginFirstBatchWrite();

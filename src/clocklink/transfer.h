@@ -93,17 +93,17 @@ struct TransferState {
 
 // The clock's memory map.
 namespace clockmap {
-constexpr std::uint32_t kBreederFields = 49;       // five 18-byte texts, 18 apart
-constexpr std::uint32_t kPigeons = 700;            // 500 records of 18 bytes
-constexpr std::uint32_t kFlights = 44700;          // 20 records of 38 bytes
+constexpr std::uint32_t kBreederFields = 49; // five 18-byte texts, 18 apart
+constexpr std::uint32_t kPigeons = 700;      // 500 records of 18 bytes
+constexpr std::uint32_t kFlights = 44700;    // 20 records of 38 bytes
 constexpr std::uint32_t kClockFlightSize = 38;
-constexpr std::uint32_t kRingsAssignedFlag = 87;   // internal
+constexpr std::uint32_t kRingsAssignedFlag = 87;    // internal
 constexpr std::uint32_t kFlightInProgressFlag = 91; // internal
-constexpr std::uint32_t kPins = 198;               // external, six bytes
-constexpr std::uint32_t kLineCount = 1083;         // internal
-constexpr std::uint32_t kPrinterType = 2347;       // internal; SMS switch and phone follow
+constexpr std::uint32_t kPins = 198;                // external, six bytes
+constexpr std::uint32_t kLineCount = 1083;          // internal
+constexpr std::uint32_t kPrinterType = 2347;        // internal; SMS switch and phone follow
 constexpr std::uint32_t kSmsEnabled = 2351;
-constexpr std::uint32_t kScreenSaver = 2403;       // internal; SMS limit 4 bytes on
+constexpr std::uint32_t kScreenSaver = 2403; // internal; SMS limit 4 bytes on
 constexpr std::uint32_t kSmsLimit = 2407;
 } // namespace clockmap
 
@@ -115,7 +115,8 @@ public:
     // How long the engine waits for an acceptable reply before it gives the transfer up.
     static constexpr std::chrono::milliseconds kReplyTimeout{2000};
 
-    TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now = std::chrono::steady_clock::now,
+    TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner,
+                   Now now = std::chrono::steady_clock::now,
                    std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
     // The single transfers of the menus.

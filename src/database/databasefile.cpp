@@ -8,7 +8,9 @@ namespace korvala {
 
 namespace {
 
-QString shown(const QString& path) { return QStringLiteral("„%1”").arg(path); }
+QString shown(const QString& path) {
+    return QStringLiteral("„%1”").arg(path);
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Nie można zapisać pliku %1: %2.").arg(shown(path), file.errorString());
     const auto bytes = image.bytes();
-    const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    const qint64 written =
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     if (written != static_cast<qint64>(bytes.size()) || !file.commit())
         return QStringLiteral("Nie można zapisać pliku %1: %2.").arg(shown(path), file.errorString());
     return std::nullopt;

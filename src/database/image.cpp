@@ -10,7 +10,9 @@ DatabaseImage zeroImage() {
 
 namespace {
 
-template <std::size_t N> void clearText(Bytes<N>& field) { std::ranges::fill(field.begin(), field.end() - 1, Byte{0}); }
+template <std::size_t N> void clearText(Bytes<N>& field) {
+    std::ranges::fill(field.begin(), field.end() - 1, Byte{0});
+}
 
 } // namespace
 

@@ -59,13 +59,13 @@ struct PigeonRecord {
 
     bool entered() const { return (flags & kEntered) != 0; }
     bool hasChipRing() const { return chipRing[0] != 0; }
-    std::uint16_t shortGroupValue() const { return static_cast<std::uint16_t>(shortGroup[0] << 8 | shortGroup[1]); }
-    void setShortGroup(std::uint16_t v) {
-        shortGroup = {static_cast<Byte>(v >> 8), static_cast<Byte>(v)};
+    std::uint16_t shortGroupValue() const {
+        return static_cast<std::uint16_t>(shortGroup[0] << 8 | shortGroup[1]);
     }
+    void setShortGroup(std::uint16_t v) { shortGroup = {static_cast<Byte>(v >> 8), static_cast<Byte>(v)}; }
     std::uint32_t longGroupValue() const {
-        return static_cast<std::uint32_t>(longGroup[0]) << 16 | static_cast<std::uint32_t>(longGroup[1]) << 8 |
-               longGroup[2];
+        return static_cast<std::uint32_t>(longGroup[0]) << 16 |
+               static_cast<std::uint32_t>(longGroup[1]) << 8 | longGroup[2];
     }
     void setLongGroup(std::uint32_t v) {
         longGroup = {static_cast<Byte>(v >> 16), static_cast<Byte>(v >> 8), static_cast<Byte>(v)};
@@ -88,7 +88,8 @@ struct FlightRecord {
 
     bool empty() const { return place[0] == kEmptyMarker; }
     std::uint32_t numberValue() const {
-        return number[0] | static_cast<std::uint32_t>(number[1]) << 8 | static_cast<std::uint32_t>(number[2]) << 16;
+        return number[0] | static_cast<std::uint32_t>(number[1]) << 8 |
+               static_cast<std::uint32_t>(number[2]) << 16;
     }
     void setNumber(std::uint32_t v) {
         number = {static_cast<Byte>(v), static_cast<Byte>(v >> 8), static_cast<Byte>(v >> 16)};
@@ -163,8 +164,8 @@ static_assert(sizeof(BreederPart) == 168);
 static_assert(offsetof(BreederPart, breederNumber) == 67 - 48 && offsetof(BreederPart, division) == 86 - 48 &&
               offsetof(BreederPart, district) == 105 - 48 && offsetof(BreederPart, section) == 124 - 48 &&
               offsetof(BreederPart, address) == 143 - 48 && offsetof(BreederPart, unshown194) == 194 - 48 &&
-              offsetof(BreederPart, unshown203) == 203 - 48 && offsetof(BreederPart, unshown206) == 206 - 48 &&
-              offsetof(BreederPart, keyNumber) == 209 - 48);
+              offsetof(BreederPart, unshown203) == 203 - 48 &&
+              offsetof(BreederPart, unshown206) == 206 - 48 && offsetof(BreederPart, keyNumber) == 209 - 48);
 static_assert(sizeof(BreederRecord) == 216 && offsetof(BreederRecord, breeder) == 48);
 static_assert(sizeof(PigeonRecord) == 18);
 static_assert(offsetof(PigeonRecord, shortGroup) == 2 && offsetof(PigeonRecord, year) == 4 &&

@@ -14,6 +14,8 @@ void showSlotLines(QListWidget& list, const QStringList& lines, int slot);
 void selectSlot(QListWidget& list, int slot);
 
 // The current slot, or -1 when no line is selected.
-inline int currentSlot(const QListWidget& list) { return list.currentRow(); }
+inline int currentSlot(const QListWidget& list) {
+    return list.currentRow();
+}
 
 } // namespace korvala

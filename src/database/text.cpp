@@ -70,14 +70,17 @@ std::optional<Byte> encodeCp1250(char32_t c) {
     return static_cast<Byte>(0x80 + (found - kUpperHalf.begin()));
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
 std::string cp1250ToUtf8(std::span<const Byte> bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (Byte b : bytes) appendUtf8(out, b < 0x80 ? char32_t{b} : kUpperHalf[b - 0x80]);
+    for (Byte b : bytes)
+        appendUtf8(out, b < 0x80 ? char32_t{b} : kUpperHalf[b - 0x80]);
     return out;
 }
 
@@ -107,8 +110,10 @@ std::string fieldText(std::span<const Byte> field) {
 }
 
 std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : text) {

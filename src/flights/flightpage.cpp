@@ -10,7 +10,9 @@ namespace korvala {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -31,7 +33,8 @@ FlightPage::~FlightPage() = default;
 
 void FlightPage::Odswierz_wyswietlanie_lotow(DatabaseImage image) {
     QStringList lines;
-    for (std::size_t i = 0; i < kFlightSlots; ++i) lines << q(flightLine(i, image.flights[i]));
+    for (std::size_t i = 0; i < kFlightSlots; ++i)
+        lines << q(flightLine(i, image.flights[i]));
     showSlotLines(*ui->ListBox2, lines, 0);
     ListBox2Click();
 }
@@ -76,13 +79,24 @@ void FlightPage::FlatButton1Click() {
 void FlightPage::run(Commands::Operation operation) {
     const int slot = currentSlot(*ui->ListBox2);
     if (slot < 0) return;
-    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*target));
+    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot)))
+        showSlot(static_cast<int>(*target));
 }
 
-void FlightPage::FlatButton8Click() { run(&Commands::erase); }
-void FlightPage::FlatButton9Click() { run(&Commands::moveUp); }
-void FlightPage::FlatButton10Click() { run(&Commands::moveDown); }
-void FlightPage::FlatButton11Click() { run(&Commands::copy); }
-void FlightPage::FlatButton12Click() { run(&Commands::paste); }
+void FlightPage::FlatButton8Click() {
+    run(&Commands::erase);
+}
+void FlightPage::FlatButton9Click() {
+    run(&Commands::moveUp);
+}
+void FlightPage::FlatButton10Click() {
+    run(&Commands::moveDown);
+}
+void FlightPage::FlatButton11Click() {
+    run(&Commands::copy);
+}
+void FlightPage::FlatButton12Click() {
+    run(&Commands::paste);
+}
 
 } // namespace korvala

@@ -10,11 +10,14 @@ namespace {
 
 std::string threeDigits(std::uint32_t value) {
     std::string out = "000";
-    for (int k = 2; k >= 0; --k, value /= 10) out[static_cast<std::size_t>(k)] = static_cast<char>('0' + value % 10);
+    for (int k = 2; k >= 0; --k, value /= 10)
+        out[static_cast<std::size_t>(k)] = static_cast<char>('0' + value % 10);
     return out;
 }
 
-std::string bcdText(Byte b) { return std::to_string(b >> 4) + std::to_string(b & 0x0F); }
+std::string bcdText(Byte b) {
+    return std::to_string(b >> 4) + std::to_string(b & 0x0F);
+}
 
 } // namespace
 
@@ -24,7 +27,9 @@ FlightRecord emptyFlightRecord() {
     return record;
 }
 
-std::string placeText(const FlightRecord& record) { return fieldText(record.place); }
+std::string placeText(const FlightRecord& record) {
+    return fieldText(record.place);
+}
 
 std::string flightLine(std::size_t slot, const FlightRecord& record) {
     return slotLinePrefix(slot) + (record.empty() ? std::string(kEmptySlotText) : placeText(record));

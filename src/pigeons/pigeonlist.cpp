@@ -35,7 +35,8 @@ Outcome<bool> stampLastModification(DatabaseImage& image, std::string_view date)
 }
 
 Outcome<PigeonRecord> enterPigeon(const PigeonRecord& old, const PigeonEntry& entry) {
-    auto ring = editsToRing(old, entry.templateIndex, entry.ringTexts[0], entry.ringTexts[1], entry.ringTexts[2]);
+    auto ring =
+        editsToRing(old, entry.templateIndex, entry.ringTexts[0], entry.ringTexts[1], entry.ringTexts[2]);
     if (!ring.ok()) return ring;
     PigeonRecord record = ring.value();
     record.attributes = packAttributes(record.attributes, entry.colour, entry.sex, entry.nominated);

@@ -13,11 +13,14 @@ namespace {
 
 constexpr int kNoLimit = 32767; // QLineEdit's own "no maximum"
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
-PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today, QWidget* parent)
+PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
+                       QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PigeonPage>()), image_(image), dialogs_(dialogs),
       today_(std::move(today)), commands_(image.pigeons, PigeonRecord{}) {
     ui->setupUi(this);
@@ -39,7 +42,8 @@ PigeonPage::~PigeonPage() = default;
 void PigeonPage::Odswierz_wyswietlanie_spisu(DatabaseImage image) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(kPigeonSlots));
-    for (std::size_t i = 0; i < kPigeonSlots; ++i) lines << q(pigeonLine(i, image.pigeons[i]));
+    for (std::size_t i = 0; i < kPigeonSlots; ++i)
+        lines << q(pigeonLine(i, image.pigeons[i]));
     showSlotLines(*ui->ListBox1, lines, 0);
     ListBox1Click();
     ui->Label4->setNum(licz_spisane(image));
@@ -108,13 +112,24 @@ void PigeonPage::FlatButton15Click() {
 void PigeonPage::run(Commands::Operation operation) {
     const int slot = currentSlot(*ui->ListBox1);
     if (slot < 0) return;
-    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot))) showSlot(static_cast<int>(*target));
+    if (const auto target = (commands_.*operation)(static_cast<std::size_t>(slot)))
+        showSlot(static_cast<int>(*target));
 }
 
-void PigeonPage::FlatButton2Click() { run(&Commands::erase); }
-void PigeonPage::FlatButton3Click() { run(&Commands::moveUp); }
-void PigeonPage::FlatButton4Click() { run(&Commands::moveDown); }
-void PigeonPage::FlatButton5Click() { run(&Commands::copy); }
-void PigeonPage::FlatButton6Click() { run(&Commands::paste); }
+void PigeonPage::FlatButton2Click() {
+    run(&Commands::erase);
+}
+void PigeonPage::FlatButton3Click() {
+    run(&Commands::moveUp);
+}
+void PigeonPage::FlatButton4Click() {
+    run(&Commands::moveDown);
+}
+void PigeonPage::FlatButton5Click() {
+    run(&Commands::copy);
+}
+void PigeonPage::FlatButton6Click() {
+    run(&Commands::paste);
+}
 
 } // namespace korvala

@@ -25,11 +25,26 @@ const std::array<Byte, kTemplateCount> templateLayout = {
 };
 
 const std::array<const char*, kColourCount> kColourNames = {
-    "Nakrapiana",           "Niebieska",       "Ciemna",        "Nakrapiana Pstra",
-    "Niebieska Pstra",      "Ciemna Pstra",    "Czerwona",      "Czerwona Nakrapiana",
-    "Płowa",                "Czarna",          "Biała",         "Szpak",
-    "Czerwona Pstra",       "Niebieska Nakrapiana", "Schali",   "Jasna Pstra",
-    "Czerwona Nakrapiana Pstra", "Płowa Pstra", "Czarna Pstra", "Schali Pstra",
+    "Nakrapiana",
+    "Niebieska",
+    "Ciemna",
+    "Nakrapiana Pstra",
+    "Niebieska Pstra",
+    "Ciemna Pstra",
+    "Czerwona",
+    "Czerwona Nakrapiana",
+    "Płowa",
+    "Czarna",
+    "Biała",
+    "Szpak",
+    "Czerwona Pstra",
+    "Niebieska Nakrapiana",
+    "Schali",
+    "Jasna Pstra",
+    "Czerwona Nakrapiana Pstra",
+    "Płowa Pstra",
+    "Czarna Pstra",
+    "Schali Pstra",
     "Niebieska Nakrapiana Pstra",
 };
 
@@ -46,7 +61,9 @@ std::string digits(std::uint32_t value, int count) {
     return out;
 }
 
-char letter(unsigned value) { return static_cast<char>('A' + value % 26); }
+char letter(unsigned value) {
+    return static_cast<char>('A' + value % 26);
+}
 
 // The letters of layouts 4 and 5, letter 1 first.
 std::string letters(const PigeonRecord& r, int count) {
@@ -62,8 +79,8 @@ std::string letters(const PigeonRecord& r, int count) {
 // The letter group of layouts 4 and 5 as alphabet indexes; lower case counts as upper case.
 Outcome<std::array<Byte, 4>> readLetters(std::string_view text, int count) {
     const auto failure = Outcome<std::array<Byte, 4>>::failure(
-        "'" + std::string(text) + "' nie jest prawidłową grupą liter: należy wpisać " + std::to_string(count) +
-        " litery od A do Z.");
+        "'" + std::string(text) + "' nie jest prawidłową grupą liter: należy wpisać " +
+        std::to_string(count) + " litery od A do Z.");
     if (text.size() != static_cast<std::size_t>(count)) return failure;
     std::array<Byte, 4> values{};
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -76,14 +93,17 @@ Outcome<std::array<Byte, 4>> readLetters(std::string_view text, int count) {
 
 } // namespace
 
-bool isKnownTemplate(int templateIndex) { return templateIndex >= 0 && templateIndex < kTemplateCount; }
+bool isKnownTemplate(int templateIndex) {
+    return templateIndex >= 0 && templateIndex < kTemplateCount;
+}
 
 int layoutOfTemplate(int templateIndex) {
     return isKnownTemplate(templateIndex) ? templateLayout[static_cast<std::size_t>(templateIndex)] : 0;
 }
 
 std::string ringText(const PigeonRecord& r) {
-    if (!isKnownTemplate(r.templateIndex)) return "[nieznany szablon " + std::to_string(r.templateIndex) + "]";
+    if (!isKnownTemplate(r.templateIndex))
+        return "[nieznany szablon " + std::to_string(r.templateIndex) + "]";
     std::string out(kTemplateCodes[r.templateIndex].data());
     out += '-';
     const std::string year = digits(r.year, 2);
@@ -146,8 +166,8 @@ RingEdits ringToEdits(const PigeonRecord& r) {
     return edits;
 }
 
-Outcome<PigeonRecord> editsToRing(PigeonRecord r, int templateIndex, std::string_view text1, std::string_view text2,
-                                  std::string_view text3) {
+Outcome<PigeonRecord> editsToRing(PigeonRecord r, int templateIndex, std::string_view text1,
+                                  std::string_view text2, std::string_view text3) {
     if (!isKnownTemplate(templateIndex))
         return Outcome<PigeonRecord>::failure("Wybierz szablon numeru rodowego.");
     const int layout = templateLayout[static_cast<std::size_t>(templateIndex)];

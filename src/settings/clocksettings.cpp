@@ -9,16 +9,21 @@ namespace {
 // Where N1 to N11 stand among the twelve phone bytes; position 10 is the filler.
 constexpr std::array<std::size_t, 11> kPhonePositions = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11};
 
-Bytes<3>& pinBytes(ClockSettings& s, int pin) { return pin == 0 ? s.pin1 : s.pin2; }
+Bytes<3>& pinBytes(ClockSettings& s, int pin) {
+    return pin == 0 ? s.pin1 : s.pin2;
+}
 
 // Digits 1-2 live in the last byte, digits 5-6 in the first; odd digits in the high nibble.
-std::size_t pinByteOf(int digit) { return static_cast<std::size_t>(2 - digit / 2); }
+std::size_t pinByteOf(int digit) {
+    return static_cast<std::size_t>(2 - digit / 2);
+}
 
 } // namespace
 
 std::string phoneText(const ClockSettings& s) {
     std::array<Byte, 11> shown{};
-    for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = s.phoneNumber[kPhonePositions[k]];
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        shown[k] = s.phoneNumber[kPhonePositions[k]];
     return cp1250ToUtf8(shown);
 }
 
@@ -41,7 +46,9 @@ SettingsView settingsView(const ClockSettings& s) {
     return view;
 }
 
-void storePrinterType(ClockSettings& s, int index) { s.printerType = static_cast<Byte>(index); }
+void storePrinterType(ClockSettings& s, int index) {
+    s.printerType = static_cast<Byte>(index);
+}
 
 std::optional<std::string> storeLineCount(ClockSettings& s, std::string_view text) {
     const auto v = parseInteger(text);
@@ -61,7 +68,9 @@ std::optional<std::string> storePinDigit(ClockSettings& s, int pin, int digit, s
     return std::nullopt;
 }
 
-void storeSmsEnabled(ClockSettings& s, bool on) { s.smsEnabled = on ? 1 : 0; }
+void storeSmsEnabled(ClockSettings& s, bool on) {
+    s.smsEnabled = on ? 1 : 0;
+}
 
 std::optional<std::string> storePhoneNumber(ClockSettings& s, std::string_view text) {
     const auto v = parseInteger(text, UINT64_MAX);
@@ -79,6 +88,8 @@ std::optional<std::string> storeSmsLimit(ClockSettings& s, std::string_view text
     return std::nullopt;
 }
 
-void storeScreenSaverEnabled(ClockSettings& s, bool on) { s.screenSaverEnabled = on ? 1 : 0; }
+void storeScreenSaverEnabled(ClockSettings& s, bool on) {
+    s.screenSaverEnabled = on ? 1 : 0;
+}
 
 } // namespace korvala

@@ -8,8 +8,12 @@ namespace korvala {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
 
 } // namespace
 
@@ -48,7 +52,8 @@ void SettingsPage::Odswierz_wyswietlanie_ustawien(DatabaseImage image) {
     ui->FlatEdit33->setText(q(view.phoneNumber));
     for (int pin = 0; pin < 2; ++pin)
         for (int digit = 0; digit < kPinDigits; ++digit)
-            pinEdit(pin, digit)->setText(q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
+            pinEdit(pin, digit)
+                ->setText(q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
     ui->FlatEdit32->setText(q(view.smsLimit));
 }
 
@@ -56,20 +61,32 @@ void SettingsPage::report(const std::optional<std::string>& error) {
     if (error) dialogs_.error(q(*error));
 }
 
-void SettingsPage::FlatComboBox1Change() { storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex()); }
+void SettingsPage::FlatComboBox1Change() {
+    storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex());
+}
 
-void SettingsPage::FlatEdit10Change() { report(storeLineCount(image_.settings, text(ui->FlatEdit10))); }
+void SettingsPage::FlatEdit10Change() {
+    report(storeLineCount(image_.settings, text(ui->FlatEdit10)));
+}
 
 void SettingsPage::PinDigitChange(int pin, int digit) {
     report(storePinDigit(image_.settings, pin, digit, text(pinEdit(pin, digit))));
 }
 
-void SettingsPage::CheckBox1Click() { storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked()); }
+void SettingsPage::CheckBox1Click() {
+    storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked());
+}
 
-void SettingsPage::FlatEdit33Change() { report(storePhoneNumber(image_.settings, text(ui->FlatEdit33))); }
+void SettingsPage::FlatEdit33Change() {
+    report(storePhoneNumber(image_.settings, text(ui->FlatEdit33)));
+}
 
-void SettingsPage::FlatEdit32Change() { report(storeSmsLimit(image_.settings, text(ui->FlatEdit32))); }
+void SettingsPage::FlatEdit32Change() {
+    report(storeSmsLimit(image_.settings, text(ui->FlatEdit32)));
+}
 
-void SettingsPage::CheckBox2Click() { storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked()); }
+void SettingsPage::CheckBox2Click() {
+    storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked());
+}
 
 } // namespace korvala
