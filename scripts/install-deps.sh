@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-serialport-dev fonts-liberation fonts-dejavu-core "$@")
+          qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
