@@ -43,7 +43,8 @@ import -window "$options" "$root/docs/sync-options.png"
 xdotool mousemove --window "$options" 77 140 click 1; sleep 0.5
 click 139 14                     # "Czytaj dane z zegara Korvala"
 sleep 2
-import -window root -crop 640x520+0+0 "$root/docs/read-done.png"
+position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
+import -window root -crop "640x$((menu + 480))$position" +repage "$root/docs/read-done.png"
 xdotool key --clearmodifiers Return
 sleep 0.5
 shot breeder
