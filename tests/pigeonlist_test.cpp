@@ -41,11 +41,15 @@ TEST(LastModification, StoredTextOrToday) {
     DatabaseImage image = newDatabase();
     EXPECT_EQ(lastModificationText(image, "15.12.2026"), "15.12.2026");
     EXPECT_EQ(image.lastModificationDate.length, 0);
-    ASSERT_TRUE(stampLastModification(image, "2026-12-01").ok());
+    const auto date = makeLastModificationDate("2026-12-01");
+    ASSERT_TRUE(date.ok());
+    image.lastModificationDate = date.value();
     EXPECT_EQ(image.lastModificationDate.length, 10);
     EXPECT_EQ(lastModificationText(image, "whatever"), "2026-12-01");
     EXPECT_EQ(lastModificationText(image, "x"), "2026-12-01");
-    ASSERT_TRUE(stampLastModification(image, std::string(300, '1')).ok());
+    const auto longDate = makeLastModificationDate(std::string(300, '1'));
+    ASSERT_TRUE(longDate.ok());
+    image.lastModificationDate = longDate.value();
     EXPECT_EQ(image.lastModificationDate.length, 255);
 }
 

@@ -5,6 +5,7 @@
 #include "app/aboutdialog.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
+#include "pigeons/pigeonlist.h"
 
 namespace korvala {
 namespace {
@@ -65,11 +66,16 @@ TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
     EXPECT_TRUE(find<QWidget>("Panel2")->isVisible());
 }
 
+// The sample clock's database with a date of the last entry stored.
+DatabaseImage sampleWithDate(const char* date) {
+    DatabaseImage image = ClockDevice::sampleImage();
+    image.lastModificationDate = makeLastModificationDate(date).value();
+    return image;
+}
+
 TEST_F(Window, SaveAndOpenRoundTripAndShowThePath) {
     start();
-    DatabaseImage image = ClockDevice::sampleImage();
-    image.lastModificationDate.length = 3;
-    std::copy_n("1.1", 3, image.lastModificationDate.text.begin());
+    const DatabaseImage image = sampleWithDate("1.1");
     openImage(image);
     EXPECT_TRUE(window->image() == image);
     EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("in.kvr"));
@@ -85,9 +91,7 @@ TEST_F(Window, SaveAndOpenRoundTripAndShowThePath) {
 
 TEST_F(Window, NowyAsksAndNoChangesNothing) {
     start();
-    DatabaseImage image = ClockDevice::sampleImage();
-    image.lastModificationDate.length = 3;
-    std::copy_n("2.2", 3, image.lastModificationDate.text.begin());
+    const DatabaseImage image = sampleWithDate("2.2");
     openImage(image);
     dialogs.answerYes = false;
     click("FlatSpeedButton4");

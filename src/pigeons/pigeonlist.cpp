@@ -25,13 +25,14 @@ std::string lastModificationText(const DatabaseImage& image, std::string_view to
     return cp1250ToUtf8(std::span<const Byte>(date.text.data(), date.length));
 }
 
-Outcome<bool> stampLastModification(DatabaseImage& image, std::string_view date) {
+Outcome<LastModificationDate> makeLastModificationDate(std::string_view date) {
     const auto encoded = utf8ToCp1250(date);
-    if (!encoded.ok()) return Outcome<bool>::failure(encoded.error());
-    const std::size_t length = std::min(encoded.value().size(), image.lastModificationDate.text.size());
-    image.lastModificationDate.length = static_cast<Byte>(length);
-    std::copy_n(encoded.value().begin(), length, image.lastModificationDate.text.begin());
-    return true;
+    if (!encoded.ok()) return Outcome<LastModificationDate>::failure(encoded.error());
+    LastModificationDate stored{};
+    const std::size_t length = std::min(encoded.value().size(), stored.text.size());
+    stored.length = static_cast<Byte>(length);
+    std::copy_n(encoded.value().begin(), length, stored.text.begin());
+    return stored;
 }
 
 Outcome<PigeonRecord> enterPigeon(const PigeonRecord& old, const PigeonEntry& entry) {

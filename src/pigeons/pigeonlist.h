@@ -20,8 +20,8 @@ int licz_przydzielone(const DatabaseImage& image);
 // The date label: the stored text, or `today` when none is stored.
 std::string lastModificationText(const DatabaseImage& image, std::string_view today);
 
-// Stores a date text (at most 255 characters are kept).
-Outcome<bool> stampLastModification(DatabaseImage& image, std::string_view date);
+// The stored form of a date text (at most 255 characters are kept), or why it cannot be stored.
+Outcome<LastModificationDate> makeLastModificationDate(std::string_view date);
 
 // The editing fields of the pigeon page. A negative index means no item is chosen.
 struct PigeonEntry {

@@ -98,14 +98,13 @@ void PigeonPage::FlatButton15Click() {
         return;
     }
     // The date is checked before anything is stored, so that an entry stores all or nothing.
-    DatabaseImage stamped = image_;
-    const auto dated = stampLastModification(stamped, today_().toStdString());
-    if (!dated.ok()) {
-        dialogs_.error(q(dated.error()));
+    const auto date = makeLastModificationDate(today_().toStdString());
+    if (!date.ok()) {
+        dialogs_.error(q(date.error()));
         return;
     }
     target = record.value();
-    image_.lastModificationDate = stamped.lastModificationDate;
+    image_.lastModificationDate = date.value();
     showSlot(slot);
 }
 
