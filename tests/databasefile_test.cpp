@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace korvala {
 namespace {
 
@@ -65,8 +71,10 @@ TEST_F(DatabaseFile, RefusedFilesLeaveTheImageUnchanged) {
     writeBytes(path("short.kvr"), QByteArray(10275, '\x05'));
     writeBytes(path("empty.kvr"), QByteArray());
     QDir(dir.path()).mkdir("folder.kvr");
+    // A FIFO has no writer: opening it the ordinary way would wait forever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.kvr")).constData(), 0600), 0);
     const DatabaseImage original = patterned();
-    for (const char* name : {"short.kvr", "empty.kvr", "missing.kvr", "folder.kvr"}) {
+    for (const char* name : {"short.kvr", "empty.kvr", "missing.kvr", "folder.kvr", "fifo.kvr"}) {
         DatabaseImage image = original;
         const auto error = loadDatabaseFile(path(name), image);
         ASSERT_TRUE(error) << name;
@@ -84,6 +92,66 @@ TEST_F(DatabaseFile, LongPathsAreUsedWhole) {
     ASSERT_GT(file.size(), 255);
     ASSERT_FALSE(saveDatabaseFile(file, patterned()));
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// A disk that fills up half-way through a save: the old file stays byte for byte as it
+// was, no temporary file is left, and the message names the file and the reason.
+class FullDisk : public DatabaseFile {
+protected:
+    void SetUp() override {
+        folder = path("mala-partycja");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        // 16 KiB: room for one database file (three pages) and one more page.
+        if (::geteuid() != 0 ||
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
+            GTEST_SKIP() << "a small tmpfs cannot be mounted here; FileSizeLimit covers the same path";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount(QFile::encodeName(folder).constData());
+    }
+    QString folder;
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, SaveFailsAndTheOldFileStays) {
+    const QString file = folder + "/sezon.kvr";
+    ASSERT_FALSE(saveDatabaseFile(file, patterned()));
+    const QByteArray good = readAll(file);
+    DatabaseImage other = patterned();
+    other.bytes()[5000] ^= 0xFF;
+    const auto error = saveDatabaseFile(file, other);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(file)) << error->toStdString();
+    EXPECT_TRUE(error->contains("brak miejsca na dysku")) << error->toStdString();
+    EXPECT_EQ(readAll(file), good);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"sezon.kvr"});
+}
+
+// The same failure without a mount: the kernel refuses to let a file grow past a limit.
+TEST_F(DatabaseFile, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    const QString file = path("sezon.kvr");
+    writeBytes(file, QByteArray(300, 'k'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto error = saveDatabaseFile(file, patterned());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(file)) << error->toStdString();
+    EXPECT_EQ(readAll(file), QByteArray(300, 'k'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sezon.kvr"});
+}
+
+TEST_F(DatabaseFile, SavingThroughALinkReplacesTheFileItPointsTo) {
+    writeBytes(path("prawdziwa.kvr"), QByteArray(10, 'x'));
+    ASSERT_TRUE(QFile::link(path("prawdziwa.kvr"), path("link.kvr")));
+    ASSERT_FALSE(saveDatabaseFile(path("link.kvr"), patterned()));
+    EXPECT_TRUE(QFileInfo(path("link.kvr")).isSymLink());
+    EXPECT_EQ(readAll(path("prawdziwa.kvr")).size(), 10276);
 }
 
 TEST_F(DatabaseFile, FailedSaveIsReportedWithThePath) {

@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; umount "$work/small" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 serve() { # serve NAME [options]: starts a clock; its device is then in $device
     "$bin/korvala-clock" "${@:2}" > "$work/$1.path" 2> /dev/null &
@@ -39,4 +39,32 @@ if "$bin/kvrtool" write --areas flights --port "$flying" "$work/read.kvr" 2> "$w
 fi
 grep -q "Trwa lot" "$work/refused.log" || fail "refusal message"
 if "$bin/kvrtool" read --port nonsense "$work/x.kvr" 2> /dev/null; then fail "unknown port accepted"; fi
+
+# Restoring a backup of the pigeon list alone leaves the clock's flights and settings.
+"$bin/kvrtool" read --areas pigeons --port "$empty" "$work/pigeons-only.kvr" 2> /dev/null || fail "partial read"
+serve full --sample
+"$bin/kvrtool" write --port "$device" "$work/pigeons-only.kvr" 2> /dev/null || fail "restore of a partial backup"
+"$bin/kvrtool" read --port "$device" "$work/after.kvr" 2> /dev/null || fail "read after restore"
+cmp -s -i 9216:9216 -n $((10275 - 9216)) "$work/read.kvr" "$work/after.kvr" || fail "a partial restore wiped flights or settings"
+cmp -s -i 216:216 -n 9000 "$work/pigeons-only.kvr" "$work/after.kvr" || fail "the pigeon list was not restored"
+
+# No areas at all: a usage error, and the clock is not touched.
+status=0; "$bin/kvrtool" write --areas '' --port "$device" "$work/read.kvr" 2> /dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--areas '' gave $status"
+cp "$work/read.kvr" "$work/none.kvr"
+printf '\0' | dd of="$work/none.kvr" bs=1 seek=10275 conv=notrunc 2> /dev/null
+status=0; "$bin/kvrtool" write --port "$device" "$work/none.kvr" 2> "$work/none.log" || status=$?
+[ "$status" -eq 2 ] && grep -q -- "--areas" "$work/none.log" || fail "a file naming no areas was written ($status)"
+
+# A full disk: the read fails with the reason, and an existing good file stays as it was.
+if [ "$(id -u)" -eq 0 ] && mkdir "$work/small" && mount -t tmpfs -o size=16k tmpfs "$work/small" 2> /dev/null; then
+    cp "$work/read.kvr" "$work/small/sezon.kvr"
+    status=0; "$bin/kvrtool" read --port "$device" "$work/small/sezon.kvr" 2> "$work/full.log" || status=$?
+    cmp -s "$work/read.kvr" "$work/small/sezon.kvr"; same=$?
+    umount "$work/small"
+    [ "$status" -eq 1 ] || fail "a read onto a full disk exited $status"
+    grep -q "brak miejsca na dysku" "$work/full.log" || fail "full disk message: $(cat "$work/full.log")"
+    ! grep -q "Zapisano" "$work/full.log" || fail "a failed save said Zapisano"
+    [ "$same" -eq 0 ] || fail "the good file was changed"
+fi
 echo "1 passed, 0 failed"

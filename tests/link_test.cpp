@@ -300,3 +300,125 @@ INSTANTIATE_TEST_SUITE_P(Matrix, FaultMatrix, testing::ValuesIn(allFaultCases())
 
 } // namespace
 } // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- Two transfers at once, late replies, a line that hangs up or chatters -------------
+
+void processEventsFor(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct SecondStart {
+    const char* name;
+    void (TransferEngine::*start)();
+};
+
+class StartDuringABatch : public testing::TestWithParam<SecondStart> {};
+
+// At the clock's own pace, a command chosen while "Zegar -> PC" runs is refused and
+// changes nothing: not the clock, not the image, not the batch.
+TEST_P(StartDuringABatch, IsRefusedAndTheBatchReadsWhatTheClockHolds) {
+    PtySession lined({.lineTime = true});
+    bool started = false;
+    lined.owner.onProgress = [&](int position, int maximum) {
+        if (!started && maximum == 500 && position == 100) {
+            started = true;
+            (lined.link.engine().*GetParam().start)();
+        }
+    };
+    const ClockDevice before = lined.clock.clock();
+    ASSERT_TRUE(lined.runToEnd(kTransfers[7]));
+    EXPECT_TRUE(started);
+    EXPECT_EQ(lined.owner.messages,
+              (std::vector<std::string>{TransferEngine::kBusyMessage, "Dane odczytano prawidłowo."}));
+    EXPECT_TRUE(lined.owner.errors.empty());
+    DatabaseImage expected = ClockDevice::sampleImage();
+    expected.syncOptions.bits = 0x07;
+    EXPECT_TRUE(lined.image == expected);
+    lined.clock.stop();
+    EXPECT_TRUE(
+        std::ranges::equal(lined.clock.clock().memory(Memory::External), before.memory(Memory::External)));
+    EXPECT_EQ(lined.clock.clock().repliesSent(), 555);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartDuringABatch,
+                         testing::Values(SecondStart{"WritePigeons", &TransferEngine::writePigeons},
+                                         SecondStart{"ReadBreeder", &TransferEngine::readBreeder}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LateReply, IsNotTakenForTheNextCommand) {
+    // The third breeder reply comes after the program has given up waiting for it; the
+    // settings read started right after the failure must still get the clock's settings.
+    PtySession session({.lateReply = 3, .lateBy = kTestTimeout + 150ms});
+    ASSERT_TRUE(session.runToEnd(kTransfers[0]));
+    ASSERT_EQ(session.owner.errors.size(), 1u);
+    ASSERT_TRUE(session.runToEnd(kTransfers[3]));
+    EXPECT_EQ(session.owner.errors.size(), 1u);
+    EXPECT_EQ(session.owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
+    const auto settingsOf = [](const DatabaseImage& image) { return image.bytes().subspan(10252, 23); };
+    EXPECT_TRUE(std::ranges::equal(settingsOf(session.image), settingsOf(ClockDevice::sampleImage())));
+}
+
+TEST(IdleLine, AHangUpClosesThePortWithOneMessage) {
+    PtySession session;
+    session.clock.hangUp();
+    ASSERT_TRUE(waitUntil([&] { return !session.owner.errors.empty(); }));
+    processEventsFor(300ms);
+    EXPECT_EQ(session.owner.errors.size(), 1u);
+    EXPECT_FALSE(session.link.port().isOpen());
+    // A command on the closed port says so once.
+    session.link.engine().readBreeder();
+    processEventsFor(100ms);
+    EXPECT_EQ(session.owner.errors.size(), 2u);
+    EXPECT_NE(session.owner.errors.back().find("nie jest otwarty"), std::string::npos);
+}
+
+TEST(IdleLine, NoiseIsDiscardedAsItComes) {
+    PtySession session;
+    const std::vector<Byte> noise(4096, 0x5A);
+    for (int i = 0; i < 500; ++i) { // 2 MB
+        session.clock.inject(noise);
+        QCoreApplication::processEvents();
+        ASSERT_LT(session.link.port().bytesAvailable(), 64 * 1024);
+    }
+    processEventsFor(50ms);
+    EXPECT_EQ(session.link.port().bytesAvailable(), 0);
+    ASSERT_TRUE(session.runToEnd(kTransfers[3]));
+    EXPECT_EQ(session.owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+void PrintTo(const SecondStart& s, std::ostream* os) {
+    *os << s.name;
+}
+
+TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
+    PtySession session;
+    Owner secondOwner;
+    DatabaseImage image = newDatabase();
+    ClockLink second(image, secondOwner);
+    PortSettings settings;
+    settings.port = session.clock.devicePath();
+    const auto busy = second.open(settings);
+    ASSERT_TRUE(busy);
+    EXPECT_TRUE(busy->contains("zajęty przez inny program")) << busy->toStdString();
+    EXPECT_FALSE(busy->contains("grupy")) << busy->toStdString();
+    settings.port = "ttyKorvalaNoSuchDevice";
+    const auto missing = second.open(settings);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(
+        missing->startsWith("Nie można otworzyć portu ttyKorvalaNoSuchDevice: nie ma takiego urządzenia"))
+        << missing->toStdString();
+}
+
+} // namespace
+} // namespace korvala

@@ -6,6 +6,7 @@
 #include "clocklink/transfer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -36,9 +37,9 @@ public:
     }
 
     // Moves what the clock sent onto the line, `pieceSize` bytes at a time, telling the
-    // engine after each piece, until nothing more moves.
-    void pump(TransferEngine& engine) {
-        while (!inFlight.empty()) {
+    // engine after each piece, until nothing more moves or `maxPieces` have moved.
+    void pump(TransferEngine& engine, std::size_t maxPieces = SIZE_MAX) {
+        for (std::size_t piece = 0; piece < maxPieces && !inFlight.empty(); ++piece) {
             const std::size_t n = std::min(pieceSize, inFlight.size());
             waiting.insert(waiting.end(), inFlight.begin(),
                            inFlight.begin() + static_cast<std::ptrdiff_t>(n));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace korvala {
 namespace {
 
@@ -35,6 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
                     PortCase{"/dev/pts/4", "/dev/pts/4", "/dev/pts/4"},
                     PortCase{"/dev/../etc", "COM1", "/dev/ttyS0"},
                     PortCase{"tty../x", "COM1", "/dev/ttyS0"}));
+
+TEST(PortConfig, EachPortHasOneName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"COM1", "COM1"},          {"/dev/ttyS0", "COM1"},       {"ttyS0", "COM1"},
+        {"ttyS15", "COM16"},       {"/dev/ttyS16", "ttyS16"},    {"/dev/ttyUSB0", "ttyUSB0"},
+        {"ttyUSB0", "ttyUSB0"},    {"/dev/pts/4", "/dev/pts/4"}, {"abc", "COM1"},
+        {"/dev/ttyS01", "ttyS01"},
+    };
+    for (const auto& [value, name] : cases) {
+        EXPECT_EQ(canonicalPortName(value), name) << value;
+        EXPECT_EQ(systemPortName(canonicalPortName(value)), systemPortName(value)) << value;
+    }
+}
 
 TEST(PortConfig, MissingFileOrKeysKeepTheLineSettings) {
     PortSettings s;
@@ -82,12 +97,72 @@ TEST(PortConfig, StoredFileHoldsEveryKeyAndReadsBack) {
     EXPECT_EQ(back, s);
 }
 
-TEST(PortConfig, StoringKeepsOtherSections) {
+TEST(PortConfig, StoringChangesOnlyTheValuesOfItsKeys) {
     PortSettings s;
-    const std::string text = storePortConfig("[Mine]\na=1\n[ComPort1]\nPort=COM9\nJunk=1\n[After]\nb=2\n", s);
-    EXPECT_EQ(text,
-              "[Mine]\na=1\n[ComPort1]\nPort=COM1\nBaudRate=38400\nStopBits=1\nDataBits=8\nParity=None\n"
-              "FlowControl=None\n[After]\nb=2\n");
+    s.port = "ttyUSB0";
+    struct Case {
+        const char* name;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"other sections, unknown keys, comments and blank lines stay",
+         "[Mine]\na=1\n\n; port of the clock\n[ComPort1]\nPort=COM9\nJunk=1\n\n[After]\nb=2\n",
+         "[Mine]\na=1\n\n; port of the clock\n[ComPort1]\nPort=ttyUSB0\nJunk=1\nBaudRate=38400\nStopBits=1\n"
+         "DataBits=8\nParity=None\nFlowControl=None\n\n[After]\nb=2\n"},
+        {"Windows-1250 bytes, line ends and spacing stay",
+         "[Klub]\r\nNazwa=\xA3\xF3"
+         "d\x9F\r\n[ComPort1]\r\nport = COM2\r\nBaudRate=38400\r\nStopBits=1\r\n"
+         "DataBits=8\r\nParity=None\r\nFlowControl=None\r\n",
+         "[Klub]\r\nNazwa=\xA3\xF3"
+         "d\x9F\r\n[ComPort1]\r\nport = ttyUSB0\r\nBaudRate=38400\r\nStopBits=1\r\n"
+         "DataBits=8\r\nParity=None\r\nFlowControl=None\r\n"},
+        {"a section missing is added after a blank line", "[Mine]\na=1",
+         "[Mine]\na=1\n\n[ComPort1]\nPort=ttyUSB0\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
+         "Parity=None\nFlowControl=None\n"},
+        {"only the first of a repeated key changes; a custom rate that is not in use stays",
+         "\xEF\xBB\xBF[ComPort1]\nPort=COM2\nPort=COM3\nCustomBaudRate=777\nBaudRate=38400\nStopBits=1\n"
+         "DataBits=8\nParity=None\nFlowControl=None",
+         "\xEF\xBB\xBF[ComPort1]\nPort=ttyUSB0\nPort=COM3\nCustomBaudRate=777\nBaudRate=38400\nStopBits=1\n"
+         "DataBits=8\nParity=None\nFlowControl=None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(storePortConfig(c.before, s), c.after);
+        PortSettings back;
+        applyPortConfig(back, c.after);
+        EXPECT_EQ(back.port, s.port);
+        EXPECT_EQ(back.effectiveBaudRate(), s.effectiveBaudRate());
+    }
+    EXPECT_EQ(storePortConfig("[ComPort1]", s),
+              "[ComPort1]\nPort=ttyUSB0\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
+              "Parity=None\nFlowControl=None\n");
+}
+
+TEST(PortConfig, AByteOrderMarkIsSkipped) {
+    PortSettings s;
+    applyPortConfig(s, "\xEF\xBB\xBF[ComPort1]\nPort=COM4\n");
+    EXPECT_EQ(s.port, "COM4");
+}
+
+TEST(PortConfig, AnyCharacterDeviceOrALinkToOneIsAPort) {
+    const auto link = std::filesystem::temp_directory_path() / "korvala-test-port-link";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/null", link);
+    EXPECT_EQ(normalisePortName(link.string()), link.string());
+    EXPECT_EQ(systemPortName(link.string()), link.string());
+    std::filesystem::remove(link);
+    EXPECT_EQ(normalisePortName("/etc/passwd"), "COM1"); // a regular file is no port
+}
+
+TEST(PortConfig, ManyKeysAreReadInLinearTime) {
+    std::string text = "[ComPort1]\n";
+    for (int i = 0; i < 80000; ++i)
+        text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "Port=COM2\n";
+    PortSettings s;
+    applyPortConfig(s, text); // quadratic reading took close to a minute
+    EXPECT_EQ(s.port, "COM2");
+    EXPECT_NE(storePortConfig(text, s).find("Port=COM2\n"), std::string::npos);
 }
 
 } // namespace

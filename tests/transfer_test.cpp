@@ -28,6 +28,7 @@ protected:
     TransferTest() : port(ClockDevice::sample()), engine(image, port, owner, [this] { return now; }) {}
 
     void run() {
+        engine.checkTimeout(); // a start that waited for a quiet line goes now
         port.pump(engine);
         engine.checkTimeout();
     }
@@ -267,9 +268,18 @@ TEST_F(TransferTest, WrongCrcMidListLeavesTheImageAndReportsOnce) {
 
     engine.checkTimeout(); // no second report
     EXPECT_EQ(owner.errors.size(), 1u);
-    engine.readPigeons(); // a new start reads all 500 again
+    // A new start waits until the line has been quiet for a while, so that a late reply
+    // of the failed transfer is not taken for the answer to its first command.
+    engine.readPigeons();
     run();
-    EXPECT_TRUE(image.pigeons == ClockDevice::sampleImage().pigeons);
+    EXPECT_TRUE(engine.busy());
+    EXPECT_EQ(port.clock.repliesSent(), 250);
+    port.inFlight.assign(28, 0x55); // the late reply
+    port.pump(engine);
+    now += TransferEngine::kReplyTimeout / 2;
+    run();
+    EXPECT_TRUE(image.pigeons == ClockDevice::sampleImage().pigeons); // all 500 read again
+    EXPECT_EQ(owner.messages, std::vector<std::string>{"Spis gołębi odczytany prawidłowo."});
 }
 
 TEST_F(TransferTest, StrayByteStallsAndTheWriteIsReportedAsPartial) {
@@ -291,14 +301,59 @@ TEST_F(TransferTest, SilentClockEndsTheBatch) {
     EXPECT_EQ(owner.areas, std::vector<Area>{Area::Breeder});
 }
 
-TEST_F(TransferTest, ASingleTransferStartedDuringABatchEndsTheBatch) {
-    image.syncOptions.bits = 0x07;
-    engine.batchRead();
-    engine.writeSettings();
+TEST_F(TransferTest, NoTransferStartsWhileAnotherRuns) {
+    struct Start {
+        const char* name;
+        void (TransferEngine::*start)();
+    };
+    const Start starts[] = {
+        {"readBreeder", &TransferEngine::readBreeder},     {"readPigeons", &TransferEngine::readPigeons},
+        {"readFlights", &TransferEngine::readFlights},     {"readSettings", &TransferEngine::readSettings},
+        {"writePigeons", &TransferEngine::writePigeons},   {"writeFlights", &TransferEngine::writeFlights},
+        {"writeSettings", &TransferEngine::writeSettings}, {"batchRead", &TransferEngine::batchRead},
+        {"batchWrite", &TransferEngine::batchWrite},
+    };
+    for (const Start& second : starts) {
+        SCOPED_TRACE(second.name);
+        image = newDatabase();
+        image.syncOptions.bits = 0x07;
+        owner.messages.clear();
+        const auto clockBefore = port.clock;
+        engine.batchRead();
+        port.pump(engine, 30); // the batch is well under way
+        (engine.*second.start)();
+        EXPECT_EQ(owner.messages, std::vector<std::string>{TransferEngine::kBusyMessage});
+        run();
+        EXPECT_TRUE(image == sampleRead(0x07));
+        EXPECT_EQ(owner.messages.back(), "Dane odczytano prawidłowo.");
+        EXPECT_TRUE(
+            std::ranges::equal(port.clock.memory(Memory::External), clockBefore.memory(Memory::External)));
+        EXPECT_FALSE(engine.busy());
+    }
+}
+
+TEST_F(TransferTest, IdleBytesAreDiscardedAsTheyCome) {
+    port.inFlight.assign(100000, 0xAA);
+    port.pieceSize = 512;
+    port.pump(engine);
+    EXPECT_EQ(port.bytesWaiting(), 0u);
+    engine.readSettings();
     run();
-    EXPECT_EQ(owner.messages, std::vector<std::string>{"Ustawienia zapisane prawidłowo."});
-    EXPECT_FALSE(engine.batchRunning());
-    EXPECT_FALSE(engine.busy());
+    EXPECT_EQ(owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
+}
+
+TEST_F(TransferTest, AFailedBatchReadSaysWhichAreasItRead) {
+    image.syncOptions.bits = 0x07;
+    port.clock.setFaults({.silentFromReply = 11 + 500 + 10});
+    engine.batchRead();
+    runPastTimeout();
+    ASSERT_EQ(owner.errors.size(), 1u);
+    const std::string& error = owner.errors[0];
+    EXPECT_NE(error.find("Odczytano: dane hodowcy, spis gołębi. Nie odczytano: lista lotów, ustawienia."),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(error.find("nie zostały zmienione"), std::string::npos) << error;
+    EXPECT_TRUE(image.pigeons == ClockDevice::sampleImage().pigeons);
 }
 
 TEST_F(TransferTest, ReplyInPiecesStillSucceeds) {

@@ -53,7 +53,9 @@ private:
     bool interactive_ = ::isatty(::fileno(stderr)) != 0;
 };
 
+// The areas named on the command line; nothing for an empty or unknown list.
 std::optional<Byte> parseAreas(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
     Byte bits = 0;
     for (const QString& area : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString a = area.trimmed().toLower();
@@ -96,9 +98,7 @@ int transfer(QCoreApplication& app, const QString& device, DatabaseImage& image,
     });
     done.start(20);
     app.exec();
-    if (owner.failed) return Failure;
-    if (!owner.finished) std::fprintf(stderr, "Nie wybrano żadnego obszaru do zapisu.\n");
-    return Success;
+    return owner.failed ? Failure : Success;
 }
 
 QString today() {
@@ -124,8 +124,10 @@ int main(int argc, char** argv) {
                                         QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn)."),
                                         QStringLiteral("URZĄDZENIE"));
     const QCommandLineOption areasOption(
-        QStringLiteral("areas"), QStringLiteral("Obszary: pigeons, flights, settings (domyślnie wszystkie)."),
-        QStringLiteral("OBSZARY"), QStringLiteral("all"));
+        QStringLiteral("areas"),
+        QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta wszystkie, a write "
+                       "zapisuje te, które zapisał w pliku odczyt (read)."),
+        QStringLiteral("OBSZARY"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik jako obiekt JSON."));
     parser.addOptions({portOption, areasOption, jsonOption});
     parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("read, write albo show"));
@@ -139,10 +141,14 @@ int main(int argc, char** argv) {
     }
     const QString command = args[0];
     const QString path = args[1];
-    const auto areas = parseAreas(parser.value(areasOption));
-    if (!areas) {
-        printError(QStringLiteral("nieznane obszary „%1”.").arg(parser.value(areasOption)));
-        return Usage;
+    std::optional<Byte> areas;
+    if (parser.isSet(areasOption)) {
+        areas = parseAreas(parser.value(areasOption));
+        if (!areas) {
+            printError(QStringLiteral("nieznane obszary „%1” (pigeons, flights, settings, all).")
+                           .arg(parser.value(areasOption)));
+            return Usage;
+        }
     }
 
     DatabaseImage image = zeroImage();
@@ -175,7 +181,17 @@ int main(int argc, char** argv) {
             return Failure;
         }
     }
-    image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~0x07) | *areas);
+    // A write without --areas restores what the file holds: the areas its read stored in
+    // the synchronisation choice, never more, so a partial backup cannot wipe the rest.
+    constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
+    if (!areas) areas = write ? static_cast<Byte>(image.syncOptions.bits & kAllAreas) : kAllAreas;
+    if (*areas == 0) {
+        printError(QStringLiteral("plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas "
+                                  "pigeons,flights,settings.")
+                       .arg(path));
+        return Usage;
+    }
+    image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas);
     const int result = transfer(app, parser.value(portOption), image, write);
     if (result != Success || write) return result;
     if (const auto error = saveDatabaseFile(path, image)) {

@@ -3,6 +3,7 @@
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
 #include "app/userdialogs.h"
+#include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
 #include "database/databasefile.h"
@@ -11,7 +12,6 @@
 #include "settings/settingspage.h"
 #include "ui_mainwindow.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -119,17 +119,9 @@ void TForm1::FormCreate() {
     FlatTabControl1TabChanged(0);
     NowaBaza();
     // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1).
-    PortSettings settings;
-    QFile file(options_.portConfigPath);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            dialogs_.error(QStringLiteral("Nie można odczytać pliku „%1”: %2.")
-                               .arg(options_.portConfigPath, file.errorString()));
-            return;
-        }
-        applyPortConfig(settings, file.readAll().toStdString());
-    }
-    if (const auto error = link_.open(settings)) dialogs_.error(*error);
+    const LoadedPortConfig config = loadPortConfigFile(options_.portConfigPath);
+    if (config.error) dialogs_.error(*config.error);
+    if (const auto error = link_.open(config.settings)) dialogs_.error(*error);
 }
 
 QString TForm1::statusText() const {

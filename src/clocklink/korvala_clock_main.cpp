@@ -1,13 +1,13 @@
 // korvala-clock: an emulated Korvala clock on a pseudo-terminal, for trying the program
 // without hardware and for testing it against a real serial line.
 #include "clocklink/ptyclock.h"
+#include "database/fileio.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -36,12 +36,17 @@ void usage() {
                  "  --vanish-after N         zegar znika po N odpowiedziach\n";
 }
 
+// The memory file as it stands, nothing when there is none yet; exits on a bad file.
 std::optional<korvala::ClockDevice> loadMemory(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<korvala::Byte> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-    return korvala::ClockDevice::deserialize(bytes);
+    if (::access(path.c_str(), F_OK) != 0) return std::nullopt;
+    const korvala::FileContents file = korvala::readRegularFile(path, 16 * 1024 * 1024);
+    auto clock = file.error ? std::nullopt : korvala::ClockDevice::deserialize(file.bytes);
+    if (!clock) {
+        std::cerr << "korvala-clock: plik " << path << " nie jest pamięcią zegara"
+                  << (file.error ? ": " + *file.error : std::string()) << ".\n";
+        std::exit(1);
+    }
+    return clock;
 }
 
 } // namespace
@@ -96,13 +101,15 @@ int main(int argc, char** argv) {
     }
 
     if (sample) clock = korvala::ClockDevice::sample();
-    if (!memoryPath.empty() && ::access(memoryPath.c_str(), F_OK) == 0) {
-        auto loaded = loadMemory(memoryPath);
-        if (!loaded) {
-            std::cerr << "korvala-clock: plik " << memoryPath << " nie jest pamięcią zegara.\n";
+    if (!memoryPath.empty()) {
+        if (auto loaded = loadMemory(memoryPath)) clock = std::move(*loaded);
+        // The memory is saved at the end of the run: a file that cannot take it is refused
+        // now, before any write to the clock could be lost.
+        if (const auto error = korvala::checkWritable(memoryPath)) {
+            std::cerr << "korvala-clock: nie można zapisywać pamięci zegara do " << memoryPath << ": "
+                      << *error << ".\n";
             return 1;
         }
-        clock = std::move(*loaded);
     }
     if (rings) clock.setRingsAssigned(true);
     if (flight) clock.setFlightInProgress(true);
@@ -126,12 +133,8 @@ int main(int argc, char** argv) {
         servingClock = nullptr;
         if (!linkPath.empty()) ::unlink(linkPath.c_str());
         if (!memoryPath.empty()) {
-            const auto bytes = pty.clock().serialize();
-            std::ofstream out(memoryPath, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            if (!out) {
-                std::cerr << "korvala-clock: nie można zapisać " << memoryPath << "\n";
+            if (const auto error = korvala::writeFileSafely(memoryPath, pty.clock().serialize())) {
+                std::cerr << "korvala-clock: nie można zapisać " << memoryPath << ": " << *error << ".\n";
                 return 1;
             }
         }

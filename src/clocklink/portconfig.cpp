@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,11 +89,42 @@ bool isDevicePath(std::string_view value) {
            value.find("/../") == std::string_view::npos && !value.ends_with("/..");
 }
 
+// Any absolute path of a character device, or of a link to one (/dev/serial/by-id/...,
+// a link that an emulated clock leaves).
+bool isCharacterDevice(std::string_view value) {
+    if (value.empty() || value.front() != '/') return false;
+    std::error_code error;
+    return std::filesystem::is_character_file(std::filesystem::path(value), error);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The keys of the section, in the order they are written.
+constexpr std::array<std::string_view, 7> kKeys = {"Port",     "BaudRate", "CustomBaudRate", "StopBits",
+                                                   "DataBits", "Parity",   "FlowControl"};
+
+std::optional<std::size_t> keyIndex(std::string_view key) {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (sameText(kKeys[i], key)) return i;
+    return std::nullopt;
+}
+
+// The values the settings give each key; nothing for a key that is not written.
+std::array<std::optional<std::string>, 7> storedValues(const PortSettings& s) {
+    return {s.port,
+            s.customBaud ? std::string("Custom") : std::to_string(s.baudRate),
+            s.customBaud ? std::optional<std::string>(std::to_string(s.customBaudRate)) : std::nullopt,
+            std::string(nameOf(kStopBits, s.stopBits)),
+            std::to_string(s.dataBits),
+            std::string(nameOf(kParities, s.parity)),
+            std::string(nameOf(kFlowControls, s.flowControl))};
+}
+
 } // namespace
 
 std::optional<std::string> recognisedPortName(std::string_view value) {
     value = trim(value);
-    if (isDevicePath(value) || isDeviceName(value)) return std::string(value);
+    if (isDevicePath(value) || isDeviceName(value) || isCharacterDevice(value)) return std::string(value);
     std::string_view number = value;
     if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
     const auto n = parseInteger(number);
@@ -104,20 +136,35 @@ std::string normalisePortName(std::string_view value) {
     return recognisedPortName(value).value_or("COM1");
 }
 
+std::string canonicalPortName(std::string_view value) {
+    const std::string name = normalisePortName(value);
+    constexpr std::string_view kBuiltIn = "/dev/ttyS";
+    if (name.starts_with(kBuiltIn)) {
+        const auto n = parseInteger(std::string_view(name).substr(kBuiltIn.size()));
+        if (n && *n < kMaxComPort && name.size() - kBuiltIn.size() == std::to_string(*n).size())
+            return "COM" + std::to_string(*n + 1);
+    }
+    if (name.starts_with("/dev/tty") && name.find('/', 5) == std::string::npos) return name.substr(5);
+    if (name.starts_with("ttyS")) return canonicalPortName("/dev/" + name);
+    return name;
+}
+
 std::string systemPortName(std::string_view port) {
     const std::string name = normalisePortName(port);
 #ifdef _WIN32
     return name;
 #else
-    if (name.starts_with("/dev/")) return name;
+    if (name.starts_with("/")) return name;
     if (name.starts_with("tty")) return "/dev/" + name;
     return "/dev/ttyS" + std::to_string(std::stoi(name.substr(3)) - 1);
 #endif
 }
 
 void applyPortConfig(PortSettings& s, std::string_view iniText) {
+    if (iniText.starts_with(kByteOrderMark)) iniText.remove_prefix(kByteOrderMark.size());
     bool inSection = false;
-    std::vector<std::string_view> seen;
+    // As with Windows' own INI reading, the first occurrence of a key counts.
+    std::array<bool, kKeys.size()> seen{};
     for (std::string_view line : lines(iniText)) {
         line = trim(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
@@ -127,15 +174,16 @@ void applyPortConfig(PortSettings& s, std::string_view iniText) {
         }
         const std::size_t eq = line.find('=');
         if (!inSection || eq == std::string_view::npos) continue;
-        const std::string_view key = trim(line.substr(0, eq));
+        const auto index = keyIndex(trim(line.substr(0, eq)));
+        if (!index || seen[*index]) continue;
+        seen[*index] = true;
         const std::string_view value = trim(line.substr(eq + 1));
-        // As with Windows' own INI reading, the first occurrence of a key counts.
-        if (std::ranges::any_of(seen, [&](std::string_view k) { return sameText(k, key); })) continue;
-        seen.push_back(key);
 
-        if (sameText(key, "Port")) {
+        switch (*index) {
+        case 0:
             s.port = normalisePortName(value);
-        } else if (sameText(key, "BaudRate")) {
+            break;
+        case 1: {
             const auto rate = parseInteger(value);
             s.customBaud = sameText(value, "Custom");
             if (!s.customBaud)
@@ -143,51 +191,85 @@ void applyPortConfig(PortSettings& s, std::string_view iniText) {
                     rate && std::ranges::find(kBaudRates, static_cast<int>(*rate)) != kBaudRates.end()
                         ? static_cast<int>(*rate)
                         : 9600;
-        } else if (sameText(key, "CustomBaudRate")) {
-            const auto rate = parseInteger(value, INT32_MAX);
-            if (rate) s.customBaudRate = static_cast<int>(*rate);
-        } else if (sameText(key, "StopBits")) {
+            break;
+        }
+        case 2:
+            if (const auto rate = parseInteger(value, INT32_MAX)) s.customBaudRate = static_cast<int>(*rate);
+            break;
+        case 3:
             s.stopBits = lookup(kStopBits, value).value_or(StopBits::One);
-        } else if (sameText(key, "DataBits")) {
+            break;
+        case 4: {
             const auto bits = parseInteger(value);
             s.dataBits = bits && *bits >= 5 && *bits <= 8 ? static_cast<int>(*bits) : 8;
-        } else if (sameText(key, "Parity")) {
+            break;
+        }
+        case 5:
             s.parity = lookup(kParities, value).value_or(Parity::None);
-        } else if (sameText(key, "FlowControl")) {
+            break;
+        default:
             // "Custom" and anything unknown keep the flow settings as they are.
             if (const auto flow = lookup(kFlowControls, value)) s.flowControl = *flow;
+            break;
         }
     }
 }
 
 std::string storePortConfig(std::string_view existingText, const PortSettings& s) {
-    std::string section = "[ComPort1]\n";
-    section += "Port=" + s.port + "\n";
-    section += "BaudRate=" + (s.customBaud ? std::string("Custom") : std::to_string(s.baudRate)) + "\n";
-    if (s.customBaud) section += "CustomBaudRate=" + std::to_string(s.customBaudRate) + "\n";
-    section += "StopBits=" + std::string(nameOf(kStopBits, s.stopBits)) + "\n";
-    section += "DataBits=" + std::to_string(s.dataBits) + "\n";
-    section += "Parity=" + std::string(nameOf(kParities, s.parity)) + "\n";
-    section += "FlowControl=" + std::string(nameOf(kFlowControls, s.flowControl)) + "\n";
-
+    const auto values = storedValues(s);
+    std::array<bool, kKeys.size()> written{};
     std::string out;
-    bool skipping = false;
-    bool written = false;
-    for (std::string_view line : lines(existingText)) {
-        const std::string_view trimmed = trim(line);
+    out.reserve(existingText.size() + 160);
+    // Every byte of the file stays, but for the values of the section's keys; keys it
+    // lacks are added after the last key line of the section's first appearance.
+    bool inSection = false;
+    bool inFirstSection = false;
+    std::optional<std::size_t> insertAt;
+    std::string_view rest = existingText;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(raw.size());
+        std::string_view body = raw;
+        if (body.ends_with('\n')) body.remove_suffix(1);
+        if (body.ends_with('\r')) body.remove_suffix(1);
+        const std::string_view lineEnd = raw.substr(body.size());
+        std::string_view trimmed = trim(body);
+        if (out.empty() && trimmed.starts_with(kByteOrderMark))
+            trimmed = trim(trimmed.substr(kByteOrderMark.size()));
+
         if (isSectionLine(trimmed)) {
-            skipping = sameText(trim(trimmed.substr(1, trimmed.size() - 2)), kSection);
-            if (skipping && !written) {
-                out += section;
-                written = true;
-            }
+            inSection = sameText(trim(trimmed.substr(1, trimmed.size() - 2)), kSection);
+            inFirstSection = inSection && !insertAt;
+            out += raw;
+            if (inFirstSection) insertAt = out.size();
+            continue;
         }
-        if (!skipping) (out += line) += '\n';
+        const std::size_t eq = body.find('=');
+        const bool keyLine = inSection && eq != std::string_view::npos && !trimmed.starts_with(';') &&
+                             !trimmed.starts_with('#');
+        const auto index = keyLine ? keyIndex(trim(body.substr(0, eq))) : std::nullopt;
+        if (index && !written[*index] && values[*index]) {
+            std::size_t valueStart = eq + 1;
+            while (valueStart < body.size() && (body[valueStart] == ' ' || body[valueStart] == '\t'))
+                ++valueStart;
+            out.append(body.substr(0, valueStart)).append(*values[*index]).append(lineEnd);
+            written[*index] = true;
+        } else {
+            out += raw;
+        }
+        if (keyLine && inFirstSection) insertAt = out.size();
     }
-    if (!written) {
+    std::string missing;
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (!written[i] && values[i]) missing.append(kKeys[i]).append("=").append(*values[i]).append("\n");
+    if (!insertAt) {
+        if (!out.empty() && !out.ends_with('\n')) out += '\n';
         if (!out.empty() && !out.ends_with("\n\n")) out += '\n';
-        out += section;
+        return out + "[ComPort1]\n" + missing;
     }
+    if (!missing.empty() && out[*insertAt - 1] != '\n') missing.insert(0, "\n"); // the file's last line
+    out.insert(*insertAt, missing);
     return out;
 }
 

@@ -42,6 +42,11 @@ std::optional<std::string> recognisedPortName(std::string_view value);
 // The same, with "COM1" for anything unrecognised, as the file reader takes it.
 std::string normalisePortName(std::string_view value);
 
+// The one name under which the program shows, stores and reports a port: "COM1" to
+// "COM16" for the built-in ports /dev/ttyS0 to /dev/ttyS15, the device name for any other
+// port directly under /dev ("ttyUSB0"), the path for the rest.
+std::string canonicalPortName(std::string_view value);
+
 // The device the port name stands for on this system ("COM3" is /dev/ttyS2).
 std::string systemPortName(std::string_view port);
 

@@ -1,27 +1,13 @@
 #include "clocklink/portdialog.h"
 
 #include "app/userdialogs.h"
+#include "clocklink/portconfigfile.h"
 #include "clocklink/seriallink.h"
 #include "ui_portdialog.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSerialPortInfo>
 
 namespace korvala {
-
-namespace {
-
-// The name under which the file stores a port of the list.
-QString configName(const QSerialPortInfo& info) {
-#ifdef _WIN32
-    return info.portName();
-#else
-    return info.portName().startsWith(QLatin1String("tty")) ? info.portName() : info.systemLocation();
-#endif
-}
-
-} // namespace
 
 TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), link_(link), dialogs_(dialogs),
@@ -44,12 +30,15 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::fillPorts() {
     QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names << configName(info);
 #ifdef _WIN32
-    names.clear();
     for (int n = 1; n <= 16; ++n)
         names << QStringLiteral("COM%1").arg(n);
+#else
+    // Each device once, under the name the program uses for it everywhere.
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QString name = QString::fromStdString(canonicalPortName(info.systemLocation().toStdString()));
+        if (!names.contains(name)) names << name;
+    }
 #endif
     names.sort();
     const QString current = QString::fromStdString(link_.settings().port);
@@ -66,21 +55,12 @@ void TForm2::ComComboBox1Change(int index) {
 }
 
 void TForm2::Button1Click() {
-    QString existing;
-    if (QFile file(configPath_); file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            dialogs_.error(
-                QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(configPath_, file.errorString()));
-            return;
-        }
-        existing = QString::fromUtf8(file.readAll());
+    // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
+    if (!link_.port().isOpen()) {
+        if (const auto error = link_.open(link_.settings())) dialogs_.error(*error);
     }
-    const QByteArray text =
-        QByteArray::fromStdString(storePortConfig(existing.toStdString(), link_.settings()));
-    QSaveFile file(configPath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        dialogs_.error(QStringLiteral("Nie można zapisać ustawień portu do pliku „%1”: %2.")
-                           .arg(configPath_, file.errorString()));
+    if (const auto error = storePortConfigFile(configPath_, link_.settings())) {
+        dialogs_.error(*error);
         return;
     }
     hide();

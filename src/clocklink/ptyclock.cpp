@@ -89,6 +89,15 @@ void PtyClock::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
+void PtyClock::hangUp() {
+    stop();
+    closeLine();
+}
+
+void PtyClock::inject(std::span<const Byte> bytes) {
+    writeAll(master_, bytes.data(), bytes.size());
+}
+
 void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
                          std::chrono::steady_clock::time_point arrival) {
     if (options_.lineTime) {
@@ -141,6 +150,7 @@ void PtyClock::serve() {
             reply = clock_.receive(std::span<const Byte>(buffer.data(), static_cast<std::size_t>(n)));
             replies = clock_.repliesSent();
         }
+        if (!reply.empty() && replies == options_.lateReply) std::this_thread::sleep_for(options_.lateBy);
         if (!reply.empty()) sendReply(reply, static_cast<std::size_t>(n), arrival);
         if (options_.vanishAfterReplies > 0 && replies >= options_.vanishAfterReplies) {
             closeLine();

@@ -12,9 +12,11 @@
 namespace korvala {
 
 struct LineOptions {
-    bool lineTime = false;      // answer no faster than 38400 baud allows
-    bool replyInPieces = false; // send each reply in small pieces with pauses between
-    int vanishAfterReplies = 0; // close the line after this many replies (0: never)
+    bool lineTime = false;               // answer no faster than 38400 baud allows
+    bool replyInPieces = false;          // send each reply in small pieces with pauses between
+    int vanishAfterReplies = 0;          // close the line after this many replies (0: never)
+    int lateReply = 0;                   // this reply (counted from 1) comes late ...
+    std::chrono::milliseconds lateBy{0}; // ... by this long
 };
 
 class PtyClock {
@@ -33,6 +35,10 @@ public:
     // Serves on a thread of its own.
     void start();
     void stop();
+    // The clock's end of the line goes away, as when a cable is pulled out.
+    void hangUp();
+    // Bytes on the line that no command asked for (noise, a clock talking to itself).
+    void inject(std::span<const Byte> bytes);
 
     // A copy of the clock as it stands (its memories, its reply count).
     ClockDevice clock() const;

@@ -1,19 +1,58 @@
 #include "clocklink/seriallink.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #ifndef _WIN32
 #include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace korvala {
 
 namespace {
 
-std::string portText(const QSerialPort& port, const char* what) {
+// Each error of the serial port as a Polish sentence; Qt's own text follows only as a detail.
+QString polishPortError(const QSerialPort& port) {
+    QString reason;
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        reason = QStringLiteral("nie ma takiego urządzenia (czy przewód jest podłączony?)");
+        break;
+    case QSerialPort::PermissionError:
+        reason = QStringLiteral("brak dostępu do urządzenia");
+        break;
+    case QSerialPort::OpenError:
+        reason = QStringLiteral("port jest już otwarty");
+        break;
+    case QSerialPort::NotOpenError:
+        reason = QStringLiteral("port nie jest otwarty");
+        break;
+    case QSerialPort::WriteError:
+        reason = QStringLiteral("błąd wysyłania danych");
+        break;
+    case QSerialPort::ReadError:
+        reason = QStringLiteral("błąd odbioru danych");
+        break;
+    case QSerialPort::ResourceError:
+        reason = QStringLiteral("urządzenie zostało odłączone");
+        break;
+    case QSerialPort::UnsupportedOperationError:
+        reason = QStringLiteral("urządzenie nie obsługuje tej operacji");
+        break;
+    case QSerialPort::TimeoutError:
+        reason = QStringLiteral("upłynął czas oczekiwania");
+        break;
+    default:
+        reason = QStringLiteral("nieznany błąd portu");
+        break;
+    }
+    return QStringLiteral("%1 (szczegóły: %2)").arg(reason, port.errorString());
+}
+
+std::string portText(const QSerialPort& port, const char* what, const QString& name) {
     return QStringLiteral("%1 portu %2: %3.")
-        .arg(QString::fromUtf8(what), port.portName(), port.errorString())
+        .arg(QString::fromUtf8(what), name, polishPortError(port))
         .toStdString();
 }
 
@@ -54,20 +93,26 @@ QSerialPort::FlowControl qtFlowControl(FlowControl f) {
     }
 }
 
-// What to tell a user who may not open the device: the group that owns it.
-QString permissionHint(const QString& device) {
+// Why a device may not be opened: held by another program (it could be opened, were it
+// free), or closed to this user, who then needs the device's group.
+QString accessAdvice(const QString& device) {
 #ifndef _WIN32
+    const QByteArray path = QFile::encodeName(device);
+    if (::access(path.constData(), R_OK | W_OK) == 0)
+        return QStringLiteral(
+            "port jest zajęty przez inny program. Zamknij program, który go używa, i spróbuj "
+            "ponownie.");
     struct stat info {};
-    if (::stat(QFile::encodeName(device).constData(), &info) == 0) {
+    if (::stat(path.constData(), &info) == 0 && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid); owner != nullptr)
             return QStringLiteral(
-                       " Dodaj swoje konto do grupy „%1” (na przykład: sudo usermod -aG %1 $USER), "
-                       "zaloguj się ponownie i spróbuj jeszcze raz.")
-                .arg(QString::fromLocal8Bit(owner->gr_name));
+                       "brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
+                       "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
+                       "raz.")
+                .arg(device, QString::fromLocal8Bit(owner->gr_name));
     }
 #endif
-    Q_UNUSED(device)
-    return QStringLiteral(" Sprawdź uprawnienia do urządzenia.");
+    return QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device);
 }
 
 } // namespace
@@ -76,7 +121,7 @@ void SerialClockPort::requireOpen() const {
     if (!port_.isOpen())
         throw PortError(
             QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
-                .arg(port_.portName())
+                .arg(name_)
                 .toStdString());
 }
 
@@ -84,7 +129,7 @@ void SerialClockPort::write(std::span<const Byte> bytes) {
     requireOpen();
     const auto size = static_cast<qint64>(bytes.size());
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        throw PortError(portText(port_, "Błąd zapisu do"));
+        throw PortError(portText(port_, "Błąd zapisu do", name_));
 }
 
 std::size_t SerialClockPort::bytesWaiting() {
@@ -94,7 +139,7 @@ std::size_t SerialClockPort::bytesWaiting() {
 std::size_t SerialClockPort::read(std::span<Byte> bytes) {
     requireOpen();
     const qint64 n = port_.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    if (n < 0) throw PortError(portText(port_, "Błąd odczytu z"));
+    if (n < 0) throw PortError(portText(port_, "Błąd odczytu z", name_));
     return static_cast<std::size_t>(n);
 }
 
@@ -117,13 +162,17 @@ ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent
 std::optional<QString> ClockLink::open(const PortSettings& settings) {
     close();
     settings_ = settings;
-    const QString device = QString::fromStdString(systemPortName(settings.port));
+    settings_.port = canonicalPortName(settings.port);
+    const QString name = QString::fromStdString(settings_.port);
+    clockPort_.setName(name);
+    const QString device = QString::fromStdString(systemPortName(settings_.port));
     port_.setPortName(device);
     if (!port_.open(QIODevice::ReadWrite)) {
-        QString message = QStringLiteral("Nie można otworzyć portu %1 (%2): %3.")
-                              .arg(QString::fromStdString(settings.port), device, port_.errorString());
-        if (port_.error() == QSerialPort::PermissionError) message += permissionHint(device);
-        return message;
+        // Qt reports a port locked by another program as a permission error too.
+        const QString reason =
+            port_.error() == QSerialPort::PermissionError ? accessAdvice(device) : polishPortError(port_);
+        return QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
+               (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
     }
     port_.setBaudRate(settings.effectiveBaudRate());
     port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
@@ -147,14 +196,18 @@ void ClockLink::ComPort1RxChar() {
 }
 
 void ClockLink::onPortError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || !port_.isOpen()) return;
-    // The device has gone (a USB adapter pulled out, the line closed under us).
+    // A hang-up or an I/O error means the device has gone (a USB adapter pulled out, the
+    // other end of the line closed). Left open, such a port wakes the program thousands of
+    // times a second with nothing to read, so it is closed at once.
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::WriteError;
+    if (!lost || !port_.isOpen()) return;
     const bool wasBusy = engine_.busy();
     engine_.cancel();
-    const QString reason = port_.errorString();
     port_.close();
-    QString message = QStringLiteral("Połączenie z portem %1 zostało przerwane: %2. ")
-                          .arg(QString::fromStdString(settings_.port), reason);
+    QString message = QStringLiteral("Połączenie z portem %1 zostało przerwane: urządzenie zostało "
+                                     "odłączone albo linia została rozłączona. ")
+                          .arg(QString::fromStdString(settings_.port));
     if (wasBusy) message += QStringLiteral("Przesyłanie danych zostało przerwane. ");
     message += QStringLiteral("Podłącz zegar i wybierz port w menu Ustawienia → Komunikacja.");
     owner_.showError(message.toStdString());

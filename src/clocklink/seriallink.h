@@ -22,10 +22,13 @@ public:
     std::size_t bytesWaiting() override;
     std::size_t read(std::span<Byte> bytes) override;
     void clear() override;
+    // The port's name in messages.
+    void setName(const QString& name) { name_ = name; }
 
 private:
     void requireOpen() const;
     QSerialPort& port_;
+    QString name_;
 };
 
 class ClockLink : public QObject {

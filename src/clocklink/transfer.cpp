@@ -72,12 +72,32 @@ bool isWrite(Byte state) {
     return state >= WritingFlights;
 }
 
+const char* areaTitle(Area area) {
+    switch (area) {
+    case Area::Breeder:
+        return "dane hodowcy";
+    case Area::Pigeons:
+        return "spis gołębi";
+    case Area::Flights:
+        return "lista lotów";
+    default:
+        return "ustawienia";
+    }
+}
+
+std::string joinAreas(const std::vector<Area>& areas) {
+    std::string text;
+    for (const Area a : areas)
+        text += (text.empty() ? "" : ", ") + std::string(areaTitle(a));
+    return text;
+}
+
 } // namespace
 
 TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now,
                                std::chrono::milliseconds replyTimeout)
     : image_(image), port_(port), owner_(owner), now_(std::move(now)), replyTimeout_(replyTimeout),
-      random_(std::random_device{}()) {}
+      settleTime_(replyTimeout / 2), random_(std::random_device{}()) {}
 
 Seed TransferEngine::nextSeed() {
     Seed seed;
@@ -87,16 +107,48 @@ Seed TransferEngine::nextSeed() {
 }
 
 bool TransferEngine::startTransfer() {
+    if (busy() || batchRunning()) {
+        owner_.showRefusal(kBusyMessage);
+        return false;
+    }
     try {
         port_.clear();
-        // Any start takes over the line: a batch still running is over.
-        batchReading_ = false;
-        batchWriting_ = false;
         return true;
     } catch (const PortError& e) {
         owner_.showError(e.what());
         return false;
     }
+}
+
+// Sends the first command now, or once the line has been quiet long enough after a
+// transfer that ended early.
+void TransferEngine::launch(void (TransferEngine::*begin)()) {
+    waitingStart_ = begin;
+    if (!lineUnsettled_ || now_() >= lastLineActivity_ + settleTime_) launchWaitingStart();
+}
+
+void TransferEngine::launchWaitingStart() {
+    const auto begin = std::exchange(waitingStart_, nullptr);
+    try {
+        port_.clear();
+    } catch (const PortError& e) {
+        fail(e.what());
+        return;
+    }
+    lineUnsettled_ = false;
+    (this->*begin)();
+}
+
+// Bytes that no command waits for (noise, a late reply) are dropped as they come.
+void TransferEngine::discardWaitingBytes() {
+    std::array<Byte, 256> scratch{};
+    try {
+        while (port_.bytesWaiting() > 0)
+            if (port_.read(scratch) == 0) break;
+    } catch (const PortError&) {
+        return; // the line's own error reaches the user through its owner
+    }
+    lastLineActivity_ = now_();
 }
 
 void TransferEngine::transmit(std::span<const Byte> frame) {
@@ -131,20 +183,50 @@ void TransferEngine::finish() {
 }
 
 void TransferEngine::cancel() {
+    const bool ran = busy();
     finish();
+    waitingStart_ = nullptr;
     state_.pendingWrite = NoPendingWrite;
     state_.showResult = 0;
     batchReading_ = false;
     batchWriting_ = false;
+    if (ran) {
+        lineUnsettled_ = true;
+        lastLineActivity_ = now_();
+    }
 }
 
 void TransferEngine::fail(const std::string& message) {
+    const std::string summary = batchReadSummary();
     cancel();
-    owner_.showError(message);
+    owner_.showError(summary.empty() ? message : message + " " + summary);
+}
+
+// What a batch read that ends early has already brought into the program, and what not.
+std::string TransferEngine::batchReadSummary() const {
+    if (!batchReading_ || batchAreasRead_.empty()) return {};
+    std::vector<Area> missing;
+    const SyncOptions options = image_.syncOptions;
+    const std::pair<Area, bool> planned[] = {
+        {Area::Breeder, true},
+        {Area::Pigeons, options.includes(SyncOptions::kPigeons)},
+        {Area::Flights, options.includes(SyncOptions::kFlights)},
+        {Area::Settings, options.includes(SyncOptions::kSettings)},
+    };
+    for (const auto& [area, included] : planned)
+        if (included && std::ranges::find(batchAreasRead_, area) == batchAreasRead_.end())
+            missing.push_back(area);
+    return "Odczytano: " + joinAreas(batchAreasRead_) + ". Nie odczytano: " + joinAreas(missing) + ".";
+}
+
+void TransferEngine::replaced(Area area) {
+    if (batchReading_) batchAreasRead_.push_back(area);
+    owner_.areaReplaced(area);
 }
 
 void TransferEngine::complete(const char* singleMessage) {
     finish();
+
     if (state_.showResult != 0) {
         state_.showResult = 0;
         owner_.showMessage(singleMessage);
@@ -158,43 +240,43 @@ void TransferEngine::complete(const char* singleMessage) {
 void TransferEngine::readBreeder() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginBreederRead();
+    launch(&TransferEngine::beginBreederRead);
 }
 
 void TransferEngine::readPigeons() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginPigeonRead();
+    launch(&TransferEngine::beginPigeonRead);
 }
 
 void TransferEngine::readFlights() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginFlightRead();
+    launch(&TransferEngine::beginFlightRead);
 }
 
 void TransferEngine::readSettings() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginSettingsRead();
+    launch(&TransferEngine::beginSettingsRead);
 }
 
 void TransferEngine::writePigeons() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginPreCheck(PendingPigeons, clockmap::kRingsAssignedFlag);
+    launch(&TransferEngine::beginPigeonPreCheck);
 }
 
 void TransferEngine::writeFlights() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginPreCheck(PendingFlights, clockmap::kFlightInProgressFlag);
+    launch(&TransferEngine::beginFlightPreCheck);
 }
 
 void TransferEngine::writeSettings() {
     if (!startTransfer()) return;
     state_.showResult = 1;
-    beginSettingsWrite();
+    launch(&TransferEngine::beginSettingsWrite);
 }
 
 void TransferEngine::batchRead() {
@@ -202,12 +284,23 @@ void TransferEngine::batchRead() {
     state_.showResult = 0;
     state_.readDone = 0;
     batchReading_ = true;
-    beginBreederRead();
+    batchAreasRead_.clear();
+    launch(&TransferEngine::beginBreederRead);
 }
 
 void TransferEngine::batchWrite() {
     if (!startTransfer()) return;
     state_.showResult = 0;
+    launch(&TransferEngine::beginBatchPreCheck);
+}
+
+void TransferEngine::beginPigeonPreCheck() {
+    beginPreCheck(PendingPigeons, clockmap::kRingsAssignedFlag);
+}
+void TransferEngine::beginFlightPreCheck() {
+    beginPreCheck(PendingFlights, clockmap::kFlightInProgressFlag);
+}
+void TransferEngine::beginBatchPreCheck() {
     beginPreCheck(PendingBatch, clockmap::kRingsAssignedFlag);
 }
 
@@ -294,9 +387,10 @@ std::size_t TransferEngine::expectedReplyLength() const {
 
 void TransferEngine::onBytesReceived() {
     const std::size_t length = expectedReplyLength();
+    if (length == 0 || waitingStart_ != nullptr) return discardWaitingBytes();
     // A reply is read only when exactly its length waits: never in pieces, never together
     // with other bytes.
-    if (length == 0 || port_.bytesWaiting() != length) return;
+    if (port_.bytesWaiting() != length) return;
     const std::span<Byte> reply(receiveBuffer_.data(), length);
     try {
         if (port_.read(reply) != length) return;
@@ -312,12 +406,18 @@ void TransferEngine::onBytesReceived() {
 }
 
 void TransferEngine::checkTimeout() {
+    if (waitingStart_ != nullptr) {
+        if (now_() >= lastLineActivity_ + settleTime_) launchWaitingStart();
+        return;
+    }
     if (!deadline_ || now_() < *deadline_) return;
     const Byte state = state_.state;
     std::string message =
         "Zegar nie odpowiedział lub odpowiedział błędnie (" + areaName(state, state_.pendingWrite) + "). ";
     if (isWrite(state))
         message += "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
+    else if (!batchReadSummary().empty())
+        message += "Sprawdź kabel i spróbuj ponownie.";
     else
         message += "Dane w programie nie zostały zmienione. Sprawdź kabel i spróbuj ponownie.";
     fail(message);
@@ -377,7 +477,7 @@ void TransferEngine::stepBreederB(std::span<const Byte> p) {
     }
     state_.readDone = BreederRead;
     image_.breeder() = breederStaging_;
-    owner_.areaReplaced(Area::Breeder);
+    replaced(Area::Breeder);
     complete("Dane o hodowcy odczytano prawidłowo.");
 }
 
@@ -392,7 +492,7 @@ void TransferEngine::stepPigeonRead(std::span<const Byte> p) {
     }
     state_.readDone = PigeonsRead;
     image_.pigeons = pigeonStaging_;
-    owner_.areaReplaced(Area::Pigeons);
+    replaced(Area::Pigeons);
     complete("Spis gołębi odczytany prawidłowo.");
 }
 
@@ -418,7 +518,7 @@ void TransferEngine::stepFlightRead(std::span<const Byte> p) {
     }
     state_.readDone = FlightsRead;
     image_.flights = flightStaging_;
-    owner_.areaReplaced(Area::Flights);
+    replaced(Area::Flights);
     complete("Lista lotów odczytana prawidłowo.");
 }
 
@@ -456,7 +556,7 @@ void TransferEngine::stepSettingsRead(std::span<const Byte> p) {
     }
     state_.readDone = SettingsRead;
     image_.settings = settingsStaging_;
-    owner_.areaReplaced(Area::Settings);
+    replaced(Area::Settings);
     complete("Ustawienia odczytano prawidłowo.");
 }
 

@@ -16,6 +16,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace korvala {
 
@@ -133,19 +134,28 @@ public:
 
     // Call whenever bytes have arrived.
     void onBytesReceived();
-    // Call now and then: gives up a transfer whose reply is overdue.
+    // Call now and then: gives up a transfer whose reply is overdue, and sends the first
+    // command of a start that waits for the line to fall quiet.
     void checkTimeout();
     // The line is gone: the running transfer ends without a word (the caller says why).
     void cancel();
 
     const TransferState& state() const { return state_; }
-    bool busy() const { return deadline_.has_value(); }
+    // A transfer runs: it waits for a reply, or for the line to fall quiet before it begins.
+    bool busy() const { return deadline_.has_value() || waitingStart_ != nullptr; }
     bool batchRunning() const { return batchReading_ || batchWriting_; }
+
+    // What a start says while another transfer runs; it changes nothing.
+    static constexpr const char* kBusyMessage = "Trwa transmisja z zegarem. Poczekaj na jej koniec.";
 
 private:
     std::size_t expectedReplyLength() const;
     void step(std::span<const Byte> payload);
-    bool startTransfer(); // clears the line; false when the port failed
+    bool startTransfer(); // refuses while busy, clears the line; false when it may not start
+    void launch(void (TransferEngine::*begin)());
+    void launchWaitingStart();
+    void discardWaitingBytes();
+    std::string batchReadSummary() const;
     void transmit(std::span<const Byte> frame);
     void send(Memory memory, std::uint32_t address, std::span<const Byte> data);
     void sendRead(Memory memory, std::uint32_t address, Byte length);
@@ -153,6 +163,7 @@ private:
     void advance(int position);
     void finish();
     void fail(const std::string& message);
+    void replaced(Area area);
     void complete(const char* singleMessage);
     Seed nextSeed();
 
@@ -164,6 +175,9 @@ private:
     void beginFlightWrite();
     void beginSettingsWrite();
     void beginPreCheck(PendingWrite pending, std::uint32_t flagAddress);
+    void beginPigeonPreCheck();
+    void beginFlightPreCheck();
+    void beginBatchPreCheck();
 
     void stepBreederA(std::span<const Byte> p);
     void stepBreederB(std::span<const Byte> p);
@@ -190,6 +204,15 @@ private:
     bool batchReading_ = false;
     bool batchWriting_ = false;
     std::optional<TimePoint> deadline_;
+    // After a transfer that ended early, its late reply may still come: the next start
+    // waits until the line has been quiet this long, so a reply is only ever taken for the
+    // command it answers.
+    std::chrono::milliseconds settleTime_;
+    bool lineUnsettled_ = false;
+    TimePoint lastLineActivity_{};
+    void (TransferEngine::*waitingStart_)() = nullptr;
+    // The areas a running batch read has replaced in the image so far.
+    std::vector<Area> batchAreasRead_;
     std::array<Byte, 29> receiveBuffer_{};
     std::mt19937 random_;
 

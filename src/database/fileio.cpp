@@ -1,0 +1,170 @@
+#include "database/fileio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace korvala {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; close() reports the last write errors of some file systems.
+    int close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A link is followed, so that saving through it replaces the file it points to.
+std::string resolved(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char target[PATH_MAX];
+    if (::realpath(path.c_str(), target) == nullptr) return path;
+    return target;
+}
+
+std::optional<FileError> notRegular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return FileError("to jest folder");
+    if (!S_ISREG(info.st_mode)) return FileError("to nie jest zwykły plik");
+    return std::nullopt;
+}
+
+} // namespace
+
+FileError systemErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "brak miejsca na dysku";
+    case EDQUOT:
+        return "przekroczony przydział miejsca na dysku";
+    case EACCES:
+    case EPERM:
+        return "brak uprawnień";
+    case EROFS:
+        return "system plików jest tylko do odczytu";
+    case ENOENT:
+        return "plik lub folder nie istnieje";
+    case EISDIR:
+        return "to jest folder";
+    case ENOTDIR:
+        return "część ścieżki nie jest folderem";
+    case EIO:
+        return "błąd wejścia/wyjścia urządzenia";
+    case EFBIG:
+        return "plik byłby za duży";
+    case ENAMETOOLONG:
+        return "za długa nazwa pliku";
+    case ELOOP:
+        return "za dużo dowiązań symbolicznych w ścieżce";
+    default:
+        return std::strerror(error);
+    }
+}
+
+FileContents readRegularFile(const std::string& path, std::size_t limit) {
+    // Never blocks: a FIFO opened without O_NONBLOCK would wait for a writer forever.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return {{}, systemErrorText(errno), errno == ENOENT};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return {{}, systemErrorText(errno)};
+    if (auto error = notRegular(info)) return {{}, error};
+    FileContents contents;
+    contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
+    std::size_t done = 0;
+    while (done < contents.bytes.size()) {
+        const ssize_t n = ::read(fd.get(), contents.bytes.data() + done, contents.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {{}, systemErrorText(errno)};
+        if (n == 0) break; // the file shrank meanwhile
+        done += static_cast<std::size_t>(n);
+    }
+    contents.bytes.resize(done);
+    return contents;
+}
+
+std::optional<FileError> checkWritable(const std::string& path) {
+    const std::string target = resolved(path);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (auto error = notRegular(info)) return error;
+        if (::access(target.c_str(), W_OK) != 0) return systemErrorText(errno);
+    }
+    if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) return systemErrorText(errno);
+    return std::nullopt;
+}
+
+std::optional<FileError> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string target = resolved(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        if (auto error = notRegular(existing)) return error;
+    }
+    // The temporary file lives beside the target, so that the final rename stays on one
+    // file system and is atomic.
+    std::string temporary;
+    int raw = -1;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(random() % 1000000);
+        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (raw < 0 && errno != EEXIST) return systemErrorText(errno);
+    }
+    if (raw < 0) return systemErrorText(EEXIST);
+    Descriptor fd(raw);
+    const auto abandon = [&](int error) {
+        fd.close();
+        ::unlink(temporary.c_str());
+        return systemErrorText(error);
+    };
+    if (exists) (void)::fchmod(fd.get(), existing.st_mode & 07777);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon(errno);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) return abandon(errno);
+    if (fd.close() != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return systemErrorText(error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return systemErrorText(error);
+    }
+    // The rename itself reaches the disk with the folder.
+    if (Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        folder.get() >= 0)
+        (void)::fsync(folder.get());
+    return std::nullopt;
+}
+
+} // namespace korvala

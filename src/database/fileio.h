@@ -1,0 +1,38 @@
+// Whole files in and out, safely: a file is read only when it is a regular file (a FIFO or
+// a device would block or never end), and a file is written through a temporary file in
+// the same folder that replaces it only once every byte is on the disk, so a failed save
+// leaves the old file byte for byte as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace korvala {
+
+// The reason a file operation failed, in Polish, ready to follow "Nie można ...: ".
+using FileError = std::string;
+
+struct FileContents {
+    std::vector<std::uint8_t> bytes;
+    std::optional<FileError> error;
+    bool missing = false; // there is no such file
+};
+
+// Reads at most `limit` bytes from the start of a regular file.
+FileContents readRegularFile(const std::string& path, std::size_t limit);
+
+// Replaces the file with exactly these bytes, or leaves it untouched and says why not.
+std::optional<FileError> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Whether a file could be written there now (the folder exists and may be written, and an
+// existing file is a regular file), without writing anything.
+std::optional<FileError> checkWritable(const std::string& path);
+
+// The Polish reason for a system error number.
+FileError systemErrorText(int error);
+
+} // namespace korvala
