@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     resetToNewDatabase(empty);
     if (saveDatabaseFile(files[0], ClockDevice::sampleImage()) || saveDatabaseFile(files[1], empty)) return 1;
     dialogs.path = files[0];
-    TForm1 window(dialogs, {dir.filePath("port.cfg"), [] { return QStringLiteral("15.12.2026"); },
-                            TransferEngine::kReplyTimeout});
+    TForm1 window(dialogs, {dir.filePath("port.cfg"),
+                            [] { return QStringLiteral("15.12.2026"); },
+                            TransferEngine::kReplyTimeout,
+                            {}});
     window.show();
     window.Otwrz1Click();
     window.FlatTabControl1TabChanged(1);

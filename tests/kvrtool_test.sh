@@ -56,6 +56,10 @@ printf '\0' | dd of="$work/none.kvr" bs=1 seek=10275 conv=notrunc 2> /dev/null
 status=0; "$bin/kvrtool" write --port "$device" "$work/none.kvr" 2> "$work/none.log" || status=$?
 [ "$status" -eq 2 ] && grep -q -- "--areas" "$work/none.log" || fail "a file naming no areas was written ($status)"
 
+# The emulated clock refuses a memory file it could not save at the end of its run.
+status=0; timeout 10 "$bin/korvala-clock" --memory "$work/no-such-folder/clock.mem" > /dev/null 2> "$work/mem.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "nie można zapisywać pamięci zegara" "$work/mem.log" || fail "unwritable --memory accepted ($status)"
+
 # A full disk: the read fails with the reason, and an existing good file stays as it was.
 if [ "$(id -u)" -eq 0 ] && mkdir "$work/small" && mount -t tmpfs -o size=16k tmpfs "$work/small" 2> /dev/null; then
     cp "$work/read.kvr" "$work/small/sezon.kvr"

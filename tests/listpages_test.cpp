@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "pigeons/ringnumber.h"
+#include "ui/lineedits.h"
 
 namespace korvala {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(PigeonPageTest, LoadingBySelectionMouseAndKeyboard) {
     selectLine("ListBox1", 9);
     EXPECT_EQ(find<QComboBox>("FlatComboBox6")->currentText(), "AU-AAAA-00-00000");
     EXPECT_EQ(text("FlatEdit4"), "ABCD");
-    EXPECT_EQ(find<QLineEdit>("FlatEdit4")->maxLength(), 4);
+    EXPECT_EQ(typingLimit(*find<QLineEdit>("FlatEdit4")), 4);
     QListWidget* list = find<QListWidget>("ListBox1");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
@@ -117,16 +118,16 @@ TEST_F(PigeonPageTest, PickingATemplateSetsThePlaceholdersOfItsLayout) {
     };
     for (const Case& c :
          {Case{1, "00", "00", "000000", 2, 2, 6, true}, Case{2, "000", "00", "00000", 3, 2, 5, true},
-          Case{3, "00", "0000000", "", 2, 7, 32767, false}, Case{5, "00000", "00", "0000", 5, 2, 4, true},
+          Case{3, "00", "0000000", "", 2, 7, 0, false}, Case{5, "00000", "00", "0000", 5, 2, 4, true},
           Case{19, "AAAA", "00", "00000", 4, 2, 5, true}, Case{20, "AAA", "00", "00000", 3, 2, 5, true}}) {
         type("FlatEdit4", "9");
         pickTemplate(c.templateIndex);
         EXPECT_EQ(text("FlatEdit4"), c.a) << c.templateIndex;
         EXPECT_EQ(text("FlatEdit5"), c.b) << c.templateIndex;
         EXPECT_EQ(text("FlatEdit6"), c.c) << c.templateIndex;
-        EXPECT_EQ(find<QLineEdit>("FlatEdit4")->maxLength(), c.maxA);
-        EXPECT_EQ(find<QLineEdit>("FlatEdit5")->maxLength(), c.maxB);
-        EXPECT_EQ(find<QLineEdit>("FlatEdit6")->maxLength(), c.maxC);
+        EXPECT_EQ(typingLimit(*find<QLineEdit>("FlatEdit4")), c.maxA);
+        EXPECT_EQ(typingLimit(*find<QLineEdit>("FlatEdit5")), c.maxB);
+        EXPECT_EQ(typingLimit(*find<QLineEdit>("FlatEdit6")), c.maxC);
         EXPECT_EQ(find<QLineEdit>("FlatEdit6")->isEnabled(), c.third);
     }
     EXPECT_TRUE(window->image() == newDatabase()); // picking changes no record
@@ -287,6 +288,110 @@ TEST_F(FlightPageTest, OperationsAndTheirBoundaries) {
     EXPECT_EQ(text("FlatEdit2"), "00");
     click("FlatButton12");
     EXPECT_TRUE(slot(1) == before.flights[1]);
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- Texts the program sets are shown whole; typing stays limited ----------------------
+
+struct ShownText {
+    const char* what;
+    std::function<void(DatabaseImage&)> store;
+    int tab;
+    const char* edit;
+    const char* shown;
+};
+
+class ShownTexts : public Window {};
+
+TEST_F(ShownTexts, StoredValuesAreShownWhole) {
+    const ShownText cases[] = {
+        {"line count 123", [](DatabaseImage& i) { i.settings.lineCount = 123; }, 3, "FlatEdit10", "123"},
+        {"PIN byte 0xAB, first nibble", [](DatabaseImage& i) { i.settings.pin1[2] = 0xAB; }, 3, "FlatEdit11",
+         "10"},
+        {"PIN byte 0xAB, second nibble", [](DatabaseImage& i) { i.settings.pin1[2] = 0xAB; }, 3, "FlatEdit12",
+         "11"},
+        {"SMS limit 255", [](DatabaseImage& i) { i.settings.smsLimit = 255; }, 3, "FlatEdit32", "255"},
+        {"date byte 0xFF", [](DatabaseImage& i) { i.flights[0].date[0] = 0xFF; }, 2, "FlatEdit2", "1515"},
+        {"date byte 0xA5", [](DatabaseImage& i) { i.flights[0].date[1] = 0xA5; }, 2, "FlatEdit3", "105"},
+        {"date byte 0x9F", [](DatabaseImage& i) { i.flights[0].date[2] = 0x9F; }, 2, "FlatEdit7", "915"},
+    };
+    start();
+    for (const ShownText& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseImage image = newDatabase();
+        c.store(image);
+        openImage(image);
+        showTab(c.tab);
+        EXPECT_EQ(text(c.edit), c.shown);
+    }
+}
+
+TEST_F(ShownTexts, TypingIsStillLimitedAndALongTextCanBeShortened) {
+    start();
+    DatabaseImage image = newDatabase();
+    image.settings.lineCount = 123;
+    openImage(image);
+    showTab(3);
+    QLineEdit* lines = find<QLineEdit>("FlatEdit10");
+    lines->setFocus();
+    lines->setCursorPosition(3);
+    QTest::keyClick(lines, '4'); // over the limit and longer: refused
+    EXPECT_EQ(lines->text(), "123");
+    QTest::keyClick(lines, Qt::Key_Backspace);
+    EXPECT_EQ(lines->text(), "12");
+    EXPECT_EQ(window->image().settings.lineCount, 12);
+    type("FlatEdit10", "4567");
+    EXPECT_EQ(lines->text(), "45");
+    showTab(2);
+    type("FlatEdit2", "123");
+    EXPECT_EQ(text("FlatEdit2"), "12");
+}
+
+// --- The entry date, a second click on a line, the file name suffix --------------------
+
+TEST_F(PigeonPageTest, ADateTheCodePageCannotHoldIsStampedInAsciiDigits) {
+    window.reset();
+    todayText = QString::fromUtf8("\u0661\u0665/\u0661\u0662/\u0662\u0660\u0662\u0666");
+    start();
+    showTab(1);
+    enter(0, 1, "12", "07", "123456");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(line("ListBox1", 0), "000: PL-12-07-123456");
+    const LastModificationDate& date = window->image().lastModificationDate;
+    EXPECT_EQ(std::string(date.text.begin(), date.text.begin() + date.length),
+              QDate::currentDate().toString("dd-MM-yyyy").toStdString());
+}
+
+TEST_F(PigeonPageTest, ClickingTheSelectedLineAgainReloadsIt) {
+    enter(5, 1, "12", "07", "123456");
+    type("FlatEdit6", "999");
+    selectLine("ListBox1", 5);
+    EXPECT_EQ(text("FlatEdit6"), "123456");
+}
+
+TEST_F(FlightPageTest, ClickingTheSelectedLineAgainReloadsIt) {
+    enter(1, "Opole", {"12", "05", "26"}, "7", "30");
+    type("FlatEdit1", "Kraków");
+    selectLine("ListBox2", 1);
+    EXPECT_EQ(text("FlatEdit1").trimmed(), "Opole");
+}
+
+TEST_F(Window, FileNamesTypedWithoutASuffixGetKvr) {
+    start();
+    dialogs.paths.push_back(dir.filePath("sezon"));
+    click("FlatSpeedButton2");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("sezon.kvr")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("sezon")));
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
+    dialogs.paths.push_back(dir.filePath("sezon"));
+    click("FlatSpeedButton1");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
 }
 
 } // namespace

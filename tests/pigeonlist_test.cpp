@@ -41,16 +41,18 @@ TEST(LastModification, StoredTextOrToday) {
     DatabaseImage image = newDatabase();
     EXPECT_EQ(lastModificationText(image, "15.12.2026"), "15.12.2026");
     EXPECT_EQ(image.lastModificationDate.length, 0);
-    const auto date = makeLastModificationDate("2026-12-01");
-    ASSERT_TRUE(date.ok());
-    image.lastModificationDate = date.value();
+    image.lastModificationDate = makeLastModificationDate("2026-12-01", "01-12-2026");
     EXPECT_EQ(image.lastModificationDate.length, 10);
     EXPECT_EQ(lastModificationText(image, "whatever"), "2026-12-01");
     EXPECT_EQ(lastModificationText(image, "x"), "2026-12-01");
-    const auto longDate = makeLastModificationDate(std::string(300, '1'));
-    ASSERT_TRUE(longDate.ok());
-    image.lastModificationDate = longDate.value();
+    image.lastModificationDate = makeLastModificationDate(std::string(300, '1'), "01-12-2026");
     EXPECT_EQ(image.lastModificationDate.length, 255);
+    // Arabic-Indic digits: the code page has none, so the ASCII form is stored.
+    image.lastModificationDate =
+        makeLastModificationDate("\u0661/\u0661\u0662/\u0662\u0660\u0662\u0666", "01-12-2026");
+    EXPECT_EQ(lastModificationText(image, "x"), "01-12-2026");
+    image.lastModificationDate = makeLastModificationDate("1 grudnia 2026 r. (środa)", "01-12-2026");
+    EXPECT_EQ(lastModificationText(image, "x"), "1 grudnia 2026 r. (środa)");
 }
 
 TEST(EnterPigeon, StoresRingAndAttributesKeepsChipRing) {

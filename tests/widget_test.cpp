@@ -38,8 +38,8 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
     cfg.write("[ComPort1]\nPort=/dev/korvala-test-no-such-port\n");
     cfg.close();
-    window =
-        std::make_unique<TForm1>(d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+    window = std::make_unique<TForm1>(
+        d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms, {}});
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
@@ -69,7 +69,7 @@ TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
 // The sample clock's database with a date of the last entry stored.
 DatabaseImage sampleWithDate(const char* date) {
     DatabaseImage image = ClockDevice::sampleImage();
-    image.lastModificationDate = makeLastModificationDate(date).value();
+    image.lastModificationDate = makeLastModificationDate(date, "01-01-2001");
     return image;
 }
 
@@ -313,6 +313,88 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     runTransfer(&TForm1::Spisgolebi1Click);
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."});
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- The port, its file and a file named on the command line ---------------------------
+
+TEST_F(Window, OkInKomunikacjaReopensALostPortAndKeepsTheRestOfTheFile) {
+    startWithClock();
+    QFile cfg(dir.filePath("port.cfg"));
+    const QByteArray club = "[Klub]\r\nNazwa=\xA3\xF3"
+                            "d\x9F\r\n\r\n; nasz zegar\r\n";
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(club + QStringLiteral("[ComPort1]\r\nPort=%1\r\nMoje=1\r\n")
+                         .arg(QString::fromStdString(clock->devicePath()))
+                         .toUtf8());
+    cfg.close();
+    window->clockLink().close(); // the adapter was pulled out and plugged in again
+    window->Komunikacja1Click();
+    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cfg.readAll(),
+              club + QStringLiteral("[ComPort1]\r\nPort=%1\r\nMoje=1\r\nBaudRate=38400\nStopBits=1\n"
+                                    "DataBits=8\nParity=None\nFlowControl=None\n")
+                         .arg(QString::fromStdString(clock->devicePath()))
+                         .toUtf8());
+}
+
+TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("port.cfg"));
+    start(std::nullopt);
+    window.reset();
+    dialogs.errors.clear();
+    window = std::make_unique<TForm1>(
+        dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms, {}});
+    ASSERT_FALSE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + dir.filePath("port.cfg") +
+                                             "”: to jest folder"))
+        << dialogs.errors[0].toStdString();
+    EXPECT_EQ(window->clockLink().settings(), PortSettings{}); // COM1 with the clock's line settings
+}
+
+TEST_F(Window, EachPortIsListedOnceUnderOneName) {
+    start(QStringLiteral("/dev/ttyS0"));
+    window->Komunikacja1Click();
+    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    QStringList names;
+    for (int i = 0; i < ports->count(); ++i)
+        names << ports->itemText(i);
+    EXPECT_EQ(names.count("COM1"), 1) << names.join(' ').toStdString();
+    EXPECT_FALSE(names.contains("ttyS0"));
+    EXPECT_FALSE(names.contains("/dev/ttyS0"));
+    EXPECT_EQ(ports->currentText(), "COM1");
+    EXPECT_EQ(window->clockLink().settings().port, "COM1");
+}
+
+TEST_F(Window, ADatabaseNamedOnTheCommandLineOpensAtStartUp) {
+    const DatabaseImage image = ClockDevice::sampleImage();
+    ASSERT_FALSE(saveDatabaseFile(dir.filePath("sezon.kvr"), image));
+    databaseToOpen = dir.filePath("sezon");
+    start();
+    EXPECT_TRUE(window->image() == image);
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
+    window.reset();
+    databaseToOpen = dir.filePath("brak.kvr");
+    start();
+    EXPECT_TRUE(window->image() == newDatabase());
+    EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
+}
+
+TEST_F(Window, BreederFieldsLookReadOnly) {
+    start();
+    for (const char* name : {"FlatEdit23", "FlatEdit29", "FlatEdit31"}) {
+        const QLineEdit* edit = find<QLineEdit>(name);
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button)) << name;
+    }
 }
 
 } // namespace

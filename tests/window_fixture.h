@@ -93,7 +93,8 @@ protected:
             cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
         }
         window = std::make_unique<TForm1>(
-            dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms});
+            dialogs,
+            TForm1::Options{dir.filePath("port.cfg"), [this] { return todayText; }, 300ms, databaseToOpen});
         window->show();
         dialogs.errors.clear();
     }
@@ -154,6 +155,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString todayText = kToday;
+    QString databaseToOpen;
     ScriptedDialogs dialogs;
     std::unique_ptr<PtyClock> clock;
     std::unique_ptr<TForm1> window;

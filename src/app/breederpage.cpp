@@ -1,12 +1,19 @@
 #include "app/breederpage.h"
 
 #include "app/breederview.h"
+#include "ui/lineedits.h"
 #include "ui_breederpage.h"
 
 namespace korvala {
 
 BreederPage::BreederPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::BreederPage>()) {
     ui->setupUi(this);
+    // The breeder data can only be read: the edits wear the button face, as read-only fields do.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        edit->setPalette(palette);
+    }
 }
 
 BreederPage::~BreederPage() = default;
@@ -14,7 +21,7 @@ BreederPage::~BreederPage() = default;
 void BreederPage::Odswierz_wyswietlanie_hodowcy(DatabaseImage image) {
     const BreederView view = breederView(image);
     auto show = [](QLineEdit* edit, const std::string& text) {
-        edit->setText(QString::fromStdString(text));
+        setShownText(*edit, QString::fromStdString(text));
         edit->setCursorPosition(0);
     };
     show(ui->FlatEdit23, view.breederName);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         korvala::TForm1 window(
             dialogs, {QStringLiteral("port.cfg"),
                       [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
-                      korvala::TransferEngine::kReplyTimeout});
+                      korvala::TransferEngine::kReplyTimeout, QApplication::arguments().value(1)});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

@@ -122,6 +122,7 @@ void TForm1::FormCreate() {
     const LoadedPortConfig config = loadPortConfigFile(options_.portConfigPath);
     if (config.error) dialogs_.error(*config.error);
     if (const auto error = link_.open(config.settings)) dialogs_.error(*error);
+    if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
 QString TForm1::statusText() const {
@@ -165,6 +166,10 @@ void TForm1::Nowy1Click() {
 void TForm1::Otwrz1Click() {
     const QString path = dialogs_.openFileName(kOpenFilter);
     if (path.isEmpty()) return;
+    openDatabase(withDatabaseSuffix(path));
+}
+
+void TForm1::openDatabase(const QString& path) {
     if (const auto error = loadDatabaseFile(path, image_)) {
         dialogs_.error(*error);
         return;
@@ -175,8 +180,9 @@ void TForm1::Otwrz1Click() {
 }
 
 void TForm1::Zapiszjako1Click() {
-    const QString path = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
-    if (path.isEmpty()) return;
+    const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
+    if (chosen.isEmpty()) return;
+    const QString path = withDatabaseSuffix(chosen);
     if (const auto error = saveDatabaseFile(path, image_)) {
         dialogs_.error(*error);
         return;

@@ -34,6 +34,7 @@ public:
         QString portConfigPath = QStringLiteral("port.cfg"); // relative to the current folder
         std::function<QString()> today;                      // the system's short date of today
         std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
+        QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
     };
 
     TForm1(UserDialogs& dialogs, Options options);
@@ -47,6 +48,8 @@ public:
     TForm4& form4() { return *form4_; }
 
     void NowaBaza();
+    // Opens a database file as "Otwórz" does once a file has been chosen.
+    void openDatabase(const QString& path);
     void FlatTabControl1TabChanged(int tab);
 
     // "Plik"

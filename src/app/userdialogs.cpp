@@ -19,7 +19,10 @@ bool QtUserDialogs::warningYesNo(const QString& text) {
 }
 
 QString QtUserDialogs::openFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Otwórz"), QString(), filter);
+    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("kvr"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix) {

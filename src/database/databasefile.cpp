@@ -3,6 +3,7 @@
 #include "database/fileio.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace korvala {
 
@@ -27,6 +28,10 @@ std::optional<QString> loadDatabaseFile(const QString& path, DatabaseImage& imag
             .arg(DatabaseImage::kSize);
     std::ranges::copy(file.bytes, image.bytes().begin());
     return std::nullopt;
+}
+
+QString withDatabaseSuffix(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
 }
 
 std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage& image) {

@@ -13,6 +13,9 @@ namespace korvala {
 // only the first 10,276 bytes count.
 std::optional<QString> loadDatabaseFile(const QString& path, DatabaseImage& image);
 
+// The path with ".kvr" added when the name has no suffix, as the file dialogs do.
+QString withDatabaseSuffix(const QString& path);
+
 // Writes the image as the whole file, through a temporary file in the same folder that
 // replaces the target only once it is complete.
 std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage& image);

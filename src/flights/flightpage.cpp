@@ -4,6 +4,7 @@
 #include "database/slotlist.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
+#include "ui/lineedits.h"
 #include "ui_flightpage.h"
 
 namespace korvala {
@@ -20,7 +21,9 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
     : QWidget(parent), ui(std::make_unique<Ui::FlightPage>()), image_(image), dialogs_(dialogs),
       commands_(image.flights, emptyFlightRecord()) {
     ui->setupUi(this);
+    limitTypingAsDesigned(*this);
     connect(ui->ListBox2, &QListWidget::currentRowChanged, this, &FlightPage::ListBox2Click);
+    connect(ui->ListBox2, &QListWidget::itemClicked, this, &FlightPage::ListBox2Click);
     connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
     connect(ui->FlatButton8, &QPushButton::clicked, this, &FlightPage::FlatButton8Click);
     connect(ui->FlatButton9, &QPushButton::clicked, this, &FlightPage::FlatButton9Click);
@@ -43,13 +46,13 @@ void FlightPage::ListBox2Click() {
     const int slot = currentSlot(*ui->ListBox2);
     if (slot < 0) return;
     const FlightEdits edits = flightToEdits(image_.flights[static_cast<std::size_t>(slot)]);
-    ui->FlatEdit1->setText(q(edits.place));
+    setShownText(*ui->FlatEdit1, q(edits.place));
     ui->FlatEdit1->setCursorPosition(0);
-    ui->FlatEdit2->setText(q(edits.date[0]));
-    ui->FlatEdit3->setText(q(edits.date[1]));
-    ui->FlatEdit7->setText(q(edits.date[2]));
-    ui->FlatEdit8->setText(q(edits.number));
-    ui->FlatEdit9->setText(q(edits.basketed));
+    setShownText(*ui->FlatEdit2, q(edits.date[0]));
+    setShownText(*ui->FlatEdit3, q(edits.date[1]));
+    setShownText(*ui->FlatEdit7, q(edits.date[2]));
+    setShownText(*ui->FlatEdit8, q(edits.number));
+    setShownText(*ui->FlatEdit9, q(edits.basketed));
 }
 
 void FlightPage::showSlot(int slot) {

@@ -25,13 +25,15 @@ std::string lastModificationText(const DatabaseImage& image, std::string_view to
     return cp1250ToUtf8(std::span<const Byte>(date.text.data(), date.length));
 }
 
-Outcome<LastModificationDate> makeLastModificationDate(std::string_view date) {
+LastModificationDate makeLastModificationDate(std::string_view date, std::string_view asciiDate) {
+    // A short date format with letters or digits the code page lacks never blocks an entry.
     const auto encoded = utf8ToCp1250(date);
-    if (!encoded.ok()) return Outcome<LastModificationDate>::failure(encoded.error());
+    const std::string text =
+        encoded.ok() ? std::string(encoded.value().begin(), encoded.value().end()) : std::string(asciiDate);
     LastModificationDate stored{};
-    const std::size_t length = std::min(encoded.value().size(), stored.text.size());
+    const std::size_t length = std::min(text.size(), stored.text.size());
     stored.length = static_cast<Byte>(length);
-    std::copy_n(encoded.value().begin(), length, stored.text.begin());
+    std::copy_n(text.begin(), length, stored.text.begin());
     return stored;
 }
 

@@ -20,8 +20,9 @@ int licz_przydzielone(const DatabaseImage& image);
 // The date label: the stored text, or `today` when none is stored.
 std::string lastModificationText(const DatabaseImage& image, std::string_view today);
 
-// The stored form of a date text (at most 255 characters are kept), or why it cannot be stored.
-Outcome<LastModificationDate> makeLastModificationDate(std::string_view date);
+// The stored form of a date text (at most 255 characters are kept). When the code page
+// cannot hold the text, the same date in ASCII digits (dd-MM-yyyy) is stored instead.
+LastModificationDate makeLastModificationDate(std::string_view date, std::string_view asciiDate);
 
 // The editing fields of the pigeon page. A negative index means no item is chosen.
 struct PigeonEntry {

@@ -5,13 +5,14 @@
 #include "database/slots.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
+#include "ui/lineedits.h"
 #include "ui_pigeonpage.h"
+
+#include <QDate>
 
 namespace korvala {
 
 namespace {
-
-constexpr int kNoLimit = 32767; // QLineEdit's own "no maximum"
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -27,6 +28,8 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     ui->FlatComboBox6->setCurrentIndex(2);
     // Selecting a line loads it, by mouse or by keyboard; the refresh selects without it.
     connect(ui->ListBox1, &QListWidget::currentRowChanged, this, &PigeonPage::ListBox1Click);
+    // A click on the line already selected loads it again, over what was typed meanwhile.
+    connect(ui->ListBox1, &QListWidget::itemClicked, this, &PigeonPage::ListBox1Click);
     // Only the user's pick of a template resets the edits, never the program's.
     connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::FlatComboBox6Change);
     connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::FlatButton15Click);
@@ -54,8 +57,8 @@ void PigeonPage::Odswierz_wyswietlanie_spisu(DatabaseImage image) {
 void PigeonPage::applyRingEdits(const RingEdits& edits) {
     QLineEdit* const fields[] = {ui->FlatEdit4, ui->FlatEdit5, ui->FlatEdit6};
     for (std::size_t k = 0; k < 3; ++k) {
-        fields[k]->setMaxLength(edits.maxLengths[k] == 0 ? kNoLimit : edits.maxLengths[k]);
-        fields[k]->setText(q(edits.texts[k]));
+        limitTyping(*fields[k], edits.maxLengths[k]);
+        setShownText(*fields[k], q(edits.texts[k]));
     }
     ui->FlatEdit6->setEnabled(edits.thirdEnabled);
 }
@@ -97,14 +100,9 @@ void PigeonPage::FlatButton15Click() {
         dialogs_.error(q(record.error()));
         return;
     }
-    // The date is checked before anything is stored, so that an entry stores all or nothing.
-    const auto date = makeLastModificationDate(today_().toStdString());
-    if (!date.ok()) {
-        dialogs_.error(q(date.error()));
-        return;
-    }
     target = record.value();
-    image_.lastModificationDate = date.value();
+    image_.lastModificationDate = makeLastModificationDate(
+        today_().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
     showSlot(slot);
 }
 

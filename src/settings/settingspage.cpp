@@ -2,6 +2,7 @@
 
 #include "app/userdialogs.h"
 #include "settings/clocksettings.h"
+#include "ui/lineedits.h"
 #include "ui_settingspage.h"
 
 namespace korvala {
@@ -20,6 +21,7 @@ std::string text(const QLineEdit* edit) {
 SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
     ui->setupUi(this);
+    limitTypingAsDesigned(*this);
     ui->FlatComboBox1->setCurrentIndex(0);
     // textEdited, activated and clicked come from the user only, never from the refresh.
     connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::FlatComboBox1Change);
@@ -46,15 +48,15 @@ QLineEdit* SettingsPage::pinEdit(int pin, int digit) const {
 void SettingsPage::Odswierz_wyswietlanie_ustawien(DatabaseImage image) {
     const SettingsView view = settingsView(image.settings);
     ui->FlatComboBox1->setCurrentIndex(view.printerIndex);
-    ui->FlatEdit10->setText(q(view.lineCount));
+    setShownText(*ui->FlatEdit10, q(view.lineCount));
     ui->CheckBox1->setChecked(view.smsEnabled);
     ui->CheckBox2->setChecked(view.screenSaverEnabled);
-    ui->FlatEdit33->setText(q(view.phoneNumber));
+    setShownText(*ui->FlatEdit33, q(view.phoneNumber));
     for (int pin = 0; pin < 2; ++pin)
         for (int digit = 0; digit < kPinDigits; ++digit)
-            pinEdit(pin, digit)
-                ->setText(q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
-    ui->FlatEdit32->setText(q(view.smsLimit));
+            setShownText(*pinEdit(pin, digit),
+                         q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
+    setShownText(*ui->FlatEdit32, q(view.smsLimit));
 }
 
 void SettingsPage::report(const std::optional<std::string>& error) {
