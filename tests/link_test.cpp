@@ -2,6 +2,7 @@
 // every transfer, then every transfer under every fault of the line.
 #include "clocklink/ptyclock.h"
 #include "clocklink/seriallink.h"
+#include "clocklink/transfermessages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -132,8 +133,7 @@ TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
             sent.pigeons = ClockDevice::sampleImage().pigeons;
         }
         expected.storeImage(sent);
-        if (t.start == &TransferEngine::writeFlights)
-            expected.memory(Memory::Internal)[clockmap::kSmsLimit] = 25;
+        if (t.start == &TransferEngine::writeFlights) expected.memory(Memory::Internal)[2407] = 25;
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::External), expected.memory(Memory::External)));
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::Internal), expected.memory(Memory::Internal)));
     } else if (t.start == &TransferEngine::batchRead) {
@@ -263,7 +263,7 @@ TEST_P(FaultMatrix, EndsInTheRightState) {
             error.find("Port") != std::string::npos || error.find("port") != std::string::npos;
         EXPECT_TRUE(partial || lineFailure || error.find("sprawdzenie zegara") != std::string::npos) << error;
     }
-    EXPECT_EQ(session.link.engine().state().state, Idle);
+    EXPECT_EQ(session.link.engine().state().state, TransferStep::Idle);
 
     // The engine is ready for the next command: once the line is sound, the same transfer
     // goes through.
@@ -334,7 +334,7 @@ TEST_P(StartDuringABatch, IsRefusedAndTheBatchReadsWhatTheClockHolds) {
     ASSERT_TRUE(lined.runToEnd(kTransfers[7]));
     EXPECT_TRUE(started);
     EXPECT_EQ(lined.owner.messages,
-              (std::vector<std::string>{TransferEngine::kBusyMessage, "Dane odczytano prawidłowo."}));
+              (std::vector<std::string>{messages::busy(), "Dane odczytano prawidłowo."}));
     EXPECT_TRUE(lined.owner.errors.empty());
     DatabaseImage expected = ClockDevice::sampleImage();
     expected.syncOptions.bits = 0x07;

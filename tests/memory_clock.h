@@ -17,24 +17,28 @@ class MemoryClockPort : public ClockPort {
 public:
     explicit MemoryClockPort(ClockDevice device) : clock(std::move(device)) {}
 
-    void write(std::span<const Byte> bytes) override {
-        if (broken) throw PortError("Port jest zamknięty.");
+    Outcome<> write(std::span<const Byte> bytes) override {
+        if (broken) return Outcome<>::failure(kClosed);
         const std::vector<Byte> reply = clock.receive(bytes);
         inFlight.insert(inFlight.end(), reply.begin(), reply.end());
+        return {};
     }
     std::size_t bytesWaiting() override { return waiting.size(); }
-    std::size_t read(std::span<Byte> bytes) override {
-        if (broken) throw PortError("Port jest zamknięty.");
+    Outcome<std::size_t> read(std::span<Byte> bytes) override {
+        if (broken) return Outcome<std::size_t>::failure(kClosed);
         const std::size_t n = std::min(bytes.size(), waiting.size());
         std::copy_n(waiting.begin(), n, bytes.begin());
         waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(n));
         return n;
     }
-    void clear() override {
-        if (broken) throw PortError("Port jest zamknięty.");
+    Outcome<> clear() override {
+        if (broken) return Outcome<>::failure(kClosed);
         waiting.clear();
         inFlight.clear();
+        return {};
     }
+
+    static constexpr const char* kClosed = "Port jest zamknięty.";
 
     // Moves what the clock sent onto the line, `pieceSize` bytes at a time, telling the
     // engine after each piece, until nothing more moves or `maxPieces` have moved.

@@ -92,10 +92,10 @@ Transcript flightFlag() {
 class RecordingPort : public MemoryClockPort {
 public:
     RecordingPort() : MemoryClockPort(ClockDevice::sample()) {}
-    void write(std::span<const Byte> bytes) override {
+    Outcome<> write(std::span<const Byte> bytes) override {
         const auto command = decodeCommand(bytes);
         if (command) sent.push_back({command->write, command->memory, command->address, command->length});
-        MemoryClockPort::write(bytes);
+        return MemoryClockPort::write(bytes);
     }
     Transcript sent;
 };

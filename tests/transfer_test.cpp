@@ -1,6 +1,7 @@
 #include "memory_clock.h"
 
 #include "clocklink/transfer.h"
+#include "clocklink/transfermessages.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,8 @@ TEST_F(TransferTest, FlightReadZeroesPlaceEnd) {
 }
 
 TEST_F(TransferTest, SettingsReadTakesOnlyTheNamedBytes) {
-    port.clock.memory(Memory::Internal)[clockmap::kPrinterType + 1] = 0x99;
-    port.clock.memory(Memory::Internal)[clockmap::kPrinterType + 17] = 0x99;
+    port.clock.memory(Memory::Internal)[2347 + 1] = 0x99;
+    port.clock.memory(Memory::Internal)[2347 + 17] = 0x99;
     engine.readSettings();
     run();
     const DatabaseImage expected = sampleRead(0);
@@ -192,7 +193,7 @@ TEST_F(TransferTest, BatchWriteOfFlightsAndSettingsEndsWithOneMessage) {
     engine.batchWrite();
     run();
     EXPECT_EQ(owner.messages, std::vector<std::string>{"Dane zapisano prawidłowo."});
-    EXPECT_EQ(port.clock.memory(Memory::Internal)[clockmap::kLineCount], 12);
+    EXPECT_EQ(port.clock.memory(Memory::Internal)[1083], 12);
     // the two flags, 40 flight halves, 6 settings steps: settings written once
     EXPECT_EQ(port.clock.repliesSent(), 2 + 40 + 6);
 }
@@ -322,7 +323,7 @@ TEST_F(TransferTest, NoTransferStartsWhileAnotherRuns) {
         engine.batchRead();
         port.pump(engine, 30); // the batch is well under way
         (engine.*second.start)();
-        EXPECT_EQ(owner.messages, std::vector<std::string>{TransferEngine::kBusyMessage});
+        EXPECT_EQ(owner.messages, std::vector<std::string>{messages::busy()});
         run();
         EXPECT_TRUE(image == sampleRead(0x07));
         EXPECT_EQ(owner.messages.back(), "Dane odczytano prawidłowo.");
@@ -375,8 +376,8 @@ TEST_F(TransferTest, ClosedPortReportsBeforeAnythingChanges) {
     port.broken = true;
     engine.readPigeons();
     ASSERT_EQ(owner.errors.size(), 1u);
-    EXPECT_EQ(engine.state().state, Idle);
-    EXPECT_EQ(engine.state().showResult, 0);
+    EXPECT_EQ(engine.state().state, TransferStep::Idle);
+    EXPECT_FALSE(engine.state().showResult);
     EXPECT_FALSE(engine.busy());
 }
 

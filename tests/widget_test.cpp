@@ -270,10 +270,10 @@ TEST_F(Window, WholeSessionReadEverythingChangeASettingWriteBack) {
     EXPECT_EQ(dialogs.informations, QStringList{"Dane zapisano prawidłowo."});
     clock->stop();
     const ClockDevice written = clock->clock();
-    EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsLimit], 99);
-    EXPECT_EQ(written.memory(Memory::External)[clockmap::kPins + 0],
+    EXPECT_EQ(written.memory(Memory::Internal)[2407], 99);
+    EXPECT_EQ(written.memory(Memory::External)[198 + 0],
               0x50); // PIN1 digit 6 in byte 0's low nibble
-    EXPECT_EQ(written.memory(Memory::Internal)[clockmap::kSmsEnabled + 11], 'F');
+    EXPECT_EQ(written.memory(Memory::Internal)[2351 + 11], 'F');
 }
 
 TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {

@@ -1,6 +1,6 @@
 #include "clocklink/clockdevice.h"
 
-#include "clocklink/transfer.h"
+#include "clocklink/memorymap.h"
 #include "database/text.h"
 #include "pigeons/ringnumber.h"
 
@@ -13,10 +13,6 @@ namespace {
 
 constexpr char kFileMagic[] = "KORVALA-CLOCK-1\n";
 constexpr std::size_t kMagicSize = sizeof(kFileMagic) - 1;
-
-template <typename T> std::span<const Byte> bytesOf(const T& record) {
-    return std::span<const Byte>(reinterpret_cast<const Byte*>(&record), sizeof(T));
-}
 
 void put(std::span<Byte> memory, std::uint32_t address, std::span<const Byte> bytes) {
     std::ranges::copy(bytes, memory.begin() + address);
@@ -42,10 +38,10 @@ std::span<const Byte> ClockDevice::memory(Memory m) const {
 }
 
 void ClockDevice::setRingsAssigned(bool on) {
-    internal_[clockmap::kRingsAssignedFlag] = on ? 1 : 0;
+    memory(clockmap::ringsAssignedCheck().memory)[clockmap::ringsAssignedCheck().address] = on ? 1 : 0;
 }
 void ClockDevice::setFlightInProgress(bool on) {
-    internal_[clockmap::kFlightInProgressFlag] = on ? 1 : 0;
+    memory(clockmap::flightInProgressCheck().memory)[clockmap::flightInProgressCheck().address] = on ? 1 : 0;
 }
 
 void ClockDevice::lineIdle() {
@@ -109,31 +105,13 @@ void ClockDevice::applyFaults(std::vector<Byte>& reply, bool isData) {
 }
 
 void ClockDevice::storeImage(const DatabaseImage& image) {
-    const std::span<Byte> ext = external_;
-    const std::span<Byte> in = internal_;
-    const std::span<const Byte> breeder = bytesOf(image.breeder());
-    for (std::uint32_t k = 0; k < 5; ++k)
-        put(ext, clockmap::kBreederFields + 18 * k, breeder.subspan(48 + 19 * k, 18));
-    put(ext, 139, breeder.subspan(143, 50));
-    put(ext, 189, breeder.subspan(194, 22));
-    put(ext, 28, breeder.subspan(28, 20));
-    for (std::size_t i = 0; i < kPigeonSlots; ++i)
-        put(ext, clockmap::kPigeons + static_cast<std::uint32_t>(18 * i), bytesOf(image.pigeons[i]));
-    for (std::size_t i = 0; i < kFlightSlots; ++i) {
-        const std::span<const Byte> record = bytesOf(image.flights[i]);
-        const auto address = clockmap::kFlights + static_cast<std::uint32_t>(clockmap::kClockFlightSize * i);
-        put(ext, address, record.first(18));
-        put(ext, address + 18, record.subspan(19, 20));
-    }
-    const ClockSettings& s = image.settings;
-    in[clockmap::kLineCount] = s.lineCount;
-    in[clockmap::kPrinterType] = s.printerType;
-    in[clockmap::kSmsEnabled] = s.smsEnabled;
-    put(in, clockmap::kSmsEnabled + 1, s.phoneNumber);
-    in[clockmap::kScreenSaver] = s.screenSaverEnabled;
-    in[clockmap::kSmsLimit] = s.smsLimit;
-    put(ext, clockmap::kPins, s.pin1);
-    put(ext, clockmap::kPins + 3, s.pin2);
+    // Where a read of each area finds its bytes is where they are kept.
+    for (const Area area : {Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings})
+        for (const clockmap::Exchange& e : clockmap::readPlan(area).exchanges) {
+            const std::span<Byte> target = memory(e.memory);
+            for (const clockmap::Placement& p : e.placements)
+                put(target, e.address + p.payload, image.bytes().subspan(p.image, p.count));
+        }
 }
 
 DatabaseImage ClockDevice::sampleImage() {

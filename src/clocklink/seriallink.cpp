@@ -117,35 +117,37 @@ QString accessAdvice(const QString& device) {
 
 } // namespace
 
-void SerialClockPort::requireOpen() const {
-    if (!port_.isOpen())
-        throw PortError(
-            QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
-                .arg(name_)
-                .toStdString());
+Outcome<> SerialClockPort::requireOpen() const {
+    if (port_.isOpen()) return {};
+    return Outcome<>::failure(
+        QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
+            .arg(name_)
+            .toStdString());
 }
 
-void SerialClockPort::write(std::span<const Byte> bytes) {
-    requireOpen();
+Outcome<> SerialClockPort::write(std::span<const Byte> bytes) {
+    if (auto open = requireOpen(); !open.ok()) return open;
     const auto size = static_cast<qint64>(bytes.size());
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        throw PortError(portText(port_, "Błąd zapisu do", name_));
+        return Outcome<>::failure(portText(port_, "Błąd zapisu do", name_));
+    return {};
 }
 
 std::size_t SerialClockPort::bytesWaiting() {
     return port_.isOpen() ? static_cast<std::size_t>(port_.bytesAvailable()) : 0;
 }
 
-std::size_t SerialClockPort::read(std::span<Byte> bytes) {
-    requireOpen();
+Outcome<std::size_t> SerialClockPort::read(std::span<Byte> bytes) {
+    if (auto open = requireOpen(); !open.ok()) return Outcome<std::size_t>::failure(open.error());
     const qint64 n = port_.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    if (n < 0) throw PortError(portText(port_, "Błąd odczytu z", name_));
+    if (n < 0) return Outcome<std::size_t>::failure(portText(port_, "Błąd odczytu z", name_));
     return static_cast<std::size_t>(n);
 }
 
-void SerialClockPort::clear() {
-    requireOpen();
+Outcome<> SerialClockPort::clear() {
+    if (auto open = requireOpen(); !open.ok()) return open;
     port_.clear(QSerialPort::AllDirections);
+    return {};
 }
 
 ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent,

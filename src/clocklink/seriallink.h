@@ -18,15 +18,15 @@ namespace korvala {
 class SerialClockPort : public ClockPort {
 public:
     explicit SerialClockPort(QSerialPort& port) : port_(port) {}
-    void write(std::span<const Byte> bytes) override;
+    Outcome<> write(std::span<const Byte> bytes) override;
     std::size_t bytesWaiting() override;
-    std::size_t read(std::span<Byte> bytes) override;
-    void clear() override;
+    Outcome<std::size_t> read(std::span<Byte> bytes) override;
+    Outcome<> clear() override;
     // The port's name in messages.
     void setName(const QString& name) { name_ = name; }
 
 private:
-    void requireOpen() const;
+    Outcome<> requireOpen() const;
     QSerialPort& port_;
     QString name_;
 };

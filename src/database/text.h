@@ -4,34 +4,16 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/outcome.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace korvala {
-
-// What an operation produced, or why it produced nothing (a Polish message for the user).
-template <typename T> class Outcome {
-public:
-    Outcome(T value) : content_(std::move(value)) {}
-    static Outcome failure(std::string message) { return Outcome(Failure{std::move(message)}); }
-
-    bool ok() const { return std::holds_alternative<T>(content_); }
-    const T& value() const { return std::get<T>(content_); }
-    const std::string& error() const { return std::get<Failure>(content_).message; }
-
-private:
-    struct Failure {
-        std::string message;
-    };
-    explicit Outcome(Failure f) : content_(std::move(f)) {}
-    std::variant<T, Failure> content_;
-};
 
 // Windows-1250 bytes to UTF-8. The five unassigned bytes map to the C1 control code points,
 // so every byte sequence survives a round trip.

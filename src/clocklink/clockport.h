@@ -1,0 +1,26 @@
+// The line to the clock as the transfer engine sees it: a serial port, a pseudo-terminal
+// or an in-memory clock all serve.
+#pragma once
+
+#include "database/image.h"
+#include "database/outcome.h"
+
+#include <cstddef>
+#include <span>
+
+namespace korvala {
+
+class ClockPort {
+public:
+    virtual ~ClockPort() = default;
+    // Hands the whole buffer to the line.
+    virtual Outcome<> write(std::span<const Byte> bytes) = 0;
+    // How many received bytes wait to be read.
+    virtual std::size_t bytesWaiting() = 0;
+    // Takes at most bytes.size() of the waiting bytes; gives how many it took.
+    virtual Outcome<std::size_t> read(std::span<Byte> bytes) = 0;
+    // Discards the waiting bytes of both directions.
+    virtual Outcome<> clear() = 0;
+};
+
+} // namespace korvala

@@ -1,0 +1,111 @@
+#include "clocklink/transfermessages.h"
+
+namespace korvala::messages {
+
+namespace {
+
+const char* areaTitle(Area area) {
+    switch (area) {
+    case Area::Breeder:
+        return "dane hodowcy";
+    case Area::Pigeons:
+        return "spis gołębi";
+    case Area::Flights:
+        return "lista lotów";
+    default:
+        return "ustawienia";
+    }
+}
+
+std::string joined(const std::vector<Area>& areas) {
+    std::string text;
+    for (const Area a : areas)
+        text += (text.empty() ? "" : ", ") + std::string(areaTitle(a));
+    return text;
+}
+
+} // namespace
+
+std::string areaRead(Area area) {
+    switch (area) {
+    case Area::Breeder:
+        return "Dane o hodowcy odczytano prawidłowo.";
+    case Area::Pigeons:
+        return "Spis gołębi odczytany prawidłowo.";
+    case Area::Flights:
+        return "Lista lotów odczytana prawidłowo.";
+    default:
+        return "Ustawienia odczytano prawidłowo.";
+    }
+}
+
+std::string areaWritten(Area area) {
+    switch (area) {
+    case Area::Pigeons:
+        return "Spis gołębi zapisano prawidłowo.";
+    case Area::Flights:
+        return "Lista lotów zapisana prawidłowo.";
+    default:
+        return "Ustawienia zapisane prawidłowo.";
+    }
+}
+
+std::string batchRead() {
+    return "Dane odczytano prawidłowo.";
+}
+std::string batchWritten() {
+    return "Dane zapisano prawidłowo.";
+}
+std::string ringsAssigned() {
+    return "Zapis danych nie jest możliwy. Obrączki zostały przyporządkowane.";
+}
+std::string flightInProgress() {
+    return "Zapis danych nie jest możliwy. Trwa lot.";
+}
+std::string busy() {
+    return "Trwa transmisja z zegarem. Poczekaj na jej koniec.";
+}
+
+std::string readActivity(Area area) {
+    switch (area) {
+    case Area::Breeder:
+        return "odczyt danych hodowcy";
+    case Area::Pigeons:
+        return "odczyt spisu gołębi";
+    case Area::Flights:
+        return "odczyt listy lotów";
+    default:
+        return "odczyt ustawień";
+    }
+}
+
+std::string writeActivity(Area area) {
+    switch (area) {
+    case Area::Pigeons:
+        return "zapis spisu gołębi";
+    case Area::Flights:
+        return "zapis listy lotów";
+    default:
+        return "zapis ustawień";
+    }
+}
+
+std::string checkActivity(bool pigeons, bool flights) {
+    if (pigeons) return "sprawdzenie zegara przed zapisem spisu gołębi";
+    if (flights) return "sprawdzenie zegara przed zapisem listy lotów";
+    return "sprawdzenie zegara przed zapisem danych";
+}
+
+std::string noAnswer(const std::string& activity, bool writing, bool partlyRead) {
+    std::string text = "Zegar nie odpowiedział lub odpowiedział błędnie (" + activity + "). ";
+    if (writing)
+        return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
+    if (!partlyRead) text += "Dane w programie nie zostały zmienione. ";
+    return text + "Sprawdź kabel i spróbuj ponownie.";
+}
+
+std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing) {
+    return "Odczytano: " + joined(read) + ". Nie odczytano: " + joined(missing) + ".";
+}
+
+} // namespace korvala::messages

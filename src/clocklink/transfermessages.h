@@ -1,0 +1,36 @@
+// Everything the transfers say to the user, in one place.
+#pragma once
+
+#include "clocklink/memorymap.h"
+
+#include <string>
+#include <vector>
+
+namespace korvala::messages {
+
+// A single transfer that completed.
+std::string areaRead(Area area);
+std::string areaWritten(Area area);
+// "Zegar -> PC" and "PC -> Zegar" that completed.
+std::string batchRead();
+std::string batchWritten();
+
+// The clock refuses writing while it has assigned chip rings or a flight runs.
+std::string ringsAssigned();
+std::string flightInProgress();
+
+// A start while another transfer runs.
+std::string busy();
+
+// What the transfer that gave up was doing: "odczyt spisu gołębi", "sprawdzenie zegara...".
+std::string readActivity(Area area);
+std::string writeActivity(Area area);
+std::string checkActivity(bool pigeons, bool flights);
+
+// The clock did not answer, or not acceptably, during `activity`.
+std::string noAnswer(const std::string& activity, bool writing, bool partlyRead);
+
+// What a batch read that ended early had already brought in, and what not.
+std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing);
+
+} // namespace korvala::messages
