@@ -1,9 +1,9 @@
 // How close the clock link comes to the line's own limit: the engine's cost per exchange
 // (in memory, and against the emulated clock over a pseudo-terminal without line time) and
 // each batch transfer's time against its line time at 38400 baud.
-#include "clocklink/ptyclock.h"
 #include "clocklink/seriallink.h"
-#include "memory_clock.h"
+#include "emulator/ptyclock.h"
+#include "support/memory_clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,8 +65,8 @@ double overPty(const Batch& b, bool lineTime) {
     ClockLink link(image, owner);
     PortSettings settings;
     settings.port = clock.devicePath();
-    if (const auto error = link.open(settings)) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+    if (const auto opened = link.open(settings); !opened.ok()) {
+        std::fprintf(stderr, "%s\n", opened.error().c_str());
         return -1;
     }
     QEventLoop loop;

@@ -3,10 +3,10 @@
 // pages.
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
-#include "app/userdialogs.h"
-#include "clocklink/clockdevice.h"
 #include "database/databasefile.h"
+#include "emulator/clockdevice.h"
 #include "pigeons/pigeonpage.h"
+#include "ui/userdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     const QString files[] = {dir.filePath("sample.kvr"), dir.filePath("new.kvr")};
     DatabaseImage empty = zeroImage();
     resetToNewDatabase(empty);
-    if (saveDatabaseFile(files[0], ClockDevice::sampleImage()) || saveDatabaseFile(files[1], empty)) return 1;
+    if (!saveDatabaseFile(files[0], ClockDevice::sampleImage()).ok() ||
+        !saveDatabaseFile(files[1], empty).ok())
+        return 1;
     dialogs.path = files[0];
     TForm1 window(dialogs, {dir.filePath("port.cfg"),
                             [] { return QStringLiteral("15.12.2026"); },

@@ -1,6 +1,6 @@
 // Any bytes to the emulated clock: it never crashes, answers only whole commands, and
 // still answers a good command afterwards.
-#include "clocklink/clockdevice.h"
+#include "emulator/clockdevice.h"
 
 #include <cstdlib>
 

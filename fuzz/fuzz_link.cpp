@@ -1,7 +1,8 @@
 // Any bytes from the line, in any pieces, in every state of the transfer engine: it must
 // never crash, never hang, and a read never half-replaces a region.
 #include "clocklink/transfer.h"
-#include "memory_clock.h"
+#include "support/memory_clock.h"
+#include "support/starts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullOwner owner;
     TransferEngine::TimePoint now{};
     TransferEngine engine(image, port, owner, [&] { return now; });
-    void (TransferEngine::*const starts[])() = {
-        &TransferEngine::readBreeder,   &TransferEngine::readPigeons,  &TransferEngine::readFlights,
-        &TransferEngine::readSettings,  &TransferEngine::writePigeons, &TransferEngine::writeFlights,
-        &TransferEngine::writeSettings, &TransferEngine::batchRead,    &TransferEngine::batchWrite};
-    (engine.*starts[data[0] % std::size(starts)])();
+    using namespace korvala::testing;
+    const Start starts[] = {reading(Area::Breeder),  reading(Area::Pigeons), reading(Area::Flights),
+                            reading(Area::Settings), writing(Area::Pigeons), writing(Area::Flights),
+                            writing(Area::Settings), batchReading(),         batchWriting()};
+    starts[data[0] % std::size(starts)](engine);
 
     // The rest arrives in pieces: a length byte, then that many bytes.
     std::size_t at = 2;

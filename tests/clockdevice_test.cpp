@@ -1,4 +1,4 @@
-#include "clocklink/clockdevice.h"
+#include "emulator/clockdevice.h"
 
 #include <gtest/gtest.h>
 

@@ -47,41 +47,41 @@ TEST(SettingsView, OddStoredValuesShowAsTheyAre) {
 TEST(StorePhone, SemiOctetOrderWithTheFillerLeftAlone) {
     ClockSettings s = newSettings();
     s.phoneNumber[10] = 'X';
-    EXPECT_FALSE(storePhoneNumber(s, "12345678901"));
+    EXPECT_TRUE(storePhoneNumber(s, "12345678901").ok());
     EXPECT_EQ(phoneBytes(s), "2143658709X1");
     EXPECT_EQ(phoneText(s), "12345678901");
-    EXPECT_FALSE(storePhoneNumber(s, "123"));
+    EXPECT_TRUE(storePhoneNumber(s, "123").ok());
     EXPECT_EQ(phoneBytes(s), "0000000021X3");
     EXPECT_EQ(settingsView(s).phoneNumber, "00000000123");
-    EXPECT_EQ(storePhoneNumber(s, "12a"), "'12a' nie jest prawidłową liczbą całkowitą.");
+    EXPECT_EQ(storePhoneNumber(s, "12a").error(), "'12a' nie jest prawidłową liczbą całkowitą.");
     EXPECT_EQ(phoneBytes(s), "0000000021X3");
 }
 
 TEST(StorePin, EachDigitChangesOneNibble) {
     ClockSettings s = newSettings();
-    EXPECT_FALSE(storePinDigit(s, 0, 0, "7"));
+    EXPECT_TRUE(storePinDigit(s, 0, 0, "7").ok());
     EXPECT_EQ(s.pin1, (Bytes<3>{0x00, 0x00, 0x70}));
-    EXPECT_FALSE(storePinDigit(s, 1, 5, "9"));
+    EXPECT_TRUE(storePinDigit(s, 1, 5, "9").ok());
     EXPECT_EQ(s.pin2, (Bytes<3>{0x09, 0x00, 0x00}));
-    EXPECT_FALSE(storePinDigit(s, 0, 3, "4"));
+    EXPECT_TRUE(storePinDigit(s, 0, 3, "4").ok());
     EXPECT_EQ(s.pin1, (Bytes<3>{0x00, 0x04, 0x70}));
     const std::array<std::string, 6> digits = settingsView(s).pins[0];
     EXPECT_EQ(digits, (std::array<std::string, 6>{"7", "0", "0", "4", "0", "0"}));
-    EXPECT_TRUE(storePinDigit(s, 0, 0, ""));
+    EXPECT_FALSE(storePinDigit(s, 0, 0, "").ok());
     EXPECT_EQ(s.pin1[2], 0x70);
 }
 
 TEST(StoreNumbers, TruncatedToTheField) {
     ClockSettings s = newSettings();
-    EXPECT_FALSE(storeSmsLimit(s, "255"));
+    EXPECT_TRUE(storeSmsLimit(s, "255").ok());
     EXPECT_EQ(s.smsLimit, 255);
-    EXPECT_FALSE(storeSmsLimit(s, "256"));
+    EXPECT_TRUE(storeSmsLimit(s, "256").ok());
     EXPECT_EQ(s.smsLimit, 0);
-    EXPECT_FALSE(storeSmsLimit(s, "300"));
+    EXPECT_TRUE(storeSmsLimit(s, "300").ok());
     EXPECT_EQ(s.smsLimit, 44);
-    EXPECT_FALSE(storeLineCount(s, "40"));
+    EXPECT_TRUE(storeLineCount(s, "40").ok());
     EXPECT_EQ(s.lineCount, 40);
-    EXPECT_TRUE(storeLineCount(s, "x"));
+    EXPECT_FALSE(storeLineCount(s, "x").ok());
     EXPECT_EQ(s.lineCount, 40);
     storePrinterType(s, -1);
     EXPECT_EQ(s.printerType, 255);

@@ -43,16 +43,16 @@ protected:
 
 TEST_F(DatabaseFile, SaveAndLoadGiveBackEveryByte) {
     const DatabaseImage original = patterned();
-    ASSERT_FALSE(saveDatabaseFile(path("a.kvr"), original));
+    ASSERT_TRUE(saveDatabaseFile(path("a.kvr"), original).ok());
     EXPECT_EQ(QFileInfo(path("a.kvr")).size(), 10276);
     DatabaseImage loaded = zeroImage();
-    ASSERT_FALSE(loadDatabaseFile(path("a.kvr"), loaded));
+    ASSERT_TRUE(loadDatabaseFile(path("a.kvr"), loaded).ok());
     EXPECT_TRUE(loaded == original);
 }
 
 TEST_F(DatabaseFile, SavingOverALongerFileLeavesExactlyTheImage) {
     writeBytes(path("long.kvr"), QByteArray(20000, 'x'));
-    ASSERT_FALSE(saveDatabaseFile(path("long.kvr"), patterned()));
+    ASSERT_TRUE(saveDatabaseFile(path("long.kvr"), patterned()).ok());
     EXPECT_EQ(readAll(path("long.kvr")).size(), 10276);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) ==
                 QStringList{"long.kvr"}); // no temporary left behind
@@ -63,7 +63,7 @@ TEST_F(DatabaseFile, LongerFileIsTakenAsItsFirstImage) {
     QByteArray bytes(reinterpret_cast<const char*>(original.bytes().data()), 10276);
     writeBytes(path("longer.kvr"), bytes + QByteArray(500, '\x01'));
     DatabaseImage loaded = zeroImage();
-    ASSERT_FALSE(loadDatabaseFile(path("longer.kvr"), loaded));
+    ASSERT_TRUE(loadDatabaseFile(path("longer.kvr"), loaded).ok());
     EXPECT_TRUE(loaded == original);
 }
 
@@ -77,8 +77,8 @@ TEST_F(DatabaseFile, RefusedFilesLeaveTheImageUnchanged) {
     for (const char* name : {"short.kvr", "empty.kvr", "missing.kvr", "folder.kvr", "fifo.kvr"}) {
         DatabaseImage image = original;
         const auto error = loadDatabaseFile(path(name), image);
-        ASSERT_TRUE(error) << name;
-        EXPECT_TRUE(error->contains(path(name))) << error->toStdString();
+        ASSERT_FALSE(error.ok()) << name;
+        EXPECT_TRUE(QString::fromStdString(error.error()).contains(path(name))) << error.error();
         EXPECT_TRUE(image == original) << name;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(DatabaseFile, LongPathsAreUsedWhole) {
     ASSERT_TRUE(QDir().mkpath(deep));
     const QString file = deep + "/baza.kvr";
     ASSERT_GT(file.size(), 255);
-    ASSERT_FALSE(saveDatabaseFile(file, patterned()));
+    ASSERT_TRUE(saveDatabaseFile(file, patterned()).ok());
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
@@ -116,14 +116,14 @@ protected:
 
 TEST_F(FullDisk, SaveFailsAndTheOldFileStays) {
     const QString file = folder + "/sezon.kvr";
-    ASSERT_FALSE(saveDatabaseFile(file, patterned()));
+    ASSERT_TRUE(saveDatabaseFile(file, patterned()).ok());
     const QByteArray good = readAll(file);
     DatabaseImage other = patterned();
     other.bytes()[5000] ^= 0xFF;
     const auto error = saveDatabaseFile(file, other);
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(file)) << error->toStdString();
-    EXPECT_TRUE(error->contains("brak miejsca na dysku")) << error->toStdString();
+    ASSERT_FALSE(error.ok());
+    EXPECT_TRUE(QString::fromStdString(error.error()).contains(file)) << error.error();
+    EXPECT_TRUE(QString::fromStdString(error.error()).contains("brak miejsca na dysku")) << error.error();
     EXPECT_EQ(readAll(file), good);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"sezon.kvr"});
 }
@@ -140,8 +140,8 @@ TEST_F(DatabaseFile, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto error = saveDatabaseFile(file, patterned());
     ::setrlimit(RLIMIT_FSIZE, &old);
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(file)) << error->toStdString();
+    ASSERT_FALSE(error.ok());
+    EXPECT_TRUE(QString::fromStdString(error.error()).contains(file)) << error.error();
     EXPECT_EQ(readAll(file), QByteArray(300, 'k'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sezon.kvr"});
 }
@@ -149,7 +149,7 @@ TEST_F(DatabaseFile, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
 TEST_F(DatabaseFile, SavingThroughALinkReplacesTheFileItPointsTo) {
     writeBytes(path("prawdziwa.kvr"), QByteArray(10, 'x'));
     ASSERT_TRUE(QFile::link(path("prawdziwa.kvr"), path("link.kvr")));
-    ASSERT_FALSE(saveDatabaseFile(path("link.kvr"), patterned()));
+    ASSERT_TRUE(saveDatabaseFile(path("link.kvr"), patterned()).ok());
     EXPECT_TRUE(QFileInfo(path("link.kvr")).isSymLink());
     EXPECT_EQ(readAll(path("prawdziwa.kvr")).size(), 10276);
 }
@@ -157,8 +157,8 @@ TEST_F(DatabaseFile, SavingThroughALinkReplacesTheFileItPointsTo) {
 TEST_F(DatabaseFile, FailedSaveIsReportedWithThePath) {
     const QString file = path("nie-ma/baza.kvr");
     const auto error = saveDatabaseFile(file, patterned());
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(file));
+    ASSERT_FALSE(error.ok());
+    EXPECT_TRUE(QString::fromStdString(error.error()).contains(file));
 }
 
 } // namespace

@@ -1,78 +1,42 @@
 // The program's serial port code against the emulated clock over a real pseudo-terminal:
 // every transfer, then every transfer under every fault of the line.
-#include "clocklink/ptyclock.h"
 #include "clocklink/seriallink.h"
 #include "clocklink/transfermessages.h"
+#include "emulator/ptyclock.h"
+#include "support/database.h"
+#include "support/event_loop.h"
+#include "support/recording_owner.h"
+#include "support/starts.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace korvala {
 namespace {
 
 using namespace std::chrono_literals;
-
-class Owner : public TransferOwner {
-public:
-    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
-    void setProgressPosition(int position) override {
-        if (onProgress) onProgress(position, progressMaximum);
-    }
-    void areaReplaced(Area) override {}
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void showRefusal(const std::string& text) override { messages.push_back(text); }
-    void showError(const std::string& text) override { errors.push_back(text); }
-
-    std::function<void(int, int)> onProgress;
-    int progressMaximum = 0;
-    std::vector<std::string> messages;
-    std::vector<std::string> errors;
-};
-
-DatabaseImage newDatabase() {
-    DatabaseImage image = zeroImage();
-    resetToNewDatabase(image);
-    return image;
-}
+using namespace testing;
 
 constexpr auto kTestTimeout = 300ms;
 
-// Runs the event loop until the condition holds (true) or a minute has passed (false).
-// Unlike QTest::qWaitFor it never sleeps between events, so exchanges run at line speed.
-bool waitUntil(const std::function<bool()>& condition) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    check.start(5);
-    if (!condition()) loop.exec();
-    return condition();
-} // the program waits 2 s; the line here answers in microseconds
-
 struct Transfer {
     const char* name;
-    void (TransferEngine::*start)();
+    Start start;
     bool write;
     int replies;         // replies the whole transfer takes
     const char* success; // its message
 };
 
-constexpr Transfer kTransfers[] = {
-    {"ReadBreeder", &TransferEngine::readBreeder, false, 11, "Dane o hodowcy odczytano prawidłowo."},
-    {"ReadPigeons", &TransferEngine::readPigeons, false, 500, "Spis gołębi odczytany prawidłowo."},
-    {"ReadFlights", &TransferEngine::readFlights, false, 40, "Lista lotów odczytana prawidłowo."},
-    {"ReadSettings", &TransferEngine::readSettings, false, 4, "Ustawienia odczytano prawidłowo."},
-    {"WritePigeons", &TransferEngine::writePigeons, true, 501, "Spis gołębi zapisano prawidłowo."},
-    {"WriteFlights", &TransferEngine::writeFlights, true, 41, "Lista lotów zapisana prawidłowo."},
-    {"WriteSettings", &TransferEngine::writeSettings, true, 6, "Ustawienia zapisane prawidłowo."},
-    {"BatchRead", &TransferEngine::batchRead, false, 555, "Dane odczytano prawidłowo."},
-    {"BatchWrite", &TransferEngine::batchWrite, true, 548, "Dane zapisano prawidłowo."},
+const Transfer kTransfers[] = {
+    {"ReadBreeder", reading(Area::Breeder), false, 11, "Dane o hodowcy odczytano prawidłowo."},
+    {"ReadPigeons", reading(Area::Pigeons), false, 500, "Spis gołębi odczytany prawidłowo."},
+    {"ReadFlights", reading(Area::Flights), false, 40, "Lista lotów odczytana prawidłowo."},
+    {"ReadSettings", reading(Area::Settings), false, 4, "Ustawienia odczytano prawidłowo."},
+    {"WritePigeons", writing(Area::Pigeons), true, 501, "Spis gołębi zapisano prawidłowo."},
+    {"WriteFlights", writing(Area::Flights), true, 41, "Lista lotów zapisana prawidłowo."},
+    {"WriteSettings", writing(Area::Settings), true, 6, "Ustawienia zapisane prawidłowo."},
+    {"BatchRead", batchReading(), false, 555, "Dane odczytano prawidłowo."},
+    {"BatchWrite", batchWriting(), true, 548, "Dane zapisano prawidłowo."},
 };
 
 void PrintTo(const Transfer& t, std::ostream* os) {
@@ -90,22 +54,22 @@ public:
         PortSettings settings;
         settings.port = clock.devicePath();
         const auto error = link.open(settings);
-        EXPECT_FALSE(error) << error->toStdString();
+        EXPECT_TRUE(error.ok()) << error.error();
     }
 
     // Runs the event loop until the transfer has ended; false if it hung.
     bool runToEnd(const Transfer& t) {
-        (link.engine().*t.start)();
+        t.start(link.engine());
         return waitUntil([&] { return !link.engine().busy() && !link.engine().batchRunning(); });
     }
 
     DatabaseImage image = newDatabase();
-    Owner owner;
+    RecordingOwner owner;
     PtyClock clock;
     ClockLink link;
 };
 
-class EveryTransfer : public testing::TestWithParam<Transfer> {};
+class EveryTransfer : public ::testing::TestWithParam<Transfer> {};
 
 TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
     const Transfer& t = GetParam();
@@ -125,18 +89,18 @@ TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
         ClockDevice expected = ClockDevice::sample();
         DatabaseImage sent = before;
         sent.settings.phoneNumber[10] = 'F';
-        if (t.start == &TransferEngine::writePigeons) {
+        if (std::string(t.name) == "WritePigeons") {
             DatabaseImage onlyPigeons = ClockDevice::sampleImage();
             onlyPigeons.pigeons = before.pigeons;
             sent = onlyPigeons;
-        } else if (t.start != &TransferEngine::batchWrite) {
+        } else if (std::string(t.name) != "BatchWrite") {
             sent.pigeons = ClockDevice::sampleImage().pigeons;
         }
         expected.storeImage(sent);
-        if (t.start == &TransferEngine::writeFlights) expected.memory(Memory::Internal)[2407] = 25;
+        if (std::string(t.name) == "WriteFlights") expected.memory(Memory::Internal)[2407] = 25;
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::External), expected.memory(Memory::External)));
         EXPECT_TRUE(std::ranges::equal(clock.memory(Memory::Internal), expected.memory(Memory::Internal)));
-    } else if (t.start == &TransferEngine::batchRead) {
+    } else if (std::string(t.name) == "BatchRead") {
         DatabaseImage expected = ClockDevice::sampleImage();
         expected.syncOptions.bits = 0x07;
         EXPECT_TRUE(session.image == expected);
@@ -145,7 +109,7 @@ TEST_P(EveryTransfer, RunsOverAPseudoTerminal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfers, EveryTransfer, testing::ValuesIn(kTransfers),
+INSTANTIATE_TEST_SUITE_P(Transfers, EveryTransfer, ::testing::ValuesIn(kTransfers),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // --- The fault matrix ------------------------------------------------------------------
@@ -200,7 +164,7 @@ void expectNoMixedRegion(const DatabaseImage& before, const DatabaseImage& after
     EXPECT_TRUE(std::ranges::equal(after.bytes().subspan(9996, 256), before.bytes().subspan(9996, 256)));
 }
 
-class FaultMatrix : public testing::TestWithParam<FaultCase> {};
+class FaultMatrix : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultMatrix, EndsInTheRightState) {
     const FaultCase& c = GetParam();
@@ -272,7 +236,7 @@ TEST_P(FaultMatrix, EndsInTheRightState) {
     if (!session.link.port().isOpen()) {
         PortSettings settings;
         settings.port = session.clock.devicePath();
-        ASSERT_FALSE(session.link.open(settings));
+        ASSERT_TRUE(session.link.open(settings).ok());
     }
     session.owner.onProgress = nullptr;
     session.owner.errors.clear();
@@ -293,31 +257,19 @@ std::vector<FaultCase> allFaultCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, FaultMatrix, testing::ValuesIn(allFaultCases()), [](const auto& param) {
+INSTANTIATE_TEST_SUITE_P(Matrix, FaultMatrix, ::testing::ValuesIn(allFaultCases()), [](const auto& param) {
     return std::string(param.param.transfer.name) + "_" + faultName(param.param.fault) + "_" +
            whenName(param.param.when);
 });
 
-} // namespace
-} // namespace korvala
-
-namespace korvala {
-namespace {
-
 // --- Two transfers at once, late replies, a line that hangs up or chatters -------------
-
-void processEventsFor(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct SecondStart {
     const char* name;
-    void (TransferEngine::*start)();
+    Start start;
 };
 
-class StartDuringABatch : public testing::TestWithParam<SecondStart> {};
+class StartDuringABatch : public ::testing::TestWithParam<SecondStart> {};
 
 // At the clock's own pace, a command chosen while "Zegar -> PC" runs is refused and
 // changes nothing: not the clock, not the image, not the batch.
@@ -327,7 +279,7 @@ TEST_P(StartDuringABatch, IsRefusedAndTheBatchReadsWhatTheClockHolds) {
     lined.owner.onProgress = [&](int position, int maximum) {
         if (!started && maximum == 500 && position == 100) {
             started = true;
-            (lined.link.engine().*GetParam().start)();
+            GetParam().start(lined.link.engine());
         }
     };
     const ClockDevice before = lined.clock.clock();
@@ -346,8 +298,8 @@ TEST_P(StartDuringABatch, IsRefusedAndTheBatchReadsWhatTheClockHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartDuringABatch,
-                         testing::Values(SecondStart{"WritePigeons", &TransferEngine::writePigeons},
-                                         SecondStart{"ReadBreeder", &TransferEngine::readBreeder}),
+                         ::testing::Values(SecondStart{"WritePigeons", writing(Area::Pigeons)},
+                                           SecondStart{"ReadBreeder", reading(Area::Breeder)}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LateReply, IsNotTakenForTheNextCommand) {
@@ -371,7 +323,7 @@ TEST(IdleLine, AHangUpClosesThePortWithOneMessage) {
     EXPECT_EQ(session.owner.errors.size(), 1u);
     EXPECT_FALSE(session.link.port().isOpen());
     // A command on the closed port says so once.
-    session.link.engine().readBreeder();
+    session.link.engine().read(Area::Breeder);
     processEventsFor(100ms);
     EXPECT_EQ(session.owner.errors.size(), 2u);
     EXPECT_NE(session.owner.errors.back().find("nie jest otwarty"), std::string::npos);
@@ -391,33 +343,27 @@ TEST(IdleLine, NoiseIsDiscardedAsItComes) {
     EXPECT_EQ(session.owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
 }
 
-} // namespace
-} // namespace korvala
-
-namespace korvala {
-namespace {
-
 void PrintTo(const SecondStart& s, std::ostream* os) {
     *os << s.name;
 }
 
 TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
     PtySession session;
-    Owner secondOwner;
+    RecordingOwner secondOwner;
     DatabaseImage image = newDatabase();
     ClockLink second(image, secondOwner);
     PortSettings settings;
     settings.port = session.clock.devicePath();
     const auto busy = second.open(settings);
-    ASSERT_TRUE(busy);
-    EXPECT_TRUE(busy->contains("zajęty przez inny program")) << busy->toStdString();
-    EXPECT_FALSE(busy->contains("grupy")) << busy->toStdString();
+    ASSERT_FALSE(busy.ok());
+    EXPECT_TRUE(QString::fromStdString(busy.error()).contains("zajęty przez inny program")) << busy.error();
+    EXPECT_FALSE(QString::fromStdString(busy.error()).contains("grupy")) << busy.error();
     settings.port = "ttyKorvalaNoSuchDevice";
     const auto missing = second.open(settings);
-    ASSERT_TRUE(missing);
-    EXPECT_TRUE(
-        missing->startsWith("Nie można otworzyć portu ttyKorvalaNoSuchDevice: nie ma takiego urządzenia"))
-        << missing->toStdString();
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(QString::fromStdString(missing.error())
+                    .startsWith("Nie można otworzyć portu ttyKorvalaNoSuchDevice: nie ma takiego urządzenia"))
+        << missing.error();
 }
 
 } // namespace

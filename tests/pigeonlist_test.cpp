@@ -2,16 +2,14 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 
+#include "support/database.h"
+
 #include <gtest/gtest.h>
 
 namespace korvala {
 namespace {
 
-DatabaseImage newDatabase() {
-    DatabaseImage image = zeroImage();
-    resetToNewDatabase(image);
-    return image;
-}
+using testing::newDatabase;
 
 TEST(PigeonLines, NumbersAreZeroBasedThreeDigits) {
     PigeonRecord entered{};

@@ -1,7 +1,8 @@
 // The exact commands of every transfer, written down from the clock's memory map as the
 // clock's documentation gives it, not from the program's own constants: if any address,
 // length or order in the program changes, this test fails.
-#include "memory_clock.h"
+#include "support/memory_clock.h"
+#include "support/starts.h"
 
 #include "clocklink/transfer.h"
 
@@ -13,8 +14,7 @@
 namespace korvala {
 namespace {
 
-using testing::MemoryClockPort;
-using testing::RecordingOwner;
+using namespace testing;
 
 constexpr Memory kExt = Memory::External;
 constexpr Memory kInt = Memory::Internal;
@@ -102,7 +102,7 @@ public:
 
 struct Case {
     const char* name;
-    void (TransferEngine::*start)();
+    Start start;
     Byte syncOptions;
     Transcript expected;
 };
@@ -120,7 +120,7 @@ TEST_P(Golden, TransferSendsExactlyTheseCommands) {
     RecordingPort port;
     RecordingOwner owner;
     TransferEngine engine(image, port, owner);
-    (engine.*c.start)();
+    c.start(engine);
     port.pump(engine);
     EXPECT_TRUE(owner.errors.empty());
     ASSERT_EQ(port.sent.size(), c.expected.size());
@@ -130,23 +130,23 @@ TEST_P(Golden, TransferSendsExactlyTheseCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, Golden,
-    ::testing::Values(Case{"ReadBreeder", &TransferEngine::readBreeder, 0x07, breederRead()},
-                      Case{"ReadPigeons", &TransferEngine::readPigeons, 0x07, pigeonRead()},
-                      Case{"ReadFlights", &TransferEngine::readFlights, 0x07, flightRead()},
-                      Case{"ReadSettings", &TransferEngine::readSettings, 0x07, settingsRead()},
-                      Case{"WritePigeons", &TransferEngine::writePigeons, 0x07, ringsFlag() + pigeonWrite()},
-                      Case{"WriteFlights", &TransferEngine::writeFlights, 0x07, flightFlag() + flightWrite()},
-                      Case{"WriteSettings", &TransferEngine::writeSettings, 0x07, settingsWrite()},
-                      Case{"BatchReadAll", &TransferEngine::batchRead, 0x07,
+    ::testing::Values(Case{"ReadBreeder", reading(Area::Breeder), 0x07, breederRead()},
+                      Case{"ReadPigeons", reading(Area::Pigeons), 0x07, pigeonRead()},
+                      Case{"ReadFlights", reading(Area::Flights), 0x07, flightRead()},
+                      Case{"ReadSettings", reading(Area::Settings), 0x07, settingsRead()},
+                      Case{"WritePigeons", writing(Area::Pigeons), 0x07, ringsFlag() + pigeonWrite()},
+                      Case{"WriteFlights", writing(Area::Flights), 0x07, flightFlag() + flightWrite()},
+                      Case{"WriteSettings", writing(Area::Settings), 0x07, settingsWrite()},
+                      Case{"BatchReadAll", batchReading(), 0x07,
                            breederRead() + pigeonRead() + flightRead() + settingsRead()},
-                      Case{"BatchReadFlightsAndSettings", &TransferEngine::batchRead, 0x06,
+                      Case{"BatchReadFlightsAndSettings", batchReading(), 0x06,
                            breederRead() + flightRead() + settingsRead()},
-                      Case{"BatchReadNothingChosen", &TransferEngine::batchRead, 0x00, breederRead()},
-                      Case{"BatchWriteAll", &TransferEngine::batchWrite, 0x07,
+                      Case{"BatchReadNothingChosen", batchReading(), 0x00, breederRead()},
+                      Case{"BatchWriteAll", batchWriting(), 0x07,
                            ringsFlag() + flightFlag() + pigeonWrite() + flightWrite() + settingsWrite()},
-                      Case{"BatchWritePigeonsAndSettings", &TransferEngine::batchWrite, 0x05,
+                      Case{"BatchWritePigeonsAndSettings", batchWriting(), 0x05,
                            ringsFlag() + pigeonWrite() + settingsWrite()},
-                      Case{"BatchWriteNothingChosen", &TransferEngine::batchWrite, 0x00, ringsFlag()}),
+                      Case{"BatchWriteNothingChosen", batchWriting(), 0x00, ringsFlag()}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

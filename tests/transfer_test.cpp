@@ -1,4 +1,6 @@
-#include "memory_clock.h"
+#include "support/database.h"
+#include "support/memory_clock.h"
+#include "support/starts.h"
 
 #include "clocklink/transfer.h"
 #include "clocklink/transfermessages.h"
@@ -8,14 +10,7 @@
 namespace korvala {
 namespace {
 
-using testing::MemoryClockPort;
-using testing::RecordingOwner;
-
-DatabaseImage newDatabase() {
-    DatabaseImage image = zeroImage();
-    resetToNewDatabase(image);
-    return image;
-}
+using namespace testing;
 
 // The image a complete read of the sample clock should give, with the choice of areas.
 DatabaseImage sampleRead(Byte syncOptions) {
@@ -69,7 +64,7 @@ TEST_F(TransferTest, BatchReadWithNoAreasReadsTheBreederOnly) {
 }
 
 struct SingleRead {
-    void (TransferEngine::*start)();
+    Start start;
     Area area;
     const char* message;
     int steps;
@@ -83,7 +78,7 @@ class SingleReads : public TransferTest, public ::testing::WithParamInterface<Si
 
 TEST_P(SingleReads, ReplaceTheirRegionShowTheirMessageAndEndTheBar) {
     const SingleRead& c = GetParam();
-    (engine.*c.start)();
+    c.start(engine);
     run();
     EXPECT_EQ(owner.areas, std::vector<Area>{c.area});
     EXPECT_EQ(owner.messages, std::vector<std::string>{c.message});
@@ -111,14 +106,14 @@ TEST_P(SingleReads, ReplaceTheirRegionShowTheirMessageAndEndTheBar) {
 INSTANTIATE_TEST_SUITE_P(
     Areas, SingleReads,
     ::testing::Values(
-        SingleRead{&TransferEngine::readBreeder, Area::Breeder, "Dane o hodowcy odczytano prawidłowo.", 11},
-        SingleRead{&TransferEngine::readPigeons, Area::Pigeons, "Spis gołębi odczytany prawidłowo.", 500},
-        SingleRead{&TransferEngine::readFlights, Area::Flights, "Lista lotów odczytana prawidłowo.", 20},
-        SingleRead{&TransferEngine::readSettings, Area::Settings, "Ustawienia odczytano prawidłowo.", 4}));
+        SingleRead{reading(Area::Breeder), Area::Breeder, "Dane o hodowcy odczytano prawidłowo.", 11},
+        SingleRead{reading(Area::Pigeons), Area::Pigeons, "Spis gołębi odczytany prawidłowo.", 500},
+        SingleRead{reading(Area::Flights), Area::Flights, "Lista lotów odczytana prawidłowo.", 20},
+        SingleRead{reading(Area::Settings), Area::Settings, "Ustawienia odczytano prawidłowo.", 4}));
 
 TEST_F(TransferTest, BreederReadZeroesIdentityAndNulSlots) {
     std::ranges::fill(image.bytes().first(216), Byte{0x55});
-    engine.readBreeder();
+    engine.read(Area::Breeder);
     run();
     for (std::size_t i : {0u, 27u, 66u, 85u, 104u, 123u, 142u, 193u})
         EXPECT_EQ(image.bytes()[i], 0) << i;
@@ -127,7 +122,7 @@ TEST_F(TransferTest, BreederReadZeroesIdentityAndNulSlots) {
 TEST_F(TransferTest, FlightReadZeroesPlaceEnd) {
     for (FlightRecord& f : image.flights)
         f.placeEnd = 9;
-    engine.readFlights();
+    engine.read(Area::Flights);
     run();
     for (const FlightRecord& f : image.flights)
         EXPECT_EQ(f.placeEnd, 0);
@@ -136,7 +131,7 @@ TEST_F(TransferTest, FlightReadZeroesPlaceEnd) {
 TEST_F(TransferTest, SettingsReadTakesOnlyTheNamedBytes) {
     port.clock.memory(Memory::Internal)[2347 + 1] = 0x99;
     port.clock.memory(Memory::Internal)[2347 + 17] = 0x99;
-    engine.readSettings();
+    engine.read(Area::Settings);
     run();
     const DatabaseImage expected = sampleRead(0);
     EXPECT_TRUE(
@@ -162,11 +157,11 @@ TEST_F(TransferTest, WritesPutEachAreaIntoTheClockAndReadBackTheSame) {
     edited.settings.phoneNumber[10] = '7'; // the clock always gets "F" there
     image = edited;
 
-    engine.writePigeons();
+    engine.write(Area::Pigeons);
     run();
-    engine.writeFlights();
+    engine.write(Area::Flights);
     run();
-    engine.writeSettings();
+    engine.write(Area::Settings);
     run();
     EXPECT_EQ(owner.messages, (std::vector<std::string>{"Spis gołębi zapisano prawidłowo.",
                                                         "Lista lotów zapisana prawidłowo.",
@@ -208,7 +203,7 @@ TEST_F(TransferTest, BatchWriteWithNothingChosenChecksTheFlagAndStops) {
 
 struct Refusal {
     bool rings, flight;
-    void (TransferEngine::*start)();
+    Start start;
     Byte syncOptions;
     const char* message; // nullptr: not refused
 };
@@ -227,7 +222,7 @@ TEST_P(Refusals, WriteNothingWhenTheClockSaysSo) {
     image.syncOptions.bits = c.syncOptions;
     image.pigeons[7].flags = 1;
     const ClockDevice before = port.clock;
-    (engine.*c.start)();
+    c.start(engine);
     run();
     if (c.message == nullptr) {
         EXPECT_TRUE(owner.errors.empty());
@@ -246,19 +241,19 @@ constexpr const char* kFlight = "Zapis danych nie jest możliwy. Trwa lot.";
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, Refusals,
-    ::testing::Values(Refusal{true, false, &TransferEngine::writePigeons, 0, kRings},
-                      Refusal{false, true, &TransferEngine::writePigeons, 0, nullptr},
-                      Refusal{false, true, &TransferEngine::writeFlights, 0, kFlight},
-                      Refusal{true, false, &TransferEngine::writeFlights, 0, nullptr},
-                      Refusal{true, true, &TransferEngine::writeSettings, 0, nullptr},
-                      Refusal{true, false, &TransferEngine::batchWrite, SyncOptions::kFlights, kRings},
-                      Refusal{false, true, &TransferEngine::batchWrite, SyncOptions::kFlights, kFlight},
-                      Refusal{false, true, &TransferEngine::batchWrite, SyncOptions::kPigeons, nullptr}));
+    ::testing::Values(Refusal{true, false, writing(Area::Pigeons), 0, kRings},
+                      Refusal{false, true, writing(Area::Pigeons), 0, nullptr},
+                      Refusal{false, true, writing(Area::Flights), 0, kFlight},
+                      Refusal{true, false, writing(Area::Flights), 0, nullptr},
+                      Refusal{true, true, writing(Area::Settings), 0, nullptr},
+                      Refusal{true, false, batchWriting(), SyncOptions::kFlights, kRings},
+                      Refusal{false, true, batchWriting(), SyncOptions::kFlights, kFlight},
+                      Refusal{false, true, batchWriting(), SyncOptions::kPigeons, nullptr}));
 
 TEST_F(TransferTest, WrongCrcMidListLeavesTheImageAndReportsOnce) {
     const DatabaseImage before = image;
     port.clock.setFaults({.badCrcReply = 250});
-    engine.readPigeons();
+    engine.read(Area::Pigeons);
     runPastTimeout();
     EXPECT_TRUE(image == before);
     EXPECT_TRUE(owner.messages.empty());
@@ -271,7 +266,7 @@ TEST_F(TransferTest, WrongCrcMidListLeavesTheImageAndReportsOnce) {
     EXPECT_EQ(owner.errors.size(), 1u);
     // A new start waits until the line has been quiet for a while, so that a late reply
     // of the failed transfer is not taken for the answer to its first command.
-    engine.readPigeons();
+    engine.read(Area::Pigeons);
     run();
     EXPECT_TRUE(engine.busy());
     EXPECT_EQ(port.clock.repliesSent(), 250);
@@ -285,7 +280,7 @@ TEST_F(TransferTest, WrongCrcMidListLeavesTheImageAndReportsOnce) {
 
 TEST_F(TransferTest, StrayByteStallsAndTheWriteIsReportedAsPartial) {
     port.clock.setFaults({.strayByteReply = 5});
-    engine.writePigeons();
+    engine.write(Area::Pigeons);
     runPastTimeout();
     ASSERT_EQ(owner.errors.size(), 1u);
     EXPECT_NE(owner.errors[0].find("częściowo"), std::string::npos);
@@ -303,18 +298,22 @@ TEST_F(TransferTest, SilentClockEndsTheBatch) {
 }
 
 TEST_F(TransferTest, NoTransferStartsWhileAnotherRuns) {
-    struct Start {
+    struct Named {
         const char* name;
-        void (TransferEngine::*start)();
+        Start start;
     };
-    const Start starts[] = {
-        {"readBreeder", &TransferEngine::readBreeder},     {"readPigeons", &TransferEngine::readPigeons},
-        {"readFlights", &TransferEngine::readFlights},     {"readSettings", &TransferEngine::readSettings},
-        {"writePigeons", &TransferEngine::writePigeons},   {"writeFlights", &TransferEngine::writeFlights},
-        {"writeSettings", &TransferEngine::writeSettings}, {"batchRead", &TransferEngine::batchRead},
-        {"batchWrite", &TransferEngine::batchWrite},
+    const Named starts[] = {
+        {"readBreeder", reading(Area::Breeder)},
+        {"readPigeons", reading(Area::Pigeons)},
+        {"readFlights", reading(Area::Flights)},
+        {"readSettings", reading(Area::Settings)},
+        {"writePigeons", writing(Area::Pigeons)},
+        {"writeFlights", writing(Area::Flights)},
+        {"writeSettings", writing(Area::Settings)},
+        {"batchRead", batchReading()},
+        {"batchWrite", batchWriting()},
     };
-    for (const Start& second : starts) {
+    for (const Named& second : starts) {
         SCOPED_TRACE(second.name);
         image = newDatabase();
         image.syncOptions.bits = 0x07;
@@ -322,7 +321,7 @@ TEST_F(TransferTest, NoTransferStartsWhileAnotherRuns) {
         const auto clockBefore = port.clock;
         engine.batchRead();
         port.pump(engine, 30); // the batch is well under way
-        (engine.*second.start)();
+        second.start(engine);
         EXPECT_EQ(owner.messages, std::vector<std::string>{messages::busy()});
         run();
         EXPECT_TRUE(image == sampleRead(0x07));
@@ -338,7 +337,7 @@ TEST_F(TransferTest, IdleBytesAreDiscardedAsTheyCome) {
     port.pieceSize = 512;
     port.pump(engine);
     EXPECT_EQ(port.bytesWaiting(), 0u);
-    engine.readSettings();
+    engine.read(Area::Settings);
     run();
     EXPECT_EQ(owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
 }
@@ -359,13 +358,13 @@ TEST_F(TransferTest, AFailedBatchReadSaysWhichAreasItRead) {
 
 TEST_F(TransferTest, ReplyInPiecesStillSucceeds) {
     port.pieceSize = 3;
-    engine.readFlights();
+    engine.read(Area::Flights);
     run();
     EXPECT_EQ(owner.messages, std::vector<std::string>{"Lista lotów odczytana prawidłowo."});
 }
 
 TEST_F(TransferTest, NoTimeoutWhileRepliesKeepComing) {
-    engine.readPigeons();
+    engine.read(Area::Pigeons);
     now += TransferEngine::kReplyTimeout - std::chrono::milliseconds(1);
     engine.checkTimeout();
     run();
@@ -374,7 +373,7 @@ TEST_F(TransferTest, NoTimeoutWhileRepliesKeepComing) {
 
 TEST_F(TransferTest, ClosedPortReportsBeforeAnythingChanges) {
     port.broken = true;
-    engine.readPigeons();
+    engine.read(Area::Pigeons);
     ASSERT_EQ(owner.errors.size(), 1u);
     EXPECT_EQ(engine.state().state, TransferStep::Idle);
     EXPECT_FALSE(engine.state().showResult);
@@ -382,7 +381,7 @@ TEST_F(TransferTest, ClosedPortReportsBeforeAnythingChanges) {
 }
 
 TEST_F(TransferTest, PortFailingMidTransferEndsIt) {
-    engine.readPigeons();
+    engine.read(Area::Pigeons);
     port.broken = true;
     run();
     EXPECT_EQ(owner.errors.size(), 1u);

@@ -84,7 +84,7 @@ TEST_F(Window, SaveAndOpenRoundTripAndShowThePath) {
     EXPECT_EQ(dialogs.filters.last(), "Pliki Korvala (*.kvr)|kvr");
     EXPECT_EQ(window->statusText(), "Aktualna baza: " + saved);
     DatabaseImage back = zeroImage();
-    ASSERT_FALSE(loadDatabaseFile(saved, back));
+    ASSERT_TRUE(loadDatabaseFile(saved, back).ok());
     EXPECT_TRUE(back == image);
     EXPECT_EQ(find<QComboBox>("FlatComboBox1")->currentText(), "EPSON-ESC/P"); // settings page refreshed too
 }
@@ -175,7 +175,7 @@ TEST_F(Window, SettingsRefreshNeverChangesTheImage) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
     const QString saved = saveImage("odd.kvr");
     DatabaseImage back = zeroImage();
-    ASSERT_FALSE(loadDatabaseFile(saved, back));
+    ASSERT_TRUE(loadDatabaseFile(saved, back).ok());
     EXPECT_TRUE(back == odd);
 }
 
@@ -376,7 +376,7 @@ TEST_F(Window, EachPortIsListedOnceUnderOneName) {
 
 TEST_F(Window, ADatabaseNamedOnTheCommandLineOpensAtStartUp) {
     const DatabaseImage image = ClockDevice::sampleImage();
-    ASSERT_FALSE(saveDatabaseFile(dir.filePath("sezon.kvr"), image));
+    ASSERT_TRUE(saveDatabaseFile(dir.filePath("sezon.kvr"), image).ok());
     databaseToOpen = dir.filePath("sezon");
     start();
     EXPECT_TRUE(window->image() == image);

@@ -5,11 +5,13 @@
 #include "app/aboutdialog.h"
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
-#include "app/userdialogs.h"
 #include "clocklink/portdialog.h"
-#include "clocklink/ptyclock.h"
 #include "clocklink/syncdialog.h"
 #include "database/databasefile.h"
+#include "emulator/ptyclock.h"
+#include "support/database.h"
+#include "support/event_loop.h"
+#include "ui/userdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,19 +68,10 @@ private:
     }
 };
 
-inline bool waitUntil(const std::function<bool()>& condition, int ms = 60000) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    check.start(5);
-    if (!condition()) loop.exec();
-    return condition();
-}
+using testing::newDatabase;
+using testing::waitUntil;
 
-class Window : public testing::Test {
+class Window : public ::testing::Test {
 protected:
     void SetUp() override {
         static bool styled = false;
@@ -149,7 +142,7 @@ protected:
         return dir.filePath(name);
     }
     void openImage(const DatabaseImage& image, const QString& name = QStringLiteral("in.kvr")) {
-        ASSERT_FALSE(saveDatabaseFile(dir.filePath(name), image));
+        ASSERT_TRUE(saveDatabaseFile(dir.filePath(name), image).ok());
         dialogs.paths.push_back(dir.filePath(name));
         click("FlatSpeedButton1");
     }
@@ -161,11 +154,5 @@ protected:
     std::unique_ptr<PtyClock> clock;
     std::unique_ptr<TForm1> window;
 };
-
-inline DatabaseImage newDatabase() {
-    DatabaseImage image = zeroImage();
-    resetToNewDatabase(image);
-    return image;
-}
 
 } // namespace korvala

@@ -1,7 +1,7 @@
 // pckorvala: the PC companion program of the Korvala pigeon-racing clock.
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,7 +2,6 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
-#include "app/userdialogs.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
@@ -10,6 +9,7 @@
 #include "flights/flightpage.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
+#include "ui/userdialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QLabel>
@@ -119,9 +119,9 @@ void TForm1::FormCreate() {
     FlatTabControl1TabChanged(0);
     NowaBaza();
     // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1).
-    const LoadedPortConfig config = loadPortConfigFile(options_.portConfigPath);
-    if (config.error) dialogs_.error(*config.error);
-    if (const auto error = link_.open(config.settings)) dialogs_.error(*error);
+    const auto config = loadPortConfigFile(options_.portConfigPath);
+    reportOutcome(dialogs_, config);
+    reportOutcome(dialogs_, link_.open(config.ok() ? config.value() : PortSettings{}));
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
@@ -170,10 +170,7 @@ void TForm1::Otwrz1Click() {
 }
 
 void TForm1::openDatabase(const QString& path) {
-    if (const auto error = loadDatabaseFile(path, image_)) {
-        dialogs_.error(*error);
-        return;
-    }
+    if (!reportOutcome(dialogs_, loadDatabaseFile(path, image_))) return;
     setStatus(QStringLiteral("Aktualna baza: ") + path);
     ui->ProgressBar1->setValue(0);
     refreshAll();
@@ -183,44 +180,13 @@ void TForm1::Zapiszjako1Click() {
     const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
     if (chosen.isEmpty()) return;
     const QString path = withDatabaseSuffix(chosen);
-    if (const auto error = saveDatabaseFile(path, image_)) {
-        dialogs_.error(*error);
-        return;
-    }
+    if (!reportOutcome(dialogs_, saveDatabaseFile(path, image_))) return;
     setStatus(QStringLiteral("Aktualna baza: ") + path);
     ui->ProgressBar1->setValue(0);
 }
 
 void TForm1::Wyj1Click() {
     close();
-}
-
-void TForm1::Danehodowcy1Click() {
-    link_.engine().readBreeder();
-}
-void TForm1::Spisgolebi1Click() {
-    link_.engine().readPigeons();
-}
-void TForm1::Listalotow1Click() {
-    link_.engine().readFlights();
-}
-void TForm1::Ustawienia2Click() {
-    link_.engine().readSettings();
-}
-void TForm1::Spisgolebi2Click() {
-    link_.engine().writePigeons();
-}
-void TForm1::Listalotow2Click() {
-    link_.engine().writeFlights();
-}
-void TForm1::Ustawienia3Click() {
-    link_.engine().writeSettings();
-}
-void TForm1::ZegarPC1Click() {
-    link_.engine().batchRead();
-}
-void TForm1::PCZegar1Click() {
-    link_.engine().batchWrite();
 }
 
 void TForm1::Komunikacja1Click() {

@@ -57,16 +57,18 @@ public:
     void Otwrz1Click();
     void Zapiszjako1Click();
     void Wyj1Click();
-    // "Czytaj", "Zapisz", "Synchronizacja"
-    void Danehodowcy1Click();
-    void Spisgolebi1Click();
-    void Listalotow1Click();
-    void Ustawienia2Click();
-    void Spisgolebi2Click();
-    void Listalotow2Click();
-    void Ustawienia3Click();
-    void ZegarPC1Click();
-    void PCZegar1Click();
+    // "Czytaj"
+    void Danehodowcy1Click() { link_.engine().read(Area::Breeder); }
+    void Spisgolebi1Click() { link_.engine().read(Area::Pigeons); }
+    void Listalotow1Click() { link_.engine().read(Area::Flights); }
+    void Ustawienia2Click() { link_.engine().read(Area::Settings); }
+    // "Zapisz"
+    void Spisgolebi2Click() { link_.engine().write(Area::Pigeons); }
+    void Listalotow2Click() { link_.engine().write(Area::Flights); }
+    void Ustawienia3Click() { link_.engine().write(Area::Settings); }
+    // "Synchronizacja"
+    void ZegarPC1Click() { link_.engine().batchRead(); }
+    void PCZegar1Click() { link_.engine().batchWrite(); }
     // "Ustawienia", "Pomoc"
     void Komunikacja1Click();
     void Synchronizacja2Click();

@@ -10,45 +10,41 @@ namespace {
 
 constexpr std::size_t kLargestConfig = 16 * 1024 * 1024;
 
-FileContents readConfig(const QString& path) {
-    return readRegularFile(QFile::encodeName(path).toStdString(), kLargestConfig);
-}
-
-std::string textOf(const FileContents& file) {
-    return std::string(file.bytes.begin(), file.bytes.end());
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
 
-LoadedPortConfig loadPortConfigFile(const QString& path) {
-    LoadedPortConfig loaded;
-    const FileContents file = readConfig(path);
-    if (file.missing) return loaded;
-    if (file.error) {
-        loaded.error = QStringLiteral("Nie można odczytać pliku „%1”: %2. Program używa portu COM1 z "
-                                      "ustawieniami zegara.")
-                           .arg(path, QString::fromStdString(*file.error));
-        return loaded;
-    }
-    applyPortConfig(loaded.settings, textOf(file));
-    return loaded;
+Outcome<PortSettings> loadPortConfigFile(const QString& path) {
+    PortSettings settings;
+    if (fileMissing(nativePath(path))) return settings;
+    const auto file = readRegularFile(nativePath(path), kLargestConfig);
+    if (!file.ok())
+        return Outcome<PortSettings>::failure("Nie można odczytać pliku „" + path.toStdString() +
+                                              "”: " + file.error() +
+                                              ". Program używa portu COM1 z ustawieniami zegara.");
+    applyPortConfig(settings, std::string(file.value().begin(), file.value().end()));
+    return settings;
 }
 
-std::optional<QString> storePortConfigFile(const QString& path, const PortSettings& settings) {
+Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings) {
     const auto failure = [&](const std::string& reason) {
-        return QStringLiteral("Nie można zapisać ustawień portu do pliku „%1”: %2. Wybrany port pozostaje w "
-                              "użyciu do końca pracy programu.")
-            .arg(path, QString::fromStdString(reason));
+        return Outcome<>::failure("Nie można zapisać ustawień portu do pliku „" + path.toStdString() + "”: " +
+                                  reason + ". Wybrany port pozostaje w użyciu do końca pracy programu.");
     };
-    const FileContents file = readConfig(path);
-    // A file that is there but cannot be read is not overwritten: its other sections would be lost.
-    if (file.error && !file.missing) return failure(*file.error);
-    const std::string text = storePortConfig(textOf(file), settings);
-    if (const auto error =
-            writeFileSafely(QFile::encodeName(path).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
-        return failure(*error);
-    return std::nullopt;
+    std::string existing;
+    if (!fileMissing(nativePath(path))) {
+        // A file that is there but cannot be read is not overwritten: its other sections would be lost.
+        const auto file = readRegularFile(nativePath(path), kLargestConfig);
+        if (!file.ok()) return failure(file.error());
+        existing.assign(file.value().begin(), file.value().end());
+    }
+    const std::string text = storePortConfig(existing, settings);
+    const auto saved = writeFileSafely(
+        nativePath(path), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!saved.ok()) return failure(saved.error());
+    return {};
 }
 
 } // namespace korvala

@@ -2,21 +2,18 @@
 #pragma once
 
 #include "clocklink/portconfig.h"
+#include "database/outcome.h"
 
 #include <QString>
-#include <optional>
 
 namespace korvala {
 
-struct LoadedPortConfig {
-    PortSettings settings;        // the clock's line settings on COM1 where the file says nothing
-    std::optional<QString> error; // a file that is there but cannot be read, as a message
-};
-
-// A missing file is no error; an unreadable one counts as missing, with a message.
-LoadedPortConfig loadPortConfigFile(const QString& path);
+// The settings the file gives; COM1 with the clock's line settings when there is no file.
+// A file that is there but cannot be read fails with the message; the caller then goes on
+// as without a file.
+Outcome<PortSettings> loadPortConfigFile(const QString& path);
 
 // Writes the settings' keys into the file, changing no other byte of it.
-std::optional<QString> storePortConfigFile(const QString& path, const PortSettings& settings);
+Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings);
 
 } // namespace korvala

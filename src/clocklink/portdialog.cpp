@@ -1,8 +1,8 @@
 #include "clocklink/portdialog.h"
 
-#include "app/userdialogs.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/seriallink.h"
+#include "ui/userdialogs.h"
 #include "ui_portdialog.h"
 
 #include <QSerialPortInfo>
@@ -51,19 +51,13 @@ void TForm2::fillPorts() {
 void TForm2::ComComboBox1Change(int index) {
     PortSettings settings = link_.settings();
     settings.port = normalisePortName(ui->ComComboBox1->itemText(index).toStdString());
-    if (const auto error = link_.open(settings)) dialogs_.error(*error);
+    reportOutcome(dialogs_, link_.open(settings));
 }
 
 void TForm2::Button1Click() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
-    if (!link_.port().isOpen()) {
-        if (const auto error = link_.open(link_.settings())) dialogs_.error(*error);
-    }
-    if (const auto error = storePortConfigFile(configPath_, link_.settings())) {
-        dialogs_.error(*error);
-        return;
-    }
-    hide();
+    if (!link_.port().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
+    if (reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();
 }
 
 } // namespace korvala

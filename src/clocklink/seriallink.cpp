@@ -161,7 +161,7 @@ ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent
     watch_.start(kWatchIntervalMs);
 }
 
-std::optional<QString> ClockLink::open(const PortSettings& settings) {
+Outcome<> ClockLink::open(const PortSettings& settings) {
     close();
     settings_ = settings;
     settings_.port = canonicalPortName(settings.port);
@@ -173,8 +173,9 @@ std::optional<QString> ClockLink::open(const PortSettings& settings) {
         // Qt reports a port locked by another program as a permission error too.
         const QString reason =
             port_.error() == QSerialPort::PermissionError ? accessAdvice(device) : polishPortError(port_);
-        return QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
-               (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+        const QString message = QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
+                                (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+        return Outcome<>::failure(message.toStdString());
     }
     port_.setBaudRate(settings.effectiveBaudRate());
     port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
@@ -186,7 +187,7 @@ std::optional<QString> ClockLink::open(const PortSettings& settings) {
     port_.setDataTerminalReady(false);
     if (settings.flowControl != FlowControl::Hardware) port_.setRequestToSend(false);
     port_.clearError();
-    return std::nullopt;
+    return {};
 }
 
 void ClockLink::close() {

@@ -10,7 +10,6 @@
 #include <QSerialPort>
 #include <QString>
 #include <QTimer>
-#include <optional>
 
 namespace korvala {
 
@@ -39,7 +38,7 @@ public:
 
     // Opens the port the settings name, with their line settings (closing the one open
     // before). The message names the port and the reason when it cannot.
-    std::optional<QString> open(const PortSettings& settings);
+    Outcome<> open(const PortSettings& settings);
     void close();
 
     const PortSettings& settings() const { return settings_; }

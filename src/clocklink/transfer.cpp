@@ -60,26 +60,18 @@ void TransferEngine::launchWaitingStart() {
     (this->*begin)();
 }
 
-void TransferEngine::readBreeder() {
-    if (startTransfer(true)) launch(&TransferEngine::beginBreederRead);
+void TransferEngine::read(Area area) {
+    if (!startTransfer(true)) return;
+    requested_ = area;
+    requestedWrite_ = false;
+    launch(&TransferEngine::beginSingle);
 }
-void TransferEngine::readPigeons() {
-    if (startTransfer(true)) launch(&TransferEngine::beginPigeonRead);
-}
-void TransferEngine::readFlights() {
-    if (startTransfer(true)) launch(&TransferEngine::beginFlightRead);
-}
-void TransferEngine::readSettings() {
-    if (startTransfer(true)) launch(&TransferEngine::beginSettingsRead);
-}
-void TransferEngine::writePigeons() {
-    if (startTransfer(true)) launch(&TransferEngine::beginPigeonPreCheck);
-}
-void TransferEngine::writeFlights() {
-    if (startTransfer(true)) launch(&TransferEngine::beginFlightPreCheck);
-}
-void TransferEngine::writeSettings() {
-    if (startTransfer(true)) launch(&TransferEngine::beginSettingsWrite);
+
+void TransferEngine::write(Area area) {
+    if (area == Area::Breeder || !startTransfer(true)) return;
+    requested_ = area;
+    requestedWrite_ = true;
+    launch(&TransferEngine::beginSingle);
 }
 
 void TransferEngine::batchRead() {
@@ -87,34 +79,27 @@ void TransferEngine::batchRead() {
     state_.readDone = ReadDone::None;
     batchReading_ = true;
     batchAreasRead_.clear();
-    launch(&TransferEngine::beginBreederRead);
+    launch(&TransferEngine::beginBatchRead);
 }
 
 void TransferEngine::batchWrite() {
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
 
-void TransferEngine::beginBreederRead() {
+void TransferEngine::beginSingle() {
+    if (!requestedWrite_) return beginRead(requested_);
+    // The lists go only when the clock allows it; the settings at once.
+    if (requested_ == Area::Pigeons)
+        return beginPreCheck(PendingWrite::Pigeons, clockmap::ringsAssignedCheck());
+    if (requested_ == Area::Flights)
+        return beginPreCheck(PendingWrite::Flights, clockmap::flightInProgressCheck());
+    beginWrite(requested_);
+}
+
+void TransferEngine::beginBatchRead() {
     beginRead(Area::Breeder);
 }
-void TransferEngine::beginPigeonRead() {
-    beginRead(Area::Pigeons);
-}
-void TransferEngine::beginFlightRead() {
-    beginRead(Area::Flights);
-}
-void TransferEngine::beginSettingsRead() {
-    beginRead(Area::Settings);
-}
-void TransferEngine::beginSettingsWrite() {
-    beginWrite(Area::Settings);
-}
-void TransferEngine::beginPigeonPreCheck() {
-    beginPreCheck(PendingWrite::Pigeons, clockmap::ringsAssignedCheck());
-}
-void TransferEngine::beginFlightPreCheck() {
-    beginPreCheck(PendingWrite::Flights, clockmap::flightInProgressCheck());
-}
+
 void TransferEngine::beginBatchPreCheck() {
     beginPreCheck(PendingWrite::Batch, clockmap::ringsAssignedCheck());
 }

@@ -80,14 +80,11 @@ public:
                    Now now = std::chrono::steady_clock::now,
                    std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
-    // The single transfers of the menus.
-    void readBreeder();
-    void readPigeons();
-    void readFlights();
-    void readSettings();
-    void writePigeons();
-    void writeFlights();
-    void writeSettings();
+    // The single transfers of the "Czytaj" and "Zapisz" menus. The pigeon and flight lists
+    // are written only after the clock has said that it allows it; the breeder data are
+    // never written.
+    void read(Area area);
+    void write(Area area);
     // "Zegar -> PC" and "PC -> Zegar".
     void batchRead();
     void batchWrite();
@@ -114,13 +111,8 @@ private:
 
     void beginRead(Area area);
     void beginWrite(Area area);
-    void beginBreederRead();
-    void beginPigeonRead();
-    void beginFlightRead();
-    void beginSettingsRead();
-    void beginSettingsWrite();
-    void beginPigeonPreCheck();
-    void beginFlightPreCheck();
+    void beginSingle(); // the single transfer of requested_
+    void beginBatchRead();
     void beginBatchPreCheck();
     void beginPreCheck(PendingWrite pending, const clockmap::Exchange& check);
 
@@ -148,6 +140,9 @@ private:
     bool batchReading_ = false;
     bool batchWriting_ = false;
     Begin waitingStart_ = nullptr;
+    // What a single transfer was asked to do, for when the line allows it to begin.
+    Area requested_ = Area::Breeder;
+    bool requestedWrite_ = false;
 
     // The area being moved, and how far.
     Area area_ = Area::Breeder;

@@ -9,36 +9,38 @@ namespace korvala {
 
 namespace {
 
-QString shown(const QString& path) {
-    return QStringLiteral("„%1”").arg(path);
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string shown(const QString& path) {
+    return "„" + path.toStdString() + "”";
 }
 
 } // namespace
 
-std::optional<QString> loadDatabaseFile(const QString& path, DatabaseImage& image) {
-    const FileContents file = readRegularFile(QFile::encodeName(path).toStdString(), DatabaseImage::kSize);
-    if (file.error)
-        return QStringLiteral("Nie można otworzyć pliku %1: %2.")
-            .arg(shown(path), QString::fromStdString(*file.error));
-    if (file.bytes.size() < DatabaseImage::kSize)
-        return QStringLiteral("Plik %1 nie jest bazą danych zegara Korvala: ma %2 bajtów, a baza ma %3. "
-                              "Dane w programie nie zostały zmienione.")
-            .arg(shown(path))
-            .arg(file.bytes.size())
-            .arg(DatabaseImage::kSize);
-    std::ranges::copy(file.bytes, image.bytes().begin());
-    return std::nullopt;
+Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
+    const auto file = readRegularFile(nativePath(path), DatabaseImage::kSize);
+    if (!file.ok())
+        return Outcome<>::failure("Nie można otworzyć pliku " + shown(path) + ": " + file.error() + ".");
+    if (file.value().size() < DatabaseImage::kSize)
+        return Outcome<>::failure("Plik " + shown(path) + " nie jest bazą danych zegara Korvala: ma " +
+                                  std::to_string(file.value().size()) + " bajtów, a baza ma " +
+                                  std::to_string(DatabaseImage::kSize) +
+                                  ". Dane w programie nie zostały zmienione.");
+    std::ranges::copy(file.value(), image.bytes().begin());
+    return {};
 }
 
 QString withDatabaseSuffix(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
 }
 
-std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
-    if (const auto error = writeFileSafely(QFile::encodeName(path).toStdString(), image.bytes()))
-        return QStringLiteral("Nie można zapisać pliku %1: %2. Plik na dysku nie został zmieniony.")
-            .arg(shown(path), QString::fromStdString(*error));
-    return std::nullopt;
+Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
+    if (const auto saved = writeFileSafely(nativePath(path), image.bytes()); !saved.ok())
+        return Outcome<>::failure("Nie można zapisać pliku " + shown(path) + ": " + saved.error() +
+                                  ". Plik na dysku nie został zmieniony.");
+    return {};
 }
 
 } // namespace korvala

@@ -2,22 +2,22 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/outcome.h"
 
 #include <QString>
-#include <optional>
 
 namespace korvala {
 
 // Reads the file into the image. A file that cannot be read, or is shorter than an image,
 // leaves the image as it was; the message names the path and the reason. Of a longer file
 // only the first 10,276 bytes count.
-std::optional<QString> loadDatabaseFile(const QString& path, DatabaseImage& image);
+Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image);
 
 // The path with ".kvr" added when the name has no suffix, as the file dialogs do.
 QString withDatabaseSuffix(const QString& path);
 
 // Writes the image as the whole file, through a temporary file in the same folder that
 // replaces the target only once it is complete.
-std::optional<QString> saveDatabaseFile(const QString& path, const DatabaseImage& image);
+Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
 
 } // namespace korvala

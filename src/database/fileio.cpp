@@ -47,15 +47,19 @@ std::string resolved(const std::string& path) {
     return target;
 }
 
-std::optional<FileError> notRegular(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return FileError("to jest folder");
-    if (!S_ISREG(info.st_mode)) return FileError("to nie jest zwykły plik");
-    return std::nullopt;
+Outcome<> regular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return Outcome<>::failure("to jest folder");
+    if (!S_ISREG(info.st_mode)) return Outcome<>::failure("to nie jest zwykły plik");
+    return {};
+}
+
+Outcome<> failed(int error) {
+    return Outcome<>::failure(systemErrorText(error));
 }
 
 } // namespace
 
-FileError systemErrorText(int error) {
+std::string systemErrorText(int error) {
     switch (error) {
     case ENOSPC:
         return "brak miejsca na dysku";
@@ -85,44 +89,49 @@ FileError systemErrorText(int error) {
     }
 }
 
-FileContents readRegularFile(const std::string& path, std::size_t limit) {
+Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
+    using Result = Outcome<std::vector<std::uint8_t>>;
     // Never blocks: a FIFO opened without O_NONBLOCK would wait for a writer forever.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return {{}, systemErrorText(errno), errno == ENOENT};
+    if (fd.get() < 0) return Result::failure(systemErrorText(errno));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return {{}, systemErrorText(errno)};
-    if (auto error = notRegular(info)) return {{}, error};
-    FileContents contents;
-    contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
+    if (::fstat(fd.get(), &info) != 0) return Result::failure(systemErrorText(errno));
+    if (auto ok = regular(info); !ok.ok()) return Result::failure(ok.error());
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
     std::size_t done = 0;
-    while (done < contents.bytes.size()) {
-        const ssize_t n = ::read(fd.get(), contents.bytes.data() + done, contents.bytes.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {{}, systemErrorText(errno)};
+        if (n < 0) return Result::failure(systemErrorText(errno));
         if (n == 0) break; // the file shrank meanwhile
         done += static_cast<std::size_t>(n);
     }
-    contents.bytes.resize(done);
-    return contents;
+    bytes.resize(done);
+    return bytes;
 }
 
-std::optional<FileError> checkWritable(const std::string& path) {
+bool fileMissing(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+Outcome<> checkWritable(const std::string& path) {
     const std::string target = resolved(path);
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
-        if (auto error = notRegular(info)) return error;
-        if (::access(target.c_str(), W_OK) != 0) return systemErrorText(errno);
+        if (auto ok = regular(info); !ok.ok()) return ok;
+        if (::access(target.c_str(), W_OK) != 0) return failed(errno);
     }
-    if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) return systemErrorText(errno);
-    return std::nullopt;
+    if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) return failed(errno);
+    return {};
 }
 
-std::optional<FileError> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string target = resolved(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists) {
-        if (auto error = notRegular(existing)) return error;
+        if (auto ok = regular(existing); !ok.ok()) return ok;
     }
     // The temporary file lives beside the target, so that the final rename stays on one
     // file system and is atomic.
@@ -132,14 +141,14 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::span<cons
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
         temporary = target + ".tmp" + std::to_string(random() % 1000000);
         raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) return systemErrorText(errno);
+        if (raw < 0 && errno != EEXIST) return failed(errno);
     }
-    if (raw < 0) return systemErrorText(EEXIST);
+    if (raw < 0) return failed(EEXIST);
     Descriptor fd(raw);
     const auto abandon = [&](int error) {
         fd.close();
         ::unlink(temporary.c_str());
-        return systemErrorText(error);
+        return failed(error);
     };
     if (exists) (void)::fchmod(fd.get(), existing.st_mode & 07777);
     std::size_t done = 0;
@@ -153,18 +162,18 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::span<cons
     if (fd.close() != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return systemErrorText(error);
+        return failed(error);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return systemErrorText(error);
+        return failed(error);
     }
     // The rename itself reaches the disk with the folder.
     if (Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         folder.get() >= 0)
         (void)::fsync(folder.get());
-    return std::nullopt;
+    return {};
 }
 
 } // namespace korvala

@@ -4,6 +4,8 @@
 // leaves the old file byte for byte as it was.
 #pragma once
 
+#include "database/outcome.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,26 +15,22 @@
 
 namespace korvala {
 
-// The reason a file operation failed, in Polish, ready to follow "Nie można ...: ".
-using FileError = std::string;
-
-struct FileContents {
-    std::vector<std::uint8_t> bytes;
-    std::optional<FileError> error;
-    bool missing = false; // there is no such file
-};
+// A failure gives its reason in Polish, ready to follow "Nie można ... pliku „x”: ".
 
 // Reads at most `limit` bytes from the start of a regular file.
-FileContents readRegularFile(const std::string& path, std::size_t limit);
+Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit);
+
+// Whether there is no file of that name at all (as opposed to one that cannot be read).
+bool fileMissing(const std::string& path);
 
 // Replaces the file with exactly these bytes, or leaves it untouched and says why not.
-std::optional<FileError> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
+Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Whether a file could be written there now (the folder exists and may be written, and an
 // existing file is a regular file), without writing anything.
-std::optional<FileError> checkWritable(const std::string& path);
+Outcome<> checkWritable(const std::string& path);
 
 // The Polish reason for a system error number.
-FileError systemErrorText(int error);
+std::string systemErrorText(int error);
 
 } // namespace korvala

@@ -1,21 +1,14 @@
 #include "flights/flightpage.h"
 
-#include "app/userdialogs.h"
-#include "database/slotlist.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "ui/lineedits.h"
+#include "ui/qtstrings.h"
+#include "ui/slotlist.h"
+#include "ui/userdialogs.h"
 #include "ui_flightpage.h"
 
 namespace korvala {
-
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::FlightPage>()), image_(image), dialogs_(dialogs),

@@ -1,24 +1,17 @@
 #include "pigeons/pigeonpage.h"
 
-#include "app/userdialogs.h"
-#include "database/slotlist.h"
 #include "database/slots.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "ui/lineedits.h"
+#include "ui/qtstrings.h"
+#include "ui/slotlist.h"
+#include "ui/userdialogs.h"
 #include "ui_pigeonpage.h"
 
 #include <QDate>
 
 namespace korvala {
-
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
                        QWidget* parent)

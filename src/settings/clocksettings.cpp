@@ -50,42 +50,42 @@ void storePrinterType(ClockSettings& s, int index) {
     s.printerType = static_cast<Byte>(index);
 }
 
-std::optional<std::string> storeLineCount(ClockSettings& s, std::string_view text) {
+Outcome<> storeLineCount(ClockSettings& s, std::string_view text) {
     const auto v = parseInteger(text);
-    if (!v) return integerError(text);
+    if (!v) return Outcome<>::failure(integerError(text));
     s.lineCount = static_cast<Byte>(*v);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> storePinDigit(ClockSettings& s, int pin, int digit, std::string_view text) {
+Outcome<> storePinDigit(ClockSettings& s, int pin, int digit, std::string_view text) {
     const auto v = parseInteger(text);
-    if (!v) return integerError(text);
+    if (!v) return Outcome<>::failure(integerError(text));
     Byte& b = pinBytes(s, pin)[pinByteOf(digit)];
     if (digit % 2 == 0)
         b = static_cast<Byte>(((*v * 16) % 256) + (b & 0x0F));
     else
         b = static_cast<Byte>((b & 0xF0) | *v);
-    return std::nullopt;
+    return {};
 }
 
 void storeSmsEnabled(ClockSettings& s, bool on) {
     s.smsEnabled = on ? 1 : 0;
 }
 
-std::optional<std::string> storePhoneNumber(ClockSettings& s, std::string_view text) {
+Outcome<> storePhoneNumber(ClockSettings& s, std::string_view text) {
     const auto v = parseInteger(text, UINT64_MAX);
-    if (!v) return integerError(text);
+    if (!v) return Outcome<>::failure(integerError(text));
     std::uint64_t power = 10'000'000'000; // N1 is the digit of 10^10
     for (std::size_t k = 0; k < kPhonePositions.size(); ++k, power /= 10)
         s.phoneNumber[kPhonePositions[k]] = static_cast<Byte>('0' + (*v / power) % 10);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> storeSmsLimit(ClockSettings& s, std::string_view text) {
+Outcome<> storeSmsLimit(ClockSettings& s, std::string_view text) {
     const auto v = parseInteger(text);
-    if (!v) return integerError(text);
+    if (!v) return Outcome<>::failure(integerError(text));
     s.smsLimit = static_cast<Byte>(*v);
-    return std::nullopt;
+    return {};
 }
 
 void storeScreenSaverEnabled(ClockSettings& s, bool on) {

@@ -33,11 +33,11 @@ std::string phoneText(const ClockSettings& settings);
 
 // Each store changes only its own field and gives the error naming a text it cannot read.
 void storePrinterType(ClockSettings& settings, int index);
-std::optional<std::string> storeLineCount(ClockSettings& settings, std::string_view text);
-std::optional<std::string> storePinDigit(ClockSettings& settings, int pin, int digit, std::string_view text);
+Outcome<> storeLineCount(ClockSettings& settings, std::string_view text);
+Outcome<> storePinDigit(ClockSettings& settings, int pin, int digit, std::string_view text);
 void storeSmsEnabled(ClockSettings& settings, bool on);
-std::optional<std::string> storePhoneNumber(ClockSettings& settings, std::string_view text);
-std::optional<std::string> storeSmsLimit(ClockSettings& settings, std::string_view text);
+Outcome<> storePhoneNumber(ClockSettings& settings, std::string_view text);
+Outcome<> storeSmsLimit(ClockSettings& settings, std::string_view text);
 void storeScreenSaverEnabled(ClockSettings& settings, bool on);
 
 } // namespace korvala

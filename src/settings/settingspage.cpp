@@ -1,17 +1,15 @@
 #include "settings/settingspage.h"
 
-#include "app/userdialogs.h"
 #include "settings/clocksettings.h"
 #include "ui/lineedits.h"
+#include "ui/qtstrings.h"
+#include "ui/userdialogs.h"
 #include "ui_settingspage.h"
 
 namespace korvala {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 std::string text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
@@ -59,8 +57,8 @@ void SettingsPage::Odswierz_wyswietlanie_ustawien(DatabaseImage image) {
     setShownText(*ui->FlatEdit32, q(view.smsLimit));
 }
 
-void SettingsPage::report(const std::optional<std::string>& error) {
-    if (error) dialogs_.error(q(*error));
+void SettingsPage::report(const Outcome<>& stored) {
+    reportOutcome(dialogs_, stored);
 }
 
 void SettingsPage::FlatComboBox1Change() {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/outcome.h"
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -38,7 +38,7 @@ public:
 
 private:
     QLineEdit* pinEdit(int pin, int digit) const;
-    void report(const std::optional<std::string>& error);
+    void report(const Outcome<>& stored);
 
     std::unique_ptr<Ui::SettingsPage> ui;
     DatabaseImage& image_;

@@ -1,4 +1,4 @@
-#include "database/slotlist.h"
+#include "ui/slotlist.h"
 
 #include <QSignalBlocker>
 

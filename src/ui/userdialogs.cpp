@@ -1,4 +1,4 @@
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

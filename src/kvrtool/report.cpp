@@ -1,4 +1,4 @@
-#include "app/databasereport.h"
+#include "kvrtool/report.h"
 
 #include "app/breederview.h"
 #include "flights/flightrecord.h"

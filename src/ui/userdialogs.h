@@ -2,6 +2,8 @@
 // that tests can answer them.
 #pragma once
 
+#include "database/outcome.h"
+
 #include <QString>
 
 class QWidget;
@@ -23,6 +25,13 @@ public:
     // Asks before overwriting an existing file.
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
 };
+
+// Where the core's failures become messages: an error box for a failed outcome. True when
+// the outcome succeeded.
+template <typename T> bool reportOutcome(UserDialogs& dialogs, const Outcome<T>& outcome) {
+    if (!outcome.ok()) dialogs.error(QString::fromStdString(outcome.error()));
+    return outcome.ok();
+}
 
 // The real boxes and dialogs of the toolkit.
 class QtUserDialogs : public UserDialogs {

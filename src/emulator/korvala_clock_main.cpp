@@ -1,7 +1,7 @@
 // korvala-clock: an emulated Korvala clock on a pseudo-terminal, for trying the program
 // without hardware and for testing it against a real serial line.
-#include "clocklink/ptyclock.h"
 #include "database/fileio.h"
+#include "emulator/ptyclock.h"
 
 #include <csignal>
 #include <cstdio>
@@ -39,11 +39,11 @@ void usage() {
 // The memory file as it stands, nothing when there is none yet; exits on a bad file.
 std::optional<korvala::ClockDevice> loadMemory(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return std::nullopt;
-    const korvala::FileContents file = korvala::readRegularFile(path, 16 * 1024 * 1024);
-    auto clock = file.error ? std::nullopt : korvala::ClockDevice::deserialize(file.bytes);
+    const auto file = korvala::readRegularFile(path, 16 * 1024 * 1024);
+    auto clock = file.ok() ? korvala::ClockDevice::deserialize(file.value()) : std::nullopt;
     if (!clock) {
         std::cerr << "korvala-clock: plik " << path << " nie jest pamięcią zegara"
-                  << (file.error ? ": " + *file.error : std::string()) << ".\n";
+                  << (file.ok() ? std::string() : ": " + file.error()) << ".\n";
         std::exit(1);
     }
     return clock;
@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
         if (auto loaded = loadMemory(memoryPath)) clock = std::move(*loaded);
         // The memory is saved at the end of the run: a file that cannot take it is refused
         // now, before any write to the clock could be lost.
-        if (const auto error = korvala::checkWritable(memoryPath)) {
+        if (const auto writable = korvala::checkWritable(memoryPath); !writable.ok()) {
             std::cerr << "korvala-clock: nie można zapisywać pamięci zegara do " << memoryPath << ": "
-                      << *error << ".\n";
+                      << writable.error() << ".\n";
             return 1;
         }
     }
@@ -133,8 +133,10 @@ int main(int argc, char** argv) {
         servingClock = nullptr;
         if (!linkPath.empty()) ::unlink(linkPath.c_str());
         if (!memoryPath.empty()) {
-            if (const auto error = korvala::writeFileSafely(memoryPath, pty.clock().serialize())) {
-                std::cerr << "korvala-clock: nie można zapisać " << memoryPath << ": " << *error << ".\n";
+            if (const auto saved = korvala::writeFileSafely(memoryPath, pty.clock().serialize());
+                !saved.ok()) {
+                std::cerr << "korvala-clock: nie można zapisać " << memoryPath << ": " << saved.error()
+                          << ".\n";
                 return 1;
             }
         }

@@ -1,7 +1,7 @@
 // Serves an emulated clock on a pseudo-terminal, as a serial cable would carry it.
 #pragma once
 
-#include "clocklink/clockdevice.h"
+#include "emulator/clockdevice.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "clocklink/clockdevice.h"
+#include "emulator/clockdevice.h"
 
 #include "clocklink/memorymap.h"
 #include "database/text.h"

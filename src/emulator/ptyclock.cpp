@@ -1,4 +1,4 @@
-#include "clocklink/ptyclock.h"
+#include "emulator/ptyclock.h"
 
 #include <cerrno>
 #include <chrono>

@@ -2,8 +2,10 @@
 // clock so that tests can decide when and how the bytes arrive.
 #pragma once
 
-#include "clocklink/clockdevice.h"
+#include "clocklink/clockport.h"
 #include "clocklink/transfer.h"
+#include "emulator/clockdevice.h"
+#include "support/recording_owner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,22 +59,6 @@ public:
     std::deque<Byte> waiting;
     std::size_t pieceSize = 1000;
     bool broken = false;
-};
-
-class RecordingOwner : public TransferOwner {
-public:
-    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
-    void setProgressPosition(int position) override { progressPosition = position; }
-    void areaReplaced(Area area) override { areas.push_back(area); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void showRefusal(const std::string& text) override { messages.push_back(text); }
-    void showError(const std::string& text) override { errors.push_back(text); }
-
-    int progressMaximum = 0;
-    int progressPosition = 0;
-    std::vector<Area> areas;
-    std::vector<std::string> messages;
-    std::vector<std::string> errors;
 };
 
 } // namespace korvala::testing

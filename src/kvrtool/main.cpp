@@ -1,0 +1,57 @@
+// kvrtool: the clock link and the database files from the command line, for backups and
+// scripts. Reads a clock into a database file, writes a database file into a clock, and
+// shows what a database holds.
+#include "kvrtool/commands.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    using namespace korvala::kvrtool;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kvrtool"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Odczyt i zapis zegara Korvala oraz podgląd plików bazy danych.\n\n"
+                       "  kvrtool read --port URZĄDZENIE [--areas OBSZARY] WYJŚCIE.kvr\n"
+                       "  kvrtool write --port URZĄDZENIE [--areas OBSZARY] WEJŚCIE.kvr\n"
+                       "  kvrtool show [--json] PLIK.kvr"));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn)."),
+                                        QStringLiteral("URZĄDZENIE"));
+    const QCommandLineOption areasOption(
+        QStringLiteral("areas"),
+        QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta wszystkie, a write "
+                       "zapisuje te, które zapisał w pliku odczyt (read)."),
+        QStringLiteral("OBSZARY"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik jako obiekt JSON."));
+    parser.addOptions({portOption, areasOption, jsonOption});
+    parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("read, write albo show"));
+    parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("plik bazy danych (.kvr)"));
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2) {
+        printError(QStringLiteral("podaj polecenie i plik (kvrtool --help)."));
+        return Usage;
+    }
+    Request request;
+    request.path = args[1];
+    request.port = parser.value(portOption);
+    if (parser.isSet(areasOption)) request.areas = parser.value(areasOption);
+    request.json = parser.isSet(jsonOption);
+
+    const QString command = args[0];
+    if (command == QLatin1String("show")) return showCommand(request);
+    if (command != QLatin1String("read") && command != QLatin1String("write")) {
+        printError(QStringLiteral("nieznane polecenie „%1” (read, write, show).").arg(command));
+        return Usage;
+    }
+    if (!parser.isSet(portOption)) {
+        printError(QStringLiteral("podaj port zegara: --port URZĄDZENIE."));
+        return Usage;
+    }
+    return command == QLatin1String("read") ? readCommand(request) : writeCommand(request);
+}

@@ -1,0 +1,26 @@
+#include "database/databasefile.h"
+#include "kvrtool/commands.h"
+#include "kvrtool/report.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QLocale>
+#include <cstdio>
+
+namespace korvala::kvrtool {
+
+ExitCode showCommand(const Request& request) {
+    DatabaseImage image = zeroImage();
+    if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok()) {
+        printError(QString::fromStdString(loaded.error()));
+        return Failure;
+    }
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QByteArray out =
+        request.json ? QJsonDocument(databaseReportJson(image, today)).toJson(QJsonDocument::Indented)
+                     : databaseReportText(image, today).toUtf8();
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    return Success;
+}
+
+} // namespace korvala::kvrtool

@@ -1,0 +1,33 @@
+#include "database/databasefile.h"
+#include "kvrtool/clocktransfer.h"
+#include "kvrtool/commands.h"
+
+namespace korvala::kvrtool {
+
+ExitCode writeCommand(const Request& request) {
+    DatabaseImage image = zeroImage();
+    if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok()) {
+        printError(QString::fromStdString(loaded.error()));
+        return Failure;
+    }
+    // Without --areas the file's own choice counts: the areas its read stored, never more,
+    // so restoring a partial backup cannot wipe what it did not hold.
+    constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
+    const std::optional<Byte> areas =
+        request.areas ? parseAreas(*request.areas) : static_cast<Byte>(image.syncOptions.bits & kAllAreas);
+    if (!areas) {
+        printError(
+            QStringLiteral("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
+        return Usage;
+    }
+    if (*areas == 0) {
+        printError(QStringLiteral("plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas "
+                                  "pigeons,flights,settings.")
+                       .arg(request.path));
+        return Usage;
+    }
+    image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas);
+    return runBatch(request.port, image, true);
+}
+
+} // namespace korvala::kvrtool

@@ -1,0 +1,33 @@
+// A transfer owner that keeps everything the engine tells it, for tests.
+#pragma once
+
+#include "clocklink/transfer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace korvala::testing {
+
+class RecordingOwner : public TransferOwner {
+public:
+    void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
+    void setProgressPosition(int position) override {
+        progressPosition = position;
+        if (onProgress) onProgress(position, progressMaximum);
+    }
+    void areaReplaced(Area area) override { areas.push_back(area); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showRefusal(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+
+    // Called at every progress step, with the position and the maximum.
+    std::function<void(int, int)> onProgress;
+    int progressMaximum = 0;
+    int progressPosition = 0;
+    std::vector<Area> areas;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+};
+
+} // namespace korvala::testing
