@@ -83,21 +83,21 @@ int main(int argc, char** argv) {
            }));
     report("Przesuń w górę", medianMs(runs, [&](int i) {
                at(1 + i % 400);
-               page->FlatButton3Click();
+               page->runSlotOperation(SlotOperation::MoveUp);
            }));
     report("Przesuń w dół", medianMs(runs, [&](int i) {
                at(i % 400);
-               page->FlatButton4Click();
+               page->runSlotOperation(SlotOperation::MoveDown);
            }));
     at(5);
-    page->FlatButton5Click();
+    page->runSlotOperation(SlotOperation::Copy);
     report("Wstaw z bufora", medianMs(runs, [&](int i) {
                at(i % 400);
-               page->FlatButton6Click();
+               page->runSlotOperation(SlotOperation::Paste);
            }));
     report("Usuń gołębia", medianMs(runs, [&](int i) {
                at(i % 400);
-               page->FlatButton2Click();
+               page->runSlotOperation(SlotOperation::Erase);
            }));
     report("Otwórz (4 strony)", medianMs(100, [&](int i) {
                dialogs.path = files[i % 2]; // a different database each time

@@ -38,11 +38,11 @@ TEST(BreederView, NewDatabaseShowsEmptyTextsAndKeyZero) {
 
 TEST(BreederView, FieldsWithoutNulStayInsideTheirField) {
     DatabaseImage image = zeroImage();
-    image.clockIdentity.dealer.fill('D');
-    image.clockIdentity.clockSerialNumber.fill('S');
-    image.breederPart.breederName.fill('N'); // even the NUL slot
-    image.breederPart.breederNumber[0] = '7';
-    image.breederPart.address.fill(0xB3);
+    image.breeder.identity.dealer.fill('D');
+    image.breeder.identity.clockSerialNumber.fill('S');
+    image.breeder.breeder.breederName.fill('N'); // even the NUL slot
+    image.breeder.breeder.breederNumber[0] = '7';
+    image.breeder.breeder.address.fill(0xB3);
     const BreederView view = breederView(image);
     EXPECT_EQ(view.dealer, std::string(10, 'D'));
     EXPECT_EQ(view.clockSerialNumber, std::string(10, 'S'));

@@ -53,7 +53,7 @@ TEST(DatabaseImage, RecordsReadAndWriteTheImageInPlace) {
     EXPECT_EQ(image.bytes()[9216 + 39 * 19 + 21], 0x03);
     image.syncOptions.set(SyncOptions::kSettings, true);
     EXPECT_EQ(image.bytes()[10275], 0x04);
-    image.breeder().breeder.keyNumber[0] = 9;
+    image.breeder.breeder.keyNumber[0] = 9;
     EXPECT_EQ(image.bytes()[209], 9);
 }
 

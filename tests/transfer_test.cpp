@@ -87,7 +87,7 @@ TEST_P(SingleReads, ReplaceTheirRegionShowTheirMessageAndEndTheBar) {
     const DatabaseImage expected = ClockDevice::sampleImage();
     switch (c.area) {
     case Area::Breeder:
-        EXPECT_TRUE(image.breeder().breeder.keyNumber == expected.breederPart.keyNumber);
+        EXPECT_TRUE(image.breeder.breeder.keyNumber == expected.breeder.breeder.keyNumber);
         EXPECT_TRUE(std::equal(image.bytes().begin(), image.bytes().begin() + 216, expected.bytes().begin()));
         break;
     case Area::Pigeons:

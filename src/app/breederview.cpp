@@ -11,7 +11,7 @@ std::uint32_t keyNumber(const BreederPart& breeder) {
 }
 
 BreederView breederView(const DatabaseImage& image) {
-    const BreederPart& b = image.breederPart;
+    const BreederPart& b = image.breeder.breeder;
     return {fieldText(b.breederName),
             fieldText(b.breederNumber),
             fieldText(b.division),
@@ -19,8 +19,8 @@ BreederView breederView(const DatabaseImage& image) {
             fieldText(b.section),
             fieldText(b.address),
             std::to_string(keyNumber(b)),
-            fieldText(image.clockIdentity.dealer),
-            fieldText(image.clockIdentity.clockSerialNumber)};
+            fieldText(image.breeder.identity.dealer),
+            fieldText(image.breeder.identity.clockSerialNumber)};
 }
 
 } // namespace korvala

@@ -17,12 +17,12 @@ template <std::size_t N> void clearText(Bytes<N>& field) {
 } // namespace
 
 void resetToNewDatabase(DatabaseImage& image) {
-    image.clockIdentity.reserved0.fill(0);
-    image.clockIdentity.reserved18.fill(0);
-    image.clockIdentity.dealer.fill(0);
-    image.clockIdentity.clockSerialNumber.fill(0);
+    image.breeder.identity.reserved0.fill(0);
+    image.breeder.identity.reserved18.fill(0);
+    image.breeder.identity.dealer.fill(0);
+    image.breeder.identity.clockSerialNumber.fill(0);
 
-    BreederPart& breeder = image.breederPart;
+    BreederPart& breeder = image.breeder.breeder;
     clearText(breeder.breederName);
     clearText(breeder.breederNumber);
     clearText(breeder.division);

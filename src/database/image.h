@@ -135,8 +135,7 @@ struct SyncOptions {
 };
 
 struct DatabaseImage {
-    ClockIdentity clockIdentity;
-    BreederPart breederPart;
+    BreederRecord breeder;
     PigeonTable pigeons;
     FlightTable flights;
     LastModificationDate lastModificationDate;
@@ -149,8 +148,6 @@ struct DatabaseImage {
     std::span<const Byte, kSize> bytes() const {
         return std::span<const Byte, kSize>(reinterpret_cast<const Byte*>(this), kSize);
     }
-    BreederRecord& breeder() { return *reinterpret_cast<BreederRecord*>(this); }
-    const BreederRecord& breeder() const { return *reinterpret_cast<const BreederRecord*>(this); }
 
     friend bool operator==(const DatabaseImage& a, const DatabaseImage& b) {
         return std::equal(a.bytes().begin(), a.bytes().end(), b.bytes().begin());
@@ -181,7 +178,7 @@ static_assert(sizeof(ClockSettings) == 23);
 static_assert(offsetof(ClockSettings, pin1) == 2 && offsetof(ClockSettings, pin2) == 5 &&
               offsetof(ClockSettings, smsEnabled) == 8 && offsetof(ClockSettings, phoneNumber) == 9 &&
               offsetof(ClockSettings, smsLimit) == 21 && offsetof(ClockSettings, screenSaverEnabled) == 22);
-static_assert(offsetof(DatabaseImage, breederPart) == 48);
+static_assert(offsetof(DatabaseImage, breeder) == 0);
 static_assert(offsetof(DatabaseImage, pigeons) == 216);
 static_assert(offsetof(DatabaseImage, flights) == 9216);
 static_assert(offsetof(DatabaseImage, lastModificationDate) == 9996);
@@ -190,7 +187,7 @@ static_assert(offsetof(DatabaseImage, syncOptions) == 10275);
 static_assert(sizeof(DatabaseImage) == DatabaseImage::kSize);
 
 // Region offsets within the image, as the clock link and the file code address them.
-constexpr std::size_t kBreederOffset = 0;
+constexpr std::size_t kBreederOffset = offsetof(DatabaseImage, breeder);
 constexpr std::size_t kPigeonsOffset = offsetof(DatabaseImage, pigeons);
 constexpr std::size_t kFlightsOffset = offsetof(DatabaseImage, flights);
 constexpr std::size_t kSettingsOffset = offsetof(DatabaseImage, settings);

@@ -31,6 +31,9 @@ std::optional<std::size_t> moveSlotDown(std::array<Record, N>& table, std::size_
     return i + 1;
 }
 
+// The whole-record buttons of a list page, in the order the pages lay them out.
+enum class SlotOperation { Erase, MoveUp, MoveDown, Copy, Paste };
+
 // The whole-record buttons of a list page on its table, with the page's one-slot copy
 // buffer. Each gives the slot to show afterwards, or nothing when the table did not change
 // (and the page is not refreshed).
@@ -40,6 +43,13 @@ public:
     using Operation = std::optional<std::size_t> (SlotCommands::*)(std::size_t);
 
     SlotCommands(Table& table, Record emptyRecord) : table_(table), empty_(emptyRecord) {}
+
+    std::optional<std::size_t> apply(SlotOperation operation, std::size_t i) {
+        constexpr Operation kOperations[] = {&SlotCommands::erase, &SlotCommands::moveUp,
+                                             &SlotCommands::moveDown, &SlotCommands::copy,
+                                             &SlotCommands::paste};
+        return (this->*kOperations[static_cast<int>(operation)])(i);
+    }
 
     std::optional<std::size_t> erase(std::size_t i) {
         table_[i] = empty_;

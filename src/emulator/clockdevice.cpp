@@ -117,7 +117,7 @@ void ClockDevice::storeImage(const DatabaseImage& image) {
 DatabaseImage ClockDevice::sampleImage() {
     DatabaseImage image = zeroImage();
     resetToNewDatabase(image);
-    BreederPart& b = image.breederPart;
+    BreederPart& b = image.breeder.breeder;
     putText(b.breederName, "Jan Kowalski");
     putText(b.breederNumber, "0123-45");
     putText(b.division, "Opole");
@@ -125,8 +125,8 @@ DatabaseImage ClockDevice::sampleImage() {
     putText(b.section, "Grodków");
     putText(b.address, "ul. Gołębia 7, 49-200 Grodków");
     b.keyNumber = {0x39, 0x30, 0x01, 0x00, 0, 0, 0};
-    putText(image.clockIdentity.dealer, "Żuraw-Pol");
-    putText(image.clockIdentity.clockSerialNumber, "KV00012345");
+    putText(image.breeder.identity.dealer, "Żuraw-Pol");
+    putText(image.breeder.identity.clockSerialNumber, "KV00012345");
 
     // Pigeons across the templates and layouts; every third has a chip ring.
     struct SamplePigeon {

@@ -4,8 +4,8 @@
 
 #include "database/image.h"
 #include "database/slots.h"
+#include "ui/slotlistpage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -16,8 +16,7 @@ namespace korvala {
 
 class UserDialogs;
 
-class FlightPage : public QWidget {
-    Q_OBJECT
+class FlightPage : public SlotListPage {
 public:
     FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~FlightPage() override;
@@ -25,22 +24,18 @@ public:
     void Odswierz_wyswietlanie_lotow(DatabaseImage image);
 
     void ListBox2Click();
-    void FlatButton1Click();  // "Wprowadź dane"
-    void FlatButton8Click();  // "Usuń lot"
-    void FlatButton9Click();  // "Przesuń w górę"
-    void FlatButton10Click(); // "Przesuń w dół"
-    void FlatButton11Click(); // "Zapisz do bufora"
-    void FlatButton12Click(); // "Wstaw z bufora"
+    void FlatButton1Click(); // "Wprowadź dane"
+    // "Usuń lot" (FlatButton8), "Przesuń w górę" (9), "Przesuń w dół" (10), "Zapisz do
+    // bufora" (11) and "Wstaw z bufora" (12) run runSlotOperation.
 
 private:
-    using Commands = SlotCommands<FlightRecord, kFlightSlots>;
-    void run(Commands::Operation operation);
-    void showSlot(int slot);
+    void refreshFromImage() override { Odswierz_wyswietlanie_lotow(image_); }
+    void loadSelectedSlot() override { ListBox2Click(); }
 
     std::unique_ptr<Ui::FlightPage> ui;
     DatabaseImage& image_;
     UserDialogs& dialogs_;
-    Commands commands_; // its buffer is the FlightBuffer
+    SlotCommands<FlightRecord, kFlightSlots> commands_; // its buffer is the FlightBuffer
 };
 
 } // namespace korvala

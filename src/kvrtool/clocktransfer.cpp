@@ -35,7 +35,7 @@ public:
 private:
     void fail(const std::string& text) {
         std::fputc('\n', stderr);
-        printError(QString::fromStdString(text));
+        printError(text);
         failed = true;
     }
     int maximum_ = 0;
@@ -76,7 +76,7 @@ ExitCode runBatch(const QString& device, DatabaseImage& image, bool write) {
     PortSettings settings;
     settings.port = *port;
     if (const auto opened = link.open(settings); !opened.ok()) {
-        printError(QString::fromStdString(opened.error()));
+        printError(opened.error());
         return Failure;
     }
     TransferEngine& engine = link.engine();

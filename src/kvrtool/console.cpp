@@ -8,4 +8,8 @@ void printError(const QString& text) {
     std::fprintf(stderr, "kvrtool: %s\n", qUtf8Printable(text));
 }
 
+void printError(const std::string& text) {
+    std::fprintf(stderr, "kvrtool: %s\n", text.c_str());
+}
+
 } // namespace korvala::kvrtool

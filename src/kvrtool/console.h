@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace korvala::kvrtool {
 
 enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
 
 void printError(const QString& text);
+void printError(const std::string& text);
 
 struct Request {
     QString path;                 // the database file

@@ -20,7 +20,7 @@ ExitCode readCommand(const Request& request) {
     image.syncOptions.bits = *areas;
     if (const ExitCode result = runBatch(request.port, image, false); result != Success) return result;
     if (const auto saved = saveDatabaseFile(request.path, image); !saved.ok()) {
-        printError(QString::fromStdString(saved.error()));
+        printError(saved.error());
         return Failure;
     }
     std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(request.path));

@@ -11,10 +11,8 @@ namespace korvala::kvrtool {
 
 ExitCode showCommand(const Request& request) {
     DatabaseImage image = zeroImage();
-    if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok()) {
-        printError(QString::fromStdString(loaded.error()));
-        return Failure;
-    }
+    if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok())
+        return printError(loaded.error()), Failure;
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QByteArray out =
         request.json ? QJsonDocument(databaseReportJson(image, today)).toJson(QJsonDocument::Indented)

@@ -5,9 +5,9 @@
 #include "database/image.h"
 #include "database/slots.h"
 #include "pigeons/ringnumber.h"
+#include "ui/slotlistpage.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -19,8 +19,7 @@ namespace korvala {
 
 class UserDialogs;
 
-class PigeonPage : public QWidget {
-    Q_OBJECT
+class PigeonPage : public SlotListPage {
 public:
     // `today` gives today's date in the system's short date format.
     PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
@@ -32,23 +31,19 @@ public:
     void ListBox1Click();
     void FlatComboBox6Change();
     void FlatButton15Click(); // "Wprowadź dane"
-    void FlatButton2Click();  // "Usuń gołębia"
-    void FlatButton3Click();  // "Przesuń w górę"
-    void FlatButton4Click();  // "Przesuń w dół"
-    void FlatButton5Click();  // "Zapisz do bufora"
-    void FlatButton6Click();  // "Wstaw z bufora"
+    // "Usuń gołębia" (FlatButton2), "Przesuń w górę" (3), "Przesuń w dół" (4), "Zapisz do
+    // bufora" (5) and "Wstaw z bufora" (6) run runSlotOperation.
 
 private:
-    using Commands = SlotCommands<PigeonRecord, kPigeonSlots>;
-    void run(Commands::Operation operation);
-    void showSlot(int slot);
+    void refreshFromImage() override { Odswierz_wyswietlanie_spisu(image_); }
+    void loadSelectedSlot() override { ListBox1Click(); }
     void applyRingEdits(const RingEdits& edits);
 
     std::unique_ptr<Ui::PigeonPage> ui;
     DatabaseImage& image_;
     UserDialogs& dialogs_;
     std::function<QString()> today_;
-    Commands commands_; // its buffer is the PigeonBuffer
+    SlotCommands<PigeonRecord, kPigeonSlots> commands_; // its buffer is the PigeonBuffer
 };
 
 } // namespace korvala

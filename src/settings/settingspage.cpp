@@ -20,6 +20,7 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
     ui->setupUi(this);
     limitTypingAsDesigned(*this);
+    ui->FlatComboBox1->addItems(qList(kPrinterTypes));
     ui->FlatComboBox1->setCurrentIndex(0);
     // textEdited, activated and clicked come from the user only, never from the refresh.
     connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::FlatComboBox1Change);

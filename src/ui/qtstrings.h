@@ -2,12 +2,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace korvala {
 
 inline QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A table of the core (templates, colours, printer types) as the items of a box.
+template <typename Table> QStringList qList(const Table& texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
 }
 
 } // namespace korvala

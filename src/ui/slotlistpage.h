@@ -1,0 +1,53 @@
+// What the two list pages share: one line per slot; a refresh that selects slot 0 and
+// loads it into the editing fields; a click on a line, even the one already selected,
+// that loads its slot; and the whole-record buttons, after which the page shows its slot
+// again.
+#pragma once
+
+#include "database/slots.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QListWidget;
+
+namespace korvala {
+
+class SlotListPage : public QWidget {
+public:
+    // One of the whole-record buttons, on the selected slot.
+    void runSlotOperation(SlotOperation operation);
+
+protected:
+    using Apply = std::function<std::optional<std::size_t>(SlotOperation, std::size_t)>;
+
+    explicit SlotListPage(QWidget* parent) : QWidget(parent) {}
+
+    // Once the page's form is set up: its list, its five buttons in the order of
+    // SlotOperation, and what they do to its table.
+    void bindSlots(QListWidget& list, const std::array<QAbstractButton*, 5>& buttons, Apply apply);
+
+    // Shows the lines, selects slot 0 and loads it.
+    void showLines(const QStringList& lines);
+    // The selected slot, or -1.
+    int selectedSlot() const;
+
+    // The page refreshed from the image, as its refresh operation does.
+    virtual void refreshFromImage() = 0;
+    // The selected slot into the editing fields.
+    virtual void loadSelectedSlot() = 0;
+
+    // After a change of a slot: refreshes, then selects and loads the slot.
+    void showSlot(int slot);
+
+private:
+    QListWidget* list_ = nullptr;
+    Apply apply_;
+};
+
+} // namespace korvala
