@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-./scripts/install-deps.sh
+./scripts/install-deps.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALA_FUZZ=ON -DKORVALA_GUI=OFF \
     > /dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_database fuzz_link fuzz_portconfig fuzz_clock

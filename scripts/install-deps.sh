@@ -3,8 +3,11 @@
 # when it is not there yet.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core "$@")
+# Building and running; the tests and their tools; the checks of an installation.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation
+          fonts-dejavu-core
+          libgtest-dev
+          desktop-file-utils appstream man-db groff-base dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

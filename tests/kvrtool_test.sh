@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 serve sample --sample
 "$bin/kvrtool" read --port "$device" "$work/read.kvr" 2> "$work/read.log" || fail "read: $(cat "$work/read.log")"
 [ "$(stat -c %s "$work/read.kvr")" -eq 10276 ] || fail "file size"
+grep -q "^Spis gołębi 500/500$" "$work/read.log" || fail "progress names the area: $(cat "$work/read.log")"
 "$bin/kvrtool" show "$work/read.kvr" > "$work/show.txt"
 grep -q "Imię i nazwisko: Jan Kowalski" "$work/show.txt" || fail "breeder"
 grep -q "^000: PL-12-24-123456$" "$work/show.txt" || fail "pigeons"
@@ -71,4 +72,12 @@ if [ "$(id -u)" -eq 0 ] && mkdir "$work/small" && mount -t tmpfs -o size=16k tmp
     ! grep -q "Zapisano" "$work/full.log" || fail "a failed save said Zapisano"
     [ "$same" -eq 0 ] || fail "the good file was changed"
 fi
+# The command-line conventions of all three programs.
+for program in kvrtool korvala-clock pckorvala; do
+    "$bin/$program" --help > "$work/help.txt" || fail "$program --help"
+    grep -q "Sposób użycia" "$work/help.txt" || fail "$program --help is not in Polish"
+    ! grep -q "Displays" "$work/help.txt" || fail "$program --help has English text"
+    status=0; "$bin/$program" --no-such-option > /dev/null 2> "$work/usage.log" || status=$?
+    [ "$status" -eq 2 ] && grep -q "no-such-option" "$work/usage.log" || fail "$program: a wrong option gave $status"
+done
 echo "1 passed, 0 failed"

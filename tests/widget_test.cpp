@@ -399,3 +399,30 @@ TEST_F(Window, BreederFieldsLookReadOnly) {
 
 } // namespace
 } // namespace korvala
+
+namespace korvala {
+namespace {
+
+TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    const QString path = userPortConfigPath();
+    EXPECT_EQ(path, dir.filePath("config/pckorvala/port.cfg"));
+    startWithClock();
+    window.reset();
+    window = std::make_unique<TForm1>(dialogs, TForm1::Options{path, [] { return kToday; }, 300ms, {}});
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("config/pckorvala")));
+    window->Komunikacja1Click();
+    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    ports->addItem(QString::fromStdString(clock->devicePath()));
+    window->form2().ComComboBox1Change(ports->count() - 1);
+    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_TRUE(QFileInfo::exists(path)); // the folder is made when the settings are first stored
+    window.reset();
+    window = std::make_unique<TForm1>(dialogs, TForm1::Options{path, [] { return kToday; }, 300ms, {}});
+    EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
+}
+
+} // namespace
+} // namespace korvala

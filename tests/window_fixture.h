@@ -5,6 +5,7 @@
 #include "app/aboutdialog.h"
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
+#include "app/userpaths.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
 #include "database/databasefile.h"

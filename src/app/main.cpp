@@ -1,25 +1,103 @@
 // pckorvala: the PC companion program of the Korvala pigeon-racing clock.
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
+#include "app/userpaths.h"
+#include "ui/translations.h"
 #include "ui/userdialogs.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdio>
 #include <exception>
+#include <optional>
+
+namespace {
+
+// The id under which the desktop entry, the icon and the metainfo are installed.
+const QString kDesktopId = QStringLiteral("pl.korvala.PCKorvala");
+
+struct CommandLine {
+    bool userConfig = false;
+    QString database;
+};
+
+// Reads the command line before any window exists, so that --help and --version work
+// without a display. Nothing when the program is to end with `exitCode`.
+std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode) {
+    QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pckorvala"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
+    korvala::installPolishTranslations(probe);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Program do odczytu, edycji i zapisu danych zegara gołębiego "
+                       "Korvala."));
+    // Qt's own help and version options describe themselves in English.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Wyświetla ten opis i kończy pracę."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Wyświetla numer wersji i kończy pracę."));
+    parser.addOptions({help, version});
+    const QCommandLineOption userConfig(
+        QStringLiteral("user-config"),
+        QStringLiteral("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
+                       "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
+    parser.addOption(userConfig);
+    parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("baza danych (.kvr) do otwarcia"),
+                                 QStringLiteral("[plik.kvr]"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(parser.errorText()));
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QString text = parser.isSet(help)
+                                 ? parser.helpText()
+                                 : QStringLiteral("pckorvala %1\n").arg(QStringLiteral(KORVALA_VERSION));
+        std::fputs(qUtf8Printable(text), stdout);
+        exitCode = 0;
+        return std::nullopt;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "pckorvala: podaj najwyżej jeden plik bazy danych.\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return CommandLine{parser.isSet(userConfig), parser.positionalArguments().value(0)};
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto commandLine = readCommandLine(argc, argv, exitCode);
+    if (!commandLine) return exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(korvala::kApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pckorvala.png")));
     korvala::applyProgramStyle(app);
     try {
         korvala::QtUserDialogs dialogs;
+        // Installed from a package, the settings live in the user's configuration folder;
+        // run from a folder, they are that folder's own "port.cfg".
+        QString portConfig = QStringLiteral("port.cfg");
+        if (commandLine->userConfig) {
+            portConfig = korvala::userPortConfigPath();
+            dialogs.setStartFolder(korvala::userDocumentsFolder());
+        }
         korvala::TForm1 window(
-            dialogs, {QStringLiteral("port.cfg"),
+            dialogs, {portConfig,
                       [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
-                      korvala::TransferEngine::kReplyTimeout, QApplication::arguments().value(1)});
+                      korvala::TransferEngine::kReplyTimeout, commandLine->database});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

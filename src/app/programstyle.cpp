@@ -1,11 +1,10 @@
 #include "app/programstyle.h"
 
+#include "ui/translations.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace korvala {
 
@@ -14,11 +13,7 @@ void applyProgramStyle(QApplication& app) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     app.setFont(font);
-    // The toolkit's own texts (file dialogs, Yes and No) speak Polish like the rest.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    installPolishTranslations(app);
 }
 
 } // namespace korvala

@@ -2,7 +2,9 @@
 
 #include "database/fileio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace korvala {
 
@@ -41,6 +43,8 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
         existing.assign(file.value().begin(), file.value().end());
     }
     const std::string text = storePortConfig(existing, settings);
+    // The user's configuration folder is made when the settings are first stored.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return failure("nie można utworzyć folderu");
     const auto saved = writeFileSafely(
         nativePath(path), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!saved.ok()) return failure(saved.error());

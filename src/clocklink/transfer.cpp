@@ -109,6 +109,7 @@ void TransferEngine::beginRead(Area area) {
     writing_ = false;
     exchange_ = 0;
     staging_.assign(clockmap::regionOf(area).size, 0);
+    owner_.areaStarted(area, false);
     progress(plan().progressMaximum);
     sendExchange();
 }
@@ -117,6 +118,7 @@ void TransferEngine::beginWrite(Area area) {
     area_ = area;
     writing_ = true;
     exchange_ = 0;
+    owner_.areaStarted(area, true);
     progress(plan().progressMaximum);
     sendExchange();
 }
@@ -195,7 +197,8 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
     if (!writing_) {
         const std::size_t region = clockmap::regionOf(area_).offset;
         for (const clockmap::Placement& p : e.placements)
-            std::copy_n(payload.begin() + p.payload, p.count, staging_.begin() + (p.image - region));
+            std::copy_n(payload.begin() + p.payload, p.count,
+                        staging_.begin() + static_cast<std::ptrdiff_t>(p.image - region));
     }
     if (e.progress != 0) owner_.setProgressPosition(e.progress);
     if (++exchange_ < plan().exchanges.size()) return sendExchange();
@@ -208,7 +211,8 @@ void TransferEngine::completeArea() {
         return complete(messages::areaWritten(area_));
     }
     state_.readDone = readDoneOf(area_);
-    std::ranges::copy(staging_, image_.bytes().begin() + clockmap::regionOf(area_).offset);
+    std::ranges::copy(staging_,
+                      image_.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
     if (batchReading_) batchAreasRead_.push_back(area_);
     owner_.areaReplaced(area_);
     complete(messages::areaRead(area_));

@@ -19,6 +19,8 @@ namespace korvala {
 class TransferOwner {
 public:
     virtual ~TransferOwner() = default;
+    // An area begins to travel, read or written; the progress maximum follows.
+    virtual void areaStarted(Area /*area*/, bool /*writing*/) {}
     virtual void setProgressMaximum(int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
     // A region of the image has been replaced by what was read from the clock.

@@ -190,9 +190,10 @@ ClockDevice ClockDevice::sample() {
 }
 
 std::vector<Byte> ClockDevice::serialize() const {
-    std::vector<Byte> out(kFileMagic, kFileMagic + kMagicSize);
-    out.insert(out.end(), external_.begin(), external_.end());
-    out.insert(out.end(), internal_.begin(), internal_.end());
+    std::vector<Byte> out(kMagicSize + external_.size() + internal_.size());
+    std::memcpy(out.data(), kFileMagic, kMagicSize);
+    std::ranges::copy(external_, out.begin() + kMagicSize);
+    std::ranges::copy(internal_, out.begin() + static_cast<std::ptrdiff_t>(kMagicSize + external_.size()));
     return out;
 }
 

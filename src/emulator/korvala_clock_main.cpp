@@ -2,6 +2,7 @@
 // without hardware and for testing it against a real serial line.
 #include "database/fileio.h"
 #include "emulator/ptyclock.h"
+#include "version.h"
 
 #include <csignal>
 #include <cstdio>
@@ -20,20 +21,23 @@ void onSignal(int) {
     if (servingClock != nullptr) servingClock->stop();
 }
 
-void usage() {
-    std::cerr << "Użycie: korvala-clock [opcje]\n"
-                 "  --sample                 zegar z przykładowymi danymi\n"
-                 "  --memory PLIK            pamięć zegara z pliku (i zapis do niego na końcu)\n"
-                 "  --link ŚCIEŻKA           dowiązanie do urządzenia pseudo-terminala\n"
-                 "  --rings-assigned         obrączki przyporządkowane\n"
-                 "  --flight-in-progress     trwa lot\n"
-                 "  --line-time              tempo odpowiedzi jak przy 38400 bodów\n"
-                 "  --pieces                 odpowiedzi w kawałkach\n"
-                 "  --silent-from N          od odpowiedzi N zegar milczy\n"
-                 "  --bad-crc N              odpowiedź N z błędnym CRC\n"
-                 "  --stray-byte N           zbędny bajt przed odpowiedzią N\n"
-                 "  --wrong-kind N           odpowiedź N niewłaściwego rodzaju\n"
-                 "  --vanish-after N         zegar znika po N odpowiedziach\n";
+void usage(std::ostream& out) {
+    out << "Sposób użycia: korvala-clock [opcje]\n"
+           "Emulowany zegar gołębi Korvala na pseudo-terminalu; wypisuje ścieżkę urządzenia.\n\n"
+           "  -h, --help               wyświetla ten opis i kończy pracę\n"
+           "  -v, --version            wyświetla numer wersji i kończy pracę\n"
+           "  --sample                 zegar z przykładowymi danymi\n"
+           "  --memory PLIK            pamięć zegara z pliku (i zapis do niego na końcu)\n"
+           "  --link ŚCIEŻKA           dowiązanie do urządzenia pseudo-terminala\n"
+           "  --rings-assigned         obrączki przyporządkowane\n"
+           "  --flight-in-progress     trwa lot\n"
+           "  --line-time              tempo odpowiedzi jak przy 38400 bodów\n"
+           "  --pieces                 odpowiedzi w kawałkach\n"
+           "  --silent-from N          od odpowiedzi N zegar milczy\n"
+           "  --bad-crc N              odpowiedź N z błędnym CRC\n"
+           "  --stray-byte N           zbędny bajt przed odpowiedzią N\n"
+           "  --wrong-kind N           odpowiedź N niewłaściwego rodzaju\n"
+           "  --vanish-after N         zegar znika po N odpowiedziach\n";
 }
 
 // The memory file as it stands, nothing when there is none yet; exits on a bad file.
@@ -66,6 +70,14 @@ int main(int argc, char** argv) {
             return std::stoi(argv[++i]);
         };
         try {
+            if (arg == "--help" || arg == "-h") {
+                usage(std::cout);
+                return 0;
+            }
+            if (arg == "--version" || arg == "-v") {
+                std::cout << "korvala-clock " << KORVALA_VERSION << "\n";
+                return 0;
+            }
             if (arg == "--sample")
                 sample = true;
             else if (arg == "--memory" && i + 1 < argc)
@@ -91,11 +103,11 @@ int main(int argc, char** argv) {
             else if (arg == "--vanish-after")
                 line.vanishAfterReplies = number();
             else {
-                usage();
+                std::cerr << "korvala-clock: nieznana opcja „" << arg << "” (korvala-clock --help).\n";
                 return 2;
             }
         } catch (const std::exception&) {
-            usage();
+            std::cerr << "korvala-clock: opcja „" << arg << "” wymaga liczby (korvala-clock --help).\n";
             return 2;
         }
     }

@@ -15,11 +15,14 @@ namespace {
 // Reports the engine's progress on standard error and remembers how the transfer ended.
 class ConsoleOwner : public TransferOwner {
 public:
+    void areaStarted(Area area, bool) override { title_ = areaTitle(area); }
     void setProgressMaximum(int maximum) override { maximum_ = maximum; }
     // A terminal sees the count move; a log gets one line per completed area.
     void setProgressPosition(int position) override {
-        if (interactive_) std::fprintf(stderr, "\r%d/%d   ", position, maximum_);
-        if (position == maximum_) std::fprintf(stderr, interactive_ ? "\n" : "%d/%d\n", position, maximum_);
+        if (interactive_) std::fprintf(stderr, "\r%s %d/%d   ", title_, position, maximum_);
+        if (position == maximum_)
+            interactive_ ? std::fputc('\n', stderr)
+                         : std::fprintf(stderr, "%s %d/%d\n", title_, position, maximum_);
     }
     void areaReplaced(Area) override {}
     void showMessage(const std::string& text) override {
@@ -38,6 +41,11 @@ private:
         printError(text);
         failed = true;
     }
+    static const char* areaTitle(Area area) {
+        constexpr const char* kTitles[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"};
+        return kTitles[static_cast<int>(area)];
+    }
+    const char* title_ = "";
     int maximum_ = 0;
     bool interactive_ = ::isatty(::fileno(stderr)) != 0;
 };

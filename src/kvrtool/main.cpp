@@ -3,13 +3,19 @@
 // shows what a database holds.
 #include "kvrtool/commands.h"
 
+#include "ui/translations.h"
+#include "version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     using namespace korvala::kvrtool;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvrtool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
+    korvala::installPolishTranslations(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -17,7 +23,11 @@ int main(int argc, char** argv) {
                        "  kvrtool read --port URZĄDZENIE [--areas OBSZARY] WYJŚCIE.kvr\n"
                        "  kvrtool write --port URZĄDZENIE [--areas OBSZARY] WEJŚCIE.kvr\n"
                        "  kvrtool show [--json] PLIK.kvr"));
-    parser.addHelpOption();
+    // Qt's own help and version options describe themselves in English.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Wyświetla ten opis i kończy pracę."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Wyświetla numer wersji i kończy pracę."));
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn)."),
                                         QStringLiteral("URZĄDZENIE"));
@@ -27,10 +37,21 @@ int main(int argc, char** argv) {
                        "zapisuje te, które zapisał w pliku odczyt (read)."),
         QStringLiteral("OBSZARY"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik jako obiekt JSON."));
-    parser.addOptions({portOption, areasOption, jsonOption});
+    parser.addOptions({helpOption, versionOption, portOption, areasOption, jsonOption});
     parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("read, write albo show"));
     parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("plik bazy danych (.kvr)"));
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printError(parser.errorText());
+        return Usage;
+    }
+    if (parser.isSet(helpOption)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return Success;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("kvrtool %s\n", KORVALA_VERSION);
+        return Success;
+    }
 
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2) {

@@ -19,14 +19,14 @@ bool QtUserDialogs::warningYesNo(const QString& text) {
 }
 
 QString QtUserDialogs::openFileName(const QString& filter) {
-    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), QString(), filter);
+    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), startFolder_, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("kvr"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), QString(), filter);
+    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), startFolder_, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

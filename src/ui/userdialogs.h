@@ -38,6 +38,8 @@ class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Where the file dialogs open; empty: the current folder.
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool warningYesNo(const QString& text) override;
@@ -46,6 +48,7 @@ public:
 
 private:
     QWidget* parent_;
+    QString startFolder_;
 };
 
 } // namespace korvala

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds PCKorvala as a user would (Release, no tests), installs it into a scratch
+# DESTDIR and checks what was installed: each program answers --version, the desktop
+# entry and the AppStream metadata pass their validators, every manual page renders
+# without a warning. Then builds the Debian package from the same tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+build=build-release
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+cmake --build "$build" -j "$jobs"
+DESTDIR="$root" cmake --install "$build" > /dev/null
+
+version=$(sed -n 's/^project(PCKorvala VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+for program in pckorvala kvrtool korvala-clock; do
+    [ -x "$root/usr/bin/$program" ] || fail "$program is not installed"
+    [ "$("$root/usr/bin/$program" --version)" = "$program $version" ] || fail "$program --version"
+done
+desktop-file-validate "$root"/usr/share/applications/pl.korvala.PCKorvala.desktop || fail "desktop entry"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/pl.korvala.PCKorvala.metainfo.xml > /dev/null ||
+    fail "metainfo"
+grep -q 'pattern="\*.kvr"' "$root"/usr/share/mime/packages/pl.korvala.PCKorvala.xml || fail "mime type"
+for size in 48x48 128x128 256x256 scalable; do
+    ls "$root"/usr/share/icons/hicolor/$size/apps/pl.korvala.PCKorvala.* > /dev/null || fail "icon $size"
+done
+for page in pckorvala kvrtool korvala-clock; do
+    file="$root/usr/share/man/man1/$page.1.gz"
+    [ -f "$file" ] || fail "manual page $page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+(cd "$build" && cpack -G DEB > /dev/null)
+deb=$(ls "$build"/pckorvala_"$version"_*.deb)
+contents=$(dpkg-deb -c "$deb")
+grep -q " ./usr/bin/pckorvala$" <<< "$contents" || fail "the package lacks the program"
+echo "install: 1 passed, 0 failed"

@@ -1,0 +1,16 @@
+#include "app/userpaths.h"
+
+#include <QStandardPaths>
+
+namespace korvala {
+
+QString userPortConfigPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pckorvala/port.cfg");
+}
+
+QString userDocumentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace korvala

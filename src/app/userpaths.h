@@ -1,0 +1,14 @@
+// Where an installed program keeps its settings and where its file dialogs start: the
+// user's own folders, as the desktop's conventions name them.
+#pragma once
+
+#include <QString>
+
+namespace korvala {
+
+// "port.cfg" in the user's configuration folder (~/.config/pckorvala/port.cfg).
+QString userPortConfigPath();
+// The user's documents folder.
+QString userDocumentsFolder();
+
+} // namespace korvala
