@@ -72,6 +72,22 @@ if [ "$(id -u)" -eq 0 ] && mkdir "$work/small" && mount -t tmpfs -o size=16k tmp
     ! grep -q "Zapisano" "$work/full.log" || fail "a failed save said Zapisano"
     [ "$same" -eq 0 ] || fail "the good file was changed"
 fi
+# Finding the clock: a silent port and a missing one are passed over with their reasons.
+serve silent --silent-from 1
+silent=$device
+"$bin/kvrtool" detect --port "$silent" --port /dev/ttyKorvalaNone --port "$flying" > "$work/found.txt" 2> "$work/detect.log" ||
+    fail "detect: $(cat "$work/detect.log")"
+[ "$(cat "$work/found.txt")" = "$flying" ] || fail "detect found $(cat "$work/found.txt")"
+grep -q "$silent: nic nie odpowiada" "$work/detect.log" || fail "silent port not named: $(cat "$work/detect.log")"
+grep -q "ttyKorvalaNone: Nie można otworzyć" "$work/detect.log" || fail "missing port not named"
+"$bin/kvrtool" ports --json > "$work/ports.json" || fail "ports --json"
+python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), list)' "$work/ports.json" || fail "ports json"
+
+# The line's log of a read: one line each way per exchange.
+"$bin/kvrtool" read --port "$flying" --areas settings --log "$work/line.log" "$work/s.kvr" 2> /dev/null || fail "read --log"
+[ "$(grep -c ' -> ' "$work/line.log")" -eq 15 ] && [ "$(grep -c ' <- ' "$work/line.log")" -eq 15 ] ||
+    fail "log of a read: $(cat "$work/line.log")"
+
 # The command-line conventions of all three programs.
 for program in kvrtool korvala-clock pckorvala; do
     "$bin/$program" --help > "$work/help.txt" || fail "$program --help"

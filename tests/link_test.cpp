@@ -1,5 +1,6 @@
 // The program's serial port code against the emulated clock over a real pseudo-terminal:
 // every transfer, then every transfer under every fault of the line.
+#include "clocklink/clockprobe.h"
 #include "clocklink/seriallink.h"
 #include "clocklink/transfermessages.h"
 #include "emulator/ptyclock.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace korvala {
 namespace {
@@ -364,6 +366,117 @@ TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
     EXPECT_TRUE(QString::fromStdString(missing.error())
                     .startsWith("Nie można otworzyć portu ttyKorvalaNoSuchDevice: nie ma takiego urządzenia"))
         << missing.error();
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- Finding the clock, and the line's log ----------------------------------------------
+
+TEST(ClockProbeTest, FindsTheClockAmongSilentAndUnopenablePortsSendingOnlyOneRead) {
+    PtyClock silent(ClockDevice::sample());
+    silent.setFaults({.silentFromReply = 1});
+    silent.start();
+    PtyClock first(ClockDevice::sample());
+    first.start();
+    PtyClock second(ClockDevice::sample());
+    second.start();
+    ClockProbe probe(kTestTimeout);
+    std::vector<ProbeResult> results;
+    QString found = QStringLiteral("-");
+    QObject::connect(&probe, &ClockProbe::portTried, [&](const ProbeResult& r) { results.push_back(r); });
+    QObject::connect(&probe, &ClockProbe::finished, [&](const QString& port) { found = port; });
+    const QString missing = QStringLiteral("/dev/ttyKorvalaNoSuchDevice");
+    probe.start({QString::fromStdString(silent.devicePath()), missing,
+                 QString::fromStdString(first.devicePath()), QString::fromStdString(second.devicePath())});
+    ASSERT_TRUE(waitUntil([&] { return !probe.running(); }));
+    EXPECT_EQ(found.toStdString(), first.devicePath());
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].verdict, ProbeResult::Verdict::Silent);
+    EXPECT_EQ(results[1].verdict, ProbeResult::Verdict::CannotOpen);
+    EXPECT_TRUE(results[1].reason.contains("nie ma takiego urządzenia")) << results[1].reason.toStdString();
+    EXPECT_EQ(results[2].verdict, ProbeResult::Verdict::Clock);
+    silent.stop();
+    first.stop();
+    second.stop();
+    EXPECT_EQ(silent.clock().repliesSent(), 1); // one command, never answered
+    EXPECT_EQ(first.clock().repliesSent(), 1);
+    EXPECT_EQ(second.clock().repliesSent(), 0);
+    // Nothing was written into the clock that answered.
+    EXPECT_TRUE(std::ranges::equal(first.clock().memory(Memory::External),
+                                   ClockDevice::sample().memory(Memory::External)));
+}
+
+TEST(ClockProbeTest, NoClockIsReportedAndTheSearchCanBeCancelled) {
+    PtyClock silent(ClockDevice::sample());
+    silent.setFaults({.silentFromReply = 1});
+    silent.start();
+    ClockProbe probe(kTestTimeout);
+    QString found = QStringLiteral("-");
+    QObject::connect(&probe, &ClockProbe::finished, [&](const QString& port) { found = port; });
+    probe.start({QString::fromStdString(silent.devicePath())});
+    ASSERT_TRUE(waitUntil([&] { return !probe.running(); }));
+    EXPECT_TRUE(found.isEmpty());
+    probe.start({QString::fromStdString(silent.devicePath()), QString::fromStdString(silent.devicePath())});
+    probe.cancel();
+    EXPECT_FALSE(probe.running());
+}
+
+// Parses the bytes of a "->" line of the log back into the frame that was sent.
+std::vector<Byte> frameOf(const std::string& line) {
+    std::vector<Byte> bytes;
+    const std::size_t from = line.find("->") + 3, to = line.find(" |");
+    std::istringstream hex(line.substr(from, to - from));
+    unsigned value = 0;
+    while (hex >> std::hex >> value)
+        bytes.push_back(static_cast<Byte>(value));
+    return bytes;
+}
+
+TEST(LineLogTest, AFullReadLogsEveryFrameBothWaysAndEachCommandDecodes) {
+    PtySession session;
+    ASSERT_TRUE(session.runToEnd(kTransfers[7]));
+    std::vector<std::string> sent, received;
+    for (const std::string& line : session.link.log().lines()) {
+        if (line.find(" -> ") != std::string::npos) sent.push_back(line);
+        if (line.find(" <- ") != std::string::npos) received.push_back(line);
+    }
+    ASSERT_EQ(sent.size(), 555u);
+    EXPECT_EQ(received.size(), 555u);
+    // The commands are the memory map's exchanges, in order.
+    std::vector<clockmap::Exchange> expected;
+    for (const Area area : {Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings})
+        for (const auto& e : clockmap::readPlan(area).exchanges)
+            expected.push_back(e);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const auto command = decodeCommand(frameOf(sent[i]));
+        ASSERT_TRUE(command) << sent[i];
+        EXPECT_EQ(command->address, expected[i].address) << sent[i];
+        EXPECT_EQ(command->length, expected[i].length) << sent[i];
+        EXPECT_NE(sent[i].find(describeCommand(frameOf(sent[i]))), std::string::npos);
+        EXPECT_NE(received[i].find("odpowiedź z danymi przyjęta"), std::string::npos) << received[i];
+    }
+    EXPECT_EQ(sent.front().substr(2, 1), ":"); // starts with the time
+    EXPECT_EQ(sent.front().substr(8, 1), ".");
+}
+
+TEST(LineLogTest, ATimeOutAndARefusedReplyHaveTheirLines) {
+    PtySession session({}, {.badCrcReply = 3});
+    ASSERT_TRUE(session.runToEnd(kTransfers[0]));
+    const std::string text = session.link.log().text();
+    EXPECT_NE(text.find("odrzucona: zła suma kontrolna (CRC)"), std::string::npos) << text;
+    EXPECT_NE(text.find("brak odpowiedzi w wyznaczonym czasie"), std::string::npos) << text;
+}
+
+TEST(LineLogTest, KeepsOnlyTheLastLines) {
+    LineLog log(3);
+    for (int i = 0; i < 5; ++i)
+        log.lineEvent("zdarzenie " + std::to_string(i));
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_NE(log.lines().front().find("zdarzenie 2"), std::string::npos);
 }
 
 } // namespace

@@ -426,3 +426,48 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
 
 } // namespace
 } // namespace korvala
+
+namespace korvala {
+namespace {
+
+TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
+    ClockDevice quiet = ClockDevice::sample();
+    startWithClock(quiet);
+    clock->setFaults({.silentFromReply = 1}); // the configured port answers nothing
+    PtyClock real(ClockDevice::sample());
+    real.start();
+    window->Komunikacja1Click();
+    TForm2& form = window->form2();
+    QComboBox* ports = form.findChild<QComboBox*>("ComComboBox1");
+    const QString realPath = QString::fromStdString(real.devicePath());
+    ports->addItem(realPath, realPath); // as if the system listed it
+    EXPECT_EQ(ports->itemData(0).toString().toStdString(),
+              clock->devicePath()); // the port in use comes first
+    QTest::mouseClick(form.findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
+    EXPECT_EQ(form.findChild<QPushButton*>("DetectButton")->text(), "Przerwij");
+    EXPECT_FALSE(form.findChild<QPushButton*>("Button1")->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !form.probe().running(); }));
+    EXPECT_EQ(ports->currentData().toString(), realPath);
+    EXPECT_EQ(window->clockLink().settings().port, real.devicePath());
+    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(form.findChild<QLabel*>("DetectStatus")->text().contains(realPath));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    runTransfer(&TForm1::Ustawienia2Click);
+    EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
+}
+
+TEST_F(Window, TheLinesLogIsSavedFromThePomocMenu) {
+    startWithClock();
+    runTransfer(&TForm1::Ustawienia2Click);
+    dialogs.paths.push_back(dir.filePath("dziennik.txt"));
+    window->ZapiszDziennik1Click();
+    QFile log(dir.filePath("dziennik.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count(" -> "), 4);
+    EXPECT_EQ(text.count(" <- "), 4);
+    EXPECT_TRUE(text.contains("odczyt, pamięć wewnętrzna, adres 1083, 18 bajtów")) << text.toStdString();
+}
+
+} // namespace
+} // namespace korvala

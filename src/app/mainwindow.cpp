@@ -6,12 +6,15 @@
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
 #include "database/databasefile.h"
+#include "database/fileio.h"
 #include "flights/flightpage.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
+#include "ui/qtstrings.h"
 #include "ui/userdialogs.h"
 #include "ui_mainwindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -101,6 +104,7 @@ void TForm1::connectCommands() {
         {ui->Komunikacja1, &TForm1::Komunikacja1Click},
         {ui->Synchronizacja2, &TForm1::Synchronizacja2Click},
         {ui->Oprogramie1, &TForm1::Oprogramie1Click},
+        {ui->ZapiszDziennik1, &TForm1::ZapiszDziennik1Click},
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
@@ -196,6 +200,18 @@ void TForm1::Komunikacja1Click() {
 
 void TForm1::Synchronizacja2Click() {
     form3_->showOptions();
+}
+
+void TForm1::ZapiszDziennik1Click() {
+    const QString path =
+        dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty()) return;
+    const std::string text = link_.log().text();
+    const auto saved =
+        writeFileSafely(QFile::encodeName(path).toStdString(),
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!saved.ok())
+        dialogs_.error(QStringLiteral("Nie można zapisać dziennika „%1”: %2.").arg(path, q(saved.error())));
 }
 
 void TForm1::Oprogramie1Click() {

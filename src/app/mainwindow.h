@@ -73,6 +73,8 @@ public:
     void Komunikacja1Click();
     void Synchronizacja2Click();
     void Oprogramie1Click();
+    // Saves the traffic of the last transfers, for whoever helps with a clock that does not answer.
+    void ZapiszDziennik1Click();
 
 private:
     void FormCreate();

@@ -19,6 +19,7 @@ Outcome<> ExchangeLine::transmit(std::span<const Byte> frame, std::size_t replyL
     deadline_ = now_() + replyTimeout_;
     replyLength_ = replyLength;
     unsettled_ = false;
+    if (observer_) observer_->frameSent(frame);
     return port_.write(frame);
 }
 
@@ -43,6 +44,10 @@ bool ExchangeLine::quiet() const {
     return !unsettled_ || now_() >= lastActivity_ + settleTime_;
 }
 
+void ExchangeLine::note(const std::string& text) {
+    if (observer_) observer_->lineEvent(text);
+}
+
 void ExchangeLine::discardWaitingBytes() {
     std::array<Byte, 256> scratch{};
     bool any = false;
@@ -50,6 +55,9 @@ void ExchangeLine::discardWaitingBytes() {
         const auto taken = port_.read(scratch);
         if (!taken.ok() || taken.value() == 0) break; // the line's own error reaches the user elsewhere
         any = true;
+        if (observer_)
+            observer_->frameReceived(std::span<const Byte>(scratch.data(), taken.value()),
+                                     "bajty, na które nic nie czeka, odrzucone");
     }
     if (any) lastActivity_ = now_();
 }
@@ -66,6 +74,7 @@ Outcome<std::optional<ExchangeLine::Reply>> ExchangeLine::receive() {
     const auto taken = port_.read(reply);
     if (!taken.ok()) return Outcome<std::optional<Reply>>::failure(taken.error());
     if (taken.value() != replyLength_) return std::optional<Reply>();
+    if (observer_) observer_->frameReceived(reply, replyVerdict(reply, replyLength_ == kAcknowledgementSize));
     if (replyLength_ == kAcknowledgementSize)
         return acceptAcknowledgement(reply) ? std::optional<Reply>(Reply{}) : std::optional<Reply>();
     if (const auto payload = acceptDataReply(reply)) return std::optional<Reply>(Reply{*payload});

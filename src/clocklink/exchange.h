@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clocklink/clockport.h"
+#include "clocklink/linelog.h"
 #include "clocklink/memorymap.h"
 
 #include <array>
@@ -45,6 +46,12 @@ public:
     bool quiet() const;
     Outcome<> clear() { return port_.clear(); }
 
+    // Everything that crosses the line is told to the observer, when there is one.
+    void setObserver(LineObserver* observer) { observer_ = observer; }
+    void note(const std::string& text);
+    // How many bytes wait unread (a reply of the wrong length, noise).
+    std::size_t bytesWaiting() { return port_.bytesWaiting(); }
+
 private:
     Outcome<> transmit(std::span<const Byte> frame, std::size_t replyLength);
     void discardWaitingBytes();
@@ -60,6 +67,7 @@ private:
     TimePoint lastActivity_{};
     std::array<Byte, 29> receiveBuffer_{};
     std::mt19937 random_;
+    LineObserver* observer_ = nullptr;
 };
 
 } // namespace korvala

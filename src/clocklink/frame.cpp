@@ -120,6 +120,24 @@ bool acceptAcknowledgement(std::span<const Byte> reply) {
            reply[1] == kAcknowledgementKind;
 }
 
+std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement) {
+    if (reply.size() < 2 || reply[0] != kReplyHeader) return "odrzucona: zły nagłówek";
+    if (acknowledgement)
+        return acceptAcknowledgement(reply) ? "potwierdzenie zapisu przyjęte"
+                                            : "odrzucona: to nie potwierdzenie zapisu";
+    if (reply[1] != kDataReplyKind) return "odrzucona: to nie odpowiedź z danymi";
+    std::vector<Byte> copy(reply.begin(), reply.end());
+    return acceptDataReply(copy) ? "odpowiedź z danymi przyjęta" : "odrzucona: zła suma kontrolna (CRC)";
+}
+
+std::string describeCommand(std::span<const Byte> frame) {
+    const auto command = decodeCommand(frame);
+    if (!command) return "nieczytelne polecenie";
+    return std::string(command->write ? "zapis" : "odczyt") +
+           (command->memory == Memory::External ? ", pamięć zewnętrzna" : ", pamięć wewnętrzna") +
+           ", adres " + std::to_string(command->address) + ", " + std::to_string(command->length) + " bajtów";
+}
+
 std::optional<ClockCommand> decodeCommand(std::span<const Byte> frame) {
     if (frame.size() < kReadCommandSize || frame[0] != kCommandHeader0 || frame[1] != kCommandHeader1)
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace korvala {
@@ -64,6 +65,10 @@ std::vector<Byte> buildDataReply(std::span<const Byte> payload, const Seed& seed
 std::optional<std::span<const Byte>> acceptDataReply(std::span<Byte> reply);
 bool acceptAcknowledgement(std::span<const Byte> reply);
 
+// Why a reply of the awaited length would be refused, or that it would be taken, in words
+// for the line's log. Looks at a copy: the reply itself stays as it came.
+std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement);
+
 // A command as the clock sees it after descrambling and checking it.
 struct ClockCommand {
     bool write;
@@ -76,5 +81,8 @@ struct ClockCommand {
 // Decodes a complete command frame (16 bytes for a read, 48 for a write); nothing when
 // its header, opcode, memory selector, length or CRC is wrong.
 std::optional<ClockCommand> decodeCommand(std::span<const Byte> frame);
+
+// What a command frame asks, in words: "odczyt, pamięć zewnętrzna, adres 700, 18 bajtów".
+std::string describeCommand(std::span<const Byte> frame);
 
 } // namespace korvala

@@ -5,17 +5,30 @@
 #include "ui/userdialogs.h"
 #include "ui_portdialog.h"
 
-#include <QSerialPortInfo>
+#include "clocklink/portlist.h"
+
+#include <QAbstractItemView>
 
 namespace korvala {
 
 TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), link_(link), dialogs_(dialogs),
-      configPath_(std::move(configPath)) {
+      configPath_(std::move(configPath)), probe_(link.replyTimeout()) {
     ui->setupUi(this);
     setFixedSize(size());
     connect(ui->ComComboBox1, &QComboBox::activated, this, &TForm2::ComComboBox1Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->DetectButton, &QPushButton::clicked, this, &TForm2::DetectButtonClick);
+    // A long name with its description shows whole in the open list.
+    ui->ComComboBox1->view()->setMinimumWidth(320);
+    connect(&probe_, &ClockProbe::trying, this, [this](const QString& port) {
+        ui->DetectStatus->setText(QStringLiteral("Sprawdzam %1…").arg(port));
+    });
+    connect(&probe_, &ClockProbe::portTried, this, [this](const ProbeResult& result) {
+        if (result.verdict == ProbeResult::Verdict::CannotOpen) unavailable_ << result.reason;
+        cancelled_ = result.verdict == ProbeResult::Verdict::Cancelled;
+    });
+    connect(&probe_, &ClockProbe::finished, this, &TForm2::detectionFinished);
     fillPorts();
 }
 
@@ -29,29 +42,71 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::fillPorts() {
-    QStringList names;
+    ui->ComComboBox1->clear();
+    const QString current = QString::fromStdString(link_.settings().port);
 #ifdef _WIN32
     for (int n = 1; n <= 16; ++n)
-        names << QStringLiteral("COM%1").arg(n);
+        ui->ComComboBox1->addItem(QStringLiteral("COM%1").arg(n), QStringLiteral("COM%1").arg(n));
 #else
-    // Each device once, under the name the program uses for it everywhere.
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QString name = QString::fromStdString(canonicalPortName(info.systemLocation().toStdString()));
-        if (!names.contains(name)) names << name;
-    }
+    for (const PortEntry& entry : availablePorts())
+        ui->ComComboBox1->addItem(entry.label(), entry.name);
 #endif
-    names.sort();
-    const QString current = QString::fromStdString(link_.settings().port);
-    if (!names.contains(current)) names.prepend(current);
-    ui->ComComboBox1->clear();
-    ui->ComComboBox1->addItems(names);
-    ui->ComComboBox1->setCurrentIndex(static_cast<int>(names.indexOf(current)));
+    // The port in use stays first choice even when the system does not list it (a
+    // pseudo-terminal, an adapter unplugged now).
+    if (ui->ComComboBox1->findData(current) < 0) ui->ComComboBox1->insertItem(0, current, current);
+    ui->ComComboBox1->setCurrentIndex(ui->ComComboBox1->findData(current));
+}
+
+void TForm2::selectPort(const QString& name) {
+    if (ui->ComComboBox1->findData(name) < 0) ui->ComComboBox1->insertItem(0, name, name);
+    const int index = ui->ComComboBox1->findData(name);
+    ui->ComComboBox1->setCurrentIndex(index);
+    ComComboBox1Change(index);
 }
 
 void TForm2::ComComboBox1Change(int index) {
+    const QString name = ui->ComComboBox1->itemData(index).toString();
     PortSettings settings = link_.settings();
-    settings.port = normalisePortName(ui->ComComboBox1->itemText(index).toStdString());
+    settings.port =
+        normalisePortName((name.isEmpty() ? ui->ComComboBox1->itemText(index) : name).toStdString());
     reportOutcome(dialogs_, link_.open(settings));
+}
+
+void TForm2::DetectButtonClick() {
+    if (probe_.running()) {
+        probe_.cancel();
+        return;
+    }
+    // The clock's own port is tried too: the program lets go of it meanwhile.
+    QStringList ports;
+    for (int i = 0; i < ui->ComComboBox1->count(); ++i)
+        ports << ui->ComComboBox1->itemData(i).toString();
+    link_.close();
+    unavailable_.clear();
+    ui->DetectButton->setText(QStringLiteral("Przerwij"));
+    ui->Button1->setEnabled(false);
+    ui->ComComboBox1->setEnabled(false);
+    probe_.start(ports);
+}
+
+void TForm2::detectionFinished(const QString& port) {
+    ui->DetectButton->setText(QStringLiteral("Wykryj zegar"));
+    ui->Button1->setEnabled(true);
+    ui->ComComboBox1->setEnabled(true);
+    if (!port.isEmpty()) {
+        ui->DetectStatus->setText(QStringLiteral("Zegar odpowiada na porcie %1.").arg(port));
+        selectPort(port);
+        return;
+    }
+    ui->DetectStatus->setText(cancelled_ ? QStringLiteral("Wyszukiwanie przerwane.")
+                                         : QStringLiteral("Nie znaleziono zegara."));
+    // The port chosen before the search is in use again.
+    reportOutcome(dialogs_, link_.open(link_.settings()));
+    if (cancelled_) return;
+    QString message = QStringLiteral("Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest "
+                                     "włączony i podłączony.");
+    if (!unavailable_.isEmpty()) message += QStringLiteral("\n\n") + unavailable_.join(QLatin1Char('\n'));
+    dialogs_.information(message);
 }
 
 void TForm2::Button1Click() {

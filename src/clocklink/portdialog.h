@@ -2,6 +2,8 @@
 // the port settings in "./port.cfg".
 #pragma once
 
+#include "clocklink/clockprobe.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -22,17 +24,25 @@ public:
 
     void ComComboBox1Change(int index);
     void Button1Click();
+    // "Wykryj zegar": tries the listed ports one by one; a second click stops the search.
+    void DetectButtonClick();
+    ClockProbe& probe() { return probe_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void fillPorts();
+    void selectPort(const QString& name);
+    void detectionFinished(const QString& port);
 
     std::unique_ptr<Ui::TForm2> ui;
     ClockLink& link_;
     UserDialogs& dialogs_;
     QString configPath_;
+    ClockProbe probe_;
+    QStringList unavailable_; // what the search found about ports it could not use
+    bool cancelled_ = false;
 };
 
 } // namespace korvala

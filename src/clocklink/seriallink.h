@@ -3,6 +3,7 @@
 // gives up an overdue reply.
 #pragma once
 
+#include "clocklink/linelog.h"
 #include "clocklink/portconfig.h"
 #include "clocklink/transfer.h"
 
@@ -42,8 +43,12 @@ public:
     void close();
 
     const PortSettings& settings() const { return settings_; }
+    std::chrono::milliseconds replyTimeout() const { return replyTimeout_; }
     QSerialPort& port() { return port_; }
     TransferEngine& engine() { return engine_; }
+    // The traffic of the last transfers, for "Pomoc → Zapisz dziennik łącza…".
+    LineLog& log() { return log_; }
+    static constexpr std::size_t kLogLines = 2000;
 
     // How often the engine looks for an overdue reply.
     static constexpr int kWatchIntervalMs = 100;
@@ -55,8 +60,10 @@ private:
     QSerialPort port_;
     SerialClockPort clockPort_;
     TransferOwner& owner_;
+    LineLog log_{kLogLines};
     TransferEngine engine_;
     PortSettings settings_;
+    std::chrono::milliseconds replyTimeout_;
     QTimer watch_;
 };
 

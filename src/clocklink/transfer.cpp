@@ -281,6 +281,8 @@ void TransferEngine::checkTimeout() {
         return;
     }
     if (!line_.overdue()) return;
+    line_.note("brak odpowiedzi w wyznaczonym czasie (czeka bajtów: " + std::to_string(line_.bytesWaiting()) +
+               ")");
     fail(messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
                             !batchReadSummary().empty()));
 }
@@ -303,6 +305,7 @@ void TransferEngine::cancel() {
 }
 
 void TransferEngine::fail(const std::string& message) {
+    line_.note("przesyłanie przerwane: " + message);
     const std::string summary = batchReadSummary();
     cancel();
     owner_.showError(summary.empty() ? message : message + " " + summary);

@@ -100,6 +100,8 @@ public:
     void cancel();
 
     const TransferState& state() const { return state_; }
+    // Everything that crosses the line goes to the observer (the line's log).
+    void setLineObserver(LineObserver* observer) { line_.setObserver(observer); }
     // A transfer runs: it waits for a reply, or for the line to fall quiet before it begins.
     bool busy() const { return line_.awaiting() || waitingStart_ != nullptr; }
     bool batchRunning() const { return batchReading_ || batchWriting_; }

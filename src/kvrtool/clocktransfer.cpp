@@ -4,6 +4,7 @@
 #include "clocklink/seriallink.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -71,7 +72,7 @@ std::optional<Byte> parseAreas(const QString& text) {
     return bits;
 }
 
-ExitCode runBatch(const QString& device, DatabaseImage& image, bool write) {
+ExitCode runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
     const auto port = recognisedPortName(device.toStdString());
     if (!port) {
         printError(QStringLiteral("nieznany port „%1”: podaj nazwę urządzenia (ttyUSB0), ścieżkę /dev/... "
@@ -80,7 +81,19 @@ ExitCode runBatch(const QString& device, DatabaseImage& image, bool write) {
         return Usage;
     }
     ConsoleOwner owner;
+    QFile log(logPath); // outlives the link that writes to it
     ClockLink link(image, owner);
+    if (!logPath.isEmpty()) {
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            printError(
+                QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, log.errorString()));
+            return Failure;
+        }
+        link.log().setSink([&log](const std::string& line) {
+            log.write(QByteArray::fromStdString(line + '\n'));
+            log.flush();
+        });
+    }
     PortSettings settings;
     settings.port = *port;
     if (const auto opened = link.open(settings); !opened.ok()) {

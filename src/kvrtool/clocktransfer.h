@@ -15,6 +15,7 @@ std::optional<Byte> parseAreas(const QString& text);
 
 // Runs "PC -> Zegar" (`write`) or "Zegar -> PC" with the areas that the image's
 // synchronisation choice names.
-ExitCode runBatch(const QString& port, DatabaseImage& image, bool write);
+// With a log path, every frame that crosses the line is written there as it goes.
+ExitCode runBatch(const QString& port, DatabaseImage& image, bool write, const QString& logPath);
 
 } // namespace korvala::kvrtool

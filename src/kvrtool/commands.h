@@ -11,5 +11,9 @@ ExitCode readCommand(const Request& request);
 ExitCode writeCommand(const Request& request);
 // Prints what the four pages would show of a database file.
 ExitCode showCommand(const Request& request);
+// Lists the serial ports with what identifies them.
+ExitCode portsCommand(const Request& request);
+// Finds the port whose device answers as the clock does.
+ExitCode detectCommand(const Request& request);
 
 } // namespace korvala::kvrtool

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@ void printError(const std::string& text);
 struct Request {
     QString path;                 // the database file
     QString port;                 // --port, for read and write
+    QStringList ports;            // every --port, for detect
     std::optional<QString> areas; // --areas as given
-    bool json = false;            // --json, for show
+    QString log;                  // --log, for read and write
+    bool json = false;            // --json, for show and ports
 };
 
 } // namespace korvala::kvrtool

@@ -18,7 +18,8 @@ ExitCode readCommand(const Request& request) {
     resetToNewDatabase(image);
     // The file remembers which areas it holds, so that a later write restores only those.
     image.syncOptions.bits = *areas;
-    if (const ExitCode result = runBatch(request.port, image, false); result != Success) return result;
+    if (const ExitCode result = runBatch(request.port, image, false, request.log); result != Success)
+        return result;
     if (const auto saved = saveDatabaseFile(request.path, image); !saved.ok()) {
         printError(saved.error());
         return Failure;

@@ -25,7 +25,7 @@ ExitCode writeCommand(const Request& request) {
         return Usage;
     }
     image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas);
-    return runBatch(request.port, image, true);
+    return runBatch(request.port, image, true, request.log);
 }
 
 } // namespace korvala::kvrtool

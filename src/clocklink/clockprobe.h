@@ -1,0 +1,56 @@
+// Finding the clock: each port in turn gets one harmless exchange, the first read of the
+// breeder data, and the first port that answers with a valid reply is the clock's. Nothing
+// else is ever sent. A port that cannot be opened is passed over, with the reason.
+#pragma once
+
+#include "clocklink/transfer.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+namespace korvala {
+
+struct ProbeResult {
+    enum class Verdict { Clock, Silent, Foreign, CannotOpen, Cancelled };
+    QString port;
+    Verdict verdict;
+    QString reason; // in Polish, for every verdict but Clock
+};
+
+class ClockProbe : public QObject {
+    Q_OBJECT
+public:
+    explicit ClockProbe(std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
+                        QObject* parent = nullptr);
+    ~ClockProbe() override;
+
+    // Tries the ports in order until one answers as the clock does.
+    void start(const QStringList& ports);
+    void cancel();
+    bool running() const { return running_; }
+
+signals:
+    void trying(const QString& port);
+    void portTried(const korvala::ProbeResult& result);
+    // The clock's port, or an empty text when no port answered (or the search was cancelled).
+    void finished(const QString& port);
+
+private:
+    void tryNext();
+    void onBytes();
+    void conclude(ProbeResult::Verdict verdict, const QString& reason);
+
+    std::chrono::milliseconds replyTimeout_;
+    QStringList ports_;
+    int next_ = 0;
+    bool running_ = false;
+    QString current_;
+    std::unique_ptr<QSerialPort> port_;
+    QTimer timeout_;
+};
+
+} // namespace korvala

@@ -1,0 +1,58 @@
+#include "clocklink/linelog.h"
+
+#include "clocklink/frame.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace korvala {
+
+std::string logLine(std::chrono::system_clock::time_point time, const char* direction,
+                    std::span<const Byte> bytes, const std::string& text) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    std::string line = std::string(stamp) + " " + direction;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const Byte b : bytes) {
+        line += ' ';
+        line += kHex[b >> 4];
+        line += kHex[b & 0x0F];
+    }
+    return line + " | " + text;
+}
+
+LineLog::LineLog(std::size_t capacity, Now now) : capacity_(capacity), now_(std::move(now)) {}
+
+void LineLog::frameSent(std::span<const Byte> frame) {
+    add(logLine(now_(), "->", frame, describeCommand(frame)));
+}
+
+void LineLog::frameReceived(std::span<const Byte> bytes, const std::string& verdict) {
+    add(logLine(now_(), "<-", bytes, verdict));
+}
+
+void LineLog::lineEvent(const std::string& text) {
+    add(logLine(now_(), "!!", {}, text));
+}
+
+void LineLog::add(std::string line) {
+    if (sink_) sink_(line);
+    lines_.push_back(std::move(line));
+    while (lines_.size() > capacity_)
+        lines_.pop_front();
+}
+
+std::string LineLog::text() const {
+    std::string all;
+    for (const std::string& line : lines_)
+        all += line + '\n';
+    return all;
+}
+
+} // namespace korvala

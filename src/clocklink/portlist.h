@@ -1,0 +1,26 @@
+// The serial ports of this computer, each once, under the name the program uses for it,
+// with what identifies it: "ttyUSB0 — FT232R USB UART (FTDI)".
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace korvala {
+
+struct PortEntry {
+    QString name; // as "port.cfg" stores it: "COM1", "ttyUSB0", "/dev/..."
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    std::optional<quint16> vendorId;
+    std::optional<quint16> productId;
+
+    // What a list shows: the name, then the description and the maker where known.
+    QString label() const;
+};
+
+// The ports the system lists, sorted by name.
+QList<PortEntry> availablePorts();
+
+} // namespace korvala

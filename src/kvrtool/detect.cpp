@@ -1,0 +1,49 @@
+#include "clocklink/clockprobe.h"
+#include "clocklink/portconfig.h"
+#include "clocklink/portlist.h"
+#include "kvrtool/commands.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace korvala::kvrtool {
+
+ExitCode detectCommand(const Request& request) {
+    // The ports given first, then those the system lists; each once.
+    QStringList candidates;
+    for (const QString& port : request.ports) {
+        const auto name = recognisedPortName(port.toStdString());
+        if (!name) {
+            printError(QStringLiteral("nieznany port „%1”.").arg(port));
+            return Usage;
+        }
+        candidates << QString::fromStdString(canonicalPortName(*name));
+    }
+    for (const PortEntry& entry : availablePorts())
+        candidates << entry.name;
+    candidates.removeDuplicates();
+
+    ClockProbe probe;
+    QString found;
+    QObject::connect(&probe, &ClockProbe::trying, [](const QString& port) {
+        std::fprintf(stderr, "Sprawdzam %s...\n", qUtf8Printable(port));
+    });
+    QObject::connect(&probe, &ClockProbe::portTried, [](const ProbeResult& result) {
+        if (result.verdict != ProbeResult::Verdict::Clock)
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(result.port), qUtf8Printable(result.reason));
+    });
+    QObject::connect(&probe, &ClockProbe::finished, [&found](const QString& port) {
+        found = port;
+        QCoreApplication::quit();
+    });
+    probe.start(candidates);
+    if (probe.running()) QCoreApplication::exec();
+    if (found.isEmpty()) {
+        printError(QStringLiteral("żaden zegar nie odpowiedział."));
+        return Failure;
+    }
+    std::printf("%s\n", qUtf8Printable(found));
+    return Success;
+}
+
+} // namespace korvala::kvrtool

@@ -1,0 +1,44 @@
+#include "clocklink/portlist.h"
+#include "kvrtool/commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace korvala::kvrtool {
+
+namespace {
+
+QString usbId(const std::optional<quint16>& id) {
+    return id ? QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0')) : QString();
+}
+
+} // namespace
+
+ExitCode portsCommand(const Request& request) {
+    const QList<PortEntry> ports = availablePorts();
+    if (request.json) {
+        QJsonArray array;
+        for (const PortEntry& p : ports)
+            array.append(QJsonObject{{QStringLiteral("name"), p.name},
+                                     {QStringLiteral("description"), p.description},
+                                     {QStringLiteral("manufacturer"), p.manufacturer},
+                                     {QStringLiteral("serialNumber"), p.serialNumber},
+                                     {QStringLiteral("vendorId"), usbId(p.vendorId)},
+                                     {QStringLiteral("productId"), usbId(p.productId)}});
+        std::fputs(QJsonDocument(array).toJson(QJsonDocument::Indented).constData(), stdout);
+        return Success;
+    }
+    if (ports.isEmpty()) std::fprintf(stderr, "Nie znaleziono portów szeregowych.\n");
+    for (const PortEntry& p : ports) {
+        QString line = p.label();
+        if (!p.serialNumber.isEmpty()) line += QStringLiteral(", nr seryjny %1").arg(p.serialNumber);
+        if (p.vendorId && p.productId)
+            line += QStringLiteral(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
+        std::printf("%s\n", qUtf8Printable(line));
+    }
+    return Success;
+}
+
+} // namespace korvala::kvrtool
