@@ -25,6 +25,8 @@ public:
     void information(const QString&) override {}
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
     bool warningYesNo(const QString&) override { return true; }
+    Answer questionYesNoCancel(const QString&) override { return Answer::No; }
+    bool confirm(const QString&, bool&) override { return true; }
     QString openFileName(const QString&) override { return path; }
     QString saveFileName(const QString&, const QString&) override { return path; }
     QString path;
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     TForm1 window(dialogs, {dir.filePath("port.cfg"),
                             [] { return QStringLiteral("15.12.2026"); },
                             TransferEngine::kReplyTimeout,
-                            {}});
+                            {},
+                            dir.filePath("user.ini")});
     window.show();
     window.Otwrz1Click();
     window.FlatTabControl1TabChanged(1);

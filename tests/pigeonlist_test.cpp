@@ -2,6 +2,7 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 
+#include "emulator/clockdevice.h"
 #include "support/database.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,37 @@ TEST(SlotMoves, NeighboursExchangeAndEdgesDoNothing) {
     EXPECT_FALSE(moveSlotDown(image.pigeons, 700));
     EXPECT_TRUE(image == before);
     EXPECT_EQ(moveSlotDown(image.flights, 0), 1u);
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+TEST(FindRing, IgnoresCaseDashesAndBlanksAndWrapsRound) {
+    const PigeonTable& pigeons = ClockDevice::sampleImage().pigeons;
+    struct Case {
+        const char* query;
+        std::size_t from;
+        std::optional<std::size_t> slot;
+    };
+    const Case cases[] = {
+        {"PL-12-24-123456", 0, 0}, {"1224123457", 0, 1},        {"au-abcd", 0, 9},
+        {"AUABCD", 10, 21},        {" f-07", 0, std::nullopt},  {"F-24-1234567", 0, 5},
+        {"", 0, std::nullopt},     {"nie ma", 0, std::nullopt}, {"PL-12-24-123456", 1, 0},
+        {"PL-12-24", 2, 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findRing(pigeons, c.query, c.from), c.slot) << c.query << " from " << c.from;
+}
+
+TEST(FindRing, AnotherSlotWithTheSameRing) {
+    PigeonTable pigeons = ClockDevice::sampleImage().pigeons;
+    EXPECT_EQ(sameRingElsewhere(pigeons, 0), std::nullopt);
+    pigeons[40] = pigeons[3];
+    EXPECT_EQ(sameRingElsewhere(pigeons, 40), 3u);
+    EXPECT_EQ(sameRingElsewhere(pigeons, 3), 40u);
 }
 
 } // namespace

@@ -390,3 +390,32 @@ TEST_F(TransferTest, PortFailingMidTransferEndsIt) {
 
 } // namespace
 } // namespace korvala
+
+namespace korvala {
+namespace {
+
+TEST_F(TransferTest, StopEndsAfterTheExchangeInFlight) {
+    const DatabaseImage before = image;
+    engine.read(Area::Pigeons);
+    port.pump(engine, 100);
+    engine.stop();
+    EXPECT_TRUE(engine.busy()); // the reply in flight still comes
+    run();
+    EXPECT_FALSE(engine.busy());
+    EXPECT_TRUE(image == before);
+    EXPECT_EQ(owner.messages,
+              std::vector<std::string>{"Odczyt przerwany. Dane w programie nie zostały zmienione."});
+    EXPECT_EQ(port.clock.repliesSent(), 101);
+
+    engine.write(Area::Settings);
+    port.pump(engine, 3);
+    engine.stop();
+    run();
+    EXPECT_EQ(owner.messages.back(),
+              "Zapis przerwany (zapis ustawień): zapisano 3 z 6. Zegar zawiera częściowo "
+              "zapisane dane.");
+    EXPECT_TRUE(owner.errors.empty());
+}
+
+} // namespace
+} // namespace korvala

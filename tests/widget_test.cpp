@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(Window, StartsOnTheBreederPageWithANewDatabase) {
     start();
-    EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta");
+    EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta — Nowa");
     EXPECT_EQ(window->centralWidget()->height() + window->statusBar()->height(), 480);
     EXPECT_EQ(window->width(), 640);
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
@@ -38,8 +38,7 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
     cfg.write("[ComPort1]\nPort=/dev/korvala-test-no-such-port\n");
     cfg.close();
-    window = std::make_unique<TForm1>(
-        d, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms, {}});
+    window = std::make_unique<TForm1>(d, options());
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
@@ -351,8 +350,7 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
     start(std::nullopt);
     window.reset();
     dialogs.errors.clear();
-    window = std::make_unique<TForm1>(
-        dialogs, TForm1::Options{dir.filePath("port.cfg"), [] { return kToday; }, 300ms, {}});
+    window = std::make_unique<TForm1>(dialogs, options());
     ASSERT_FALSE(dialogs.errors.isEmpty());
     EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + dir.filePath("port.cfg") +
                                              "”: to jest folder"))
@@ -410,7 +408,7 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
     EXPECT_EQ(path, dir.filePath("config/pckorvala/port.cfg"));
     startWithClock();
     window.reset();
-    window = std::make_unique<TForm1>(dialogs, TForm1::Options{path, [] { return kToday; }, 300ms, {}});
+    window = std::make_unique<TForm1>(dialogs, options(path));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("config/pckorvala")));
     window->Komunikacja1Click();
     QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
@@ -420,7 +418,7 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
     qputenv("XDG_CONFIG_HOME", oldConfig);
     ASSERT_TRUE(QFileInfo::exists(path)); // the folder is made when the settings are first stored
     window.reset();
-    window = std::make_unique<TForm1>(dialogs, TForm1::Options{path, [] { return kToday; }, 300ms, {}});
+    window = std::make_unique<TForm1>(dialogs, options(path));
     EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
 }
 

@@ -47,6 +47,15 @@ public:
         warnings << text;
         return answerYes;
     }
+    Answer questionYesNoCancel(const QString& text) override {
+        questions << text;
+        return answer;
+    }
+    bool confirm(const QString& text, bool& dontAskAgain) override {
+        confirmations << text;
+        dontAskAgain = tickDontAsk;
+        return confirmYes;
+    }
     QString openFileName(const QString& filter) override {
         filters << filter;
         return next();
@@ -56,9 +65,12 @@ public:
         return next();
     }
 
-    QStringList informations, errors, warnings, filters;
+    QStringList informations, errors, warnings, filters, questions, confirmations;
     std::deque<QString> paths;
     bool answerYes = true;
+    Answer answer = Answer::No;
+    bool confirmYes = true;
+    bool tickDontAsk = false;
 
 private:
     QString next() {
@@ -86,9 +98,7 @@ protected:
             ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
             cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
         }
-        window = std::make_unique<TForm1>(
-            dialogs,
-            TForm1::Options{dir.filePath("port.cfg"), [this] { return todayText; }, 300ms, databaseToOpen});
+        window = std::make_unique<TForm1>(dialogs, options());
         window->show();
         dialogs.errors.clear();
     }
@@ -98,6 +108,12 @@ protected:
         clock = std::make_unique<PtyClock>(std::move(device), line);
         clock->start();
         start(QString::fromStdString(clock->devicePath()));
+    }
+
+    // The window's options: its port.cfg and its user settings in the test's own folder.
+    TForm1::Options options(const QString& portConfig = {}) {
+        return {portConfig.isEmpty() ? dir.filePath("port.cfg") : portConfig, [this] { return todayText; },
+                300ms, databaseToOpen, dir.filePath("user.ini")};
     }
 
     template <typename T> T* find(const char* name) {

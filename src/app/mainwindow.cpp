@@ -2,9 +2,11 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
+#include "clocklink/batch.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
+#include "clocklink/transfermessages.h"
 #include "database/databasefile.h"
 #include "database/fileio.h"
 #include "flights/flightpage.h"
@@ -14,8 +16,13 @@
 #include "ui/userdialogs.h"
 #include "ui_mainwindow.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 
 // The pictures live in the widgets library, whose resources must be registered by hand.
@@ -32,6 +39,10 @@ constexpr int kClientHeight = 480;
 constexpr int kStatusBarHeight = 19;
 const QPoint kPanelPosition(7, 22);
 
+constexpr int kStateWatchMs = 200;
+constexpr int kNoticeMs = 8000;
+const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
+
 const QString kOpenFilter = QStringLiteral("Pliki Korvala(*.kvr)");
 const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 
@@ -39,7 +50,12 @@ const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 
 TForm1::TForm1(UserDialogs& dialogs, Options options)
     : ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), options_(std::move(options)),
-      image_(zeroImage()), link_(image_, *this, this, options_.replyTimeout) {
+      image_(zeroImage()), savedImage_(image_), link_(image_, *this, this, options_.replyTimeout),
+      userSettings_(options_.userSettingsPath.isEmpty()
+                        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                      QStringLiteral("pckorvala"),
+                                                      QStringLiteral("pckorvala"))
+                        : std::make_unique<QSettings>(options_.userSettingsPath, QSettings::IniFormat)) {
     registerResources();
     ui->setupUi(this);
     image_.lastModificationDate.length = 0;
@@ -49,6 +65,16 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(statusLabel_, 1);
+    transferLabel_ = new QLabel(this);
+    transferLabel_->setObjectName(QStringLiteral("LastTransfer"));
+    statusBar()->addPermanentWidget(transferLabel_);
+    stopButton_ = new QPushButton(QStringLiteral("Przerwij"), this);
+    stopButton_->setObjectName(QStringLiteral("PrzerwijButton"));
+    stopButton_->setToolTip(QStringLiteral("Kończy przesyłanie po bieżącym rekordzie"));
+    stopButton_->setFixedHeight(kStatusBarHeight - 2);
+    stopButton_->setVisible(false);
+    statusBar()->addPermanentWidget(stopButton_);
+    connect(stopButton_, &QPushButton::clicked, this, [this] { link_.engine().stop(); });
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(kStatusBarHeight);
 
@@ -56,6 +82,7 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     Panel1 = new PigeonPage(image_, dialogs_, options_.today, ui->FlatTabControl1);
     Panel2 = new FlightPage(image_, dialogs_, ui->FlatTabControl1);
     Panel5 = new SettingsPage(image_, dialogs_, ui->FlatTabControl1);
+    Panel1->setNotice([this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     for (QWidget* panel : {static_cast<QWidget*>(Panel6), static_cast<QWidget*>(Panel1),
                            static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel5)})
         panel->move(kPanelPosition);
@@ -80,17 +107,61 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     form3_ = std::make_unique<TForm3>(image_, this);
     form4_ = std::make_unique<TForm4>(this);
     connectCommands();
+    installKeys();
     FormCreate();
     ui->TabBar1->setFocus();
+    // The title and the commands follow the image and the line: comparing contents now and
+    // then needs no handler to remember that it changed something.
+    connect(&stateWatch_, &QTimer::timeout, this, &TForm1::refreshWindowState);
+    stateWatch_.start(kStateWatchMs);
+    refreshWindowState();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::installKeys() {
+    ui->Nowy1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    ui->Otwrz1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    ui->ZapiszBaze1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->Zapiszjako1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    ui->Wyj1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    // Alt and a letter opens a menu; the menus' captions stay as they are, without an ampersand.
+    const std::pair<const char*, QMenu*> menus[] = {
+        {"Alt+P", ui->Plik1},           {"Alt+C", ui->Czytaj1},     {"Alt+Z", ui->Zapisz1},
+        {"Alt+S", ui->Synchronizacja1}, {"Alt+U", ui->Ustawienia1}, {"Alt+O", ui->Pomoc1}};
+    for (const auto& [key, menu] : menus)
+        addKey(QKeySequence(QString::fromLatin1(key)),
+               [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    const auto switchPage = [this](int step) {
+        const int count = ui->TabBar1->count();
+        ui->TabBar1->setCurrentIndex((ui->TabBar1->currentIndex() + step + count) % count);
+    };
+    addKey(QKeySequence(QStringLiteral("Ctrl+Tab")), [switchPage] { switchPage(1); });
+    addKey(QKeySequence(QStringLiteral("Ctrl+PgDown")), [switchPage] { switchPage(1); });
+    addKey(QKeySequence(QStringLiteral("Ctrl+Shift+Tab")), [switchPage] { switchPage(-1); });
+    addKey(QKeySequence(QStringLiteral("Ctrl+PgUp")), [switchPage] { switchPage(-1); });
+    addKey(QKeySequence(QKeySequence::Find), [this] {
+        ui->TabBar1->setCurrentIndex(1);
+        Panel1->focusSearch();
+    });
+    addKey(QKeySequence(QKeySequence::FindNext), [this] {
+        if (Panel1->isVisible()) Panel1->findNextRing();
+    });
+}
+
+void TForm1::addKey(const QKeySequence& key, const std::function<void()>& command) {
+    auto* action = new QAction(this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+}
 
 void TForm1::connectCommands() {
     const std::pair<QAction*, void (TForm1::*)()> menu[] = {
         {ui->Nowy1, &TForm1::Nowy1Click},
         {ui->Otwrz1, &TForm1::Otwrz1Click},
         {ui->Zapiszjako1, &TForm1::Zapiszjako1Click},
+        {ui->ZapiszBaze1, &TForm1::ZapiszBaze1Click},
         {ui->Wyj1, &TForm1::Wyj1Click},
         {ui->Danehodowcy1, &TForm1::Danehodowcy1Click},
         {ui->Spisgolebi1, &TForm1::Spisgolebi1Click},
@@ -149,6 +220,40 @@ void TForm1::NowaBaza() {
     refreshAll();
     setStatus(QStringLiteral("Aktualna baza: Nowa"));
     ui->ProgressBar1->setValue(0);
+    databaseReplaced(QString());
+}
+
+void TForm1::databaseReplaced(const QString& path) {
+    savedImage_ = image_;
+    currentPath_ = path;
+    refreshWindowState();
+}
+
+bool TForm1::transferring() const {
+    TransferEngine& engine = const_cast<ClockLink&>(link_).engine();
+    return engine.busy() || engine.batchRunning();
+}
+
+void TForm1::refreshWindowState() {
+    const QString name = currentPath_.isEmpty() ? QStringLiteral("Nowa") : QFileInfo(currentPath_).fileName();
+    setWindowTitle(kTitle + QStringLiteral(" — ") + name + (modified() ? QStringLiteral(" *") : QString()));
+    // While a transfer runs, nothing may start another one or replace the image under it.
+    const bool running = transferring();
+    for (QAction* action :
+         {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->Danehodowcy1, ui->Spisgolebi1,
+          ui->Listalotow1, ui->Ustawienia2, ui->Spisgolebi2, ui->Listalotow2, ui->Ustawienia3, ui->ZegarPC1,
+          ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2})
+        action->setEnabled(!running);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2,
+                                         ui->FlatSpeedButton3, ui->FlatSpeedButton5, Panel1, Panel2, Panel5})
+        w->setEnabled(!running);
+    stopButton_->setVisible(running);
+    if (running && !wasTransferring_) {
+        areasDone_.clear();
+        transferLabel_->clear();
+    }
+    wasTransferring_ = running;
 }
 
 void TForm1::FlatTabControl1TabChanged(int tab) {
@@ -162,12 +267,33 @@ void TForm1::FlatTabControl1TabChanged(int tab) {
     if (tab == 2) Panel2->Odswierz_wyswietlanie_lotow(image_);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (settleUnsavedChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::settleUnsavedChanges() {
+    if (!modified()) return true;
+    switch (dialogs_.questionYesNoCancel(QStringLiteral("Zapisać zmiany w bazie?"))) {
+    case UserDialogs::Answer::Yes:
+        ZapiszBaze1Click();
+        return !modified();
+    case UserDialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TForm1::Nowy1Click() {
     if (dialogs_.warningYesNo(QStringLiteral("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
         NowaBaza();
 }
 
 void TForm1::Otwrz1Click() {
+    if (!settleUnsavedChanges()) return;
     const QString path = dialogs_.openFileName(kOpenFilter);
     if (path.isEmpty()) return;
     openDatabase(withDatabaseSuffix(path));
@@ -178,15 +304,61 @@ void TForm1::openDatabase(const QString& path) {
     setStatus(QStringLiteral("Aktualna baza: ") + path);
     ui->ProgressBar1->setValue(0);
     refreshAll();
+    databaseReplaced(path);
 }
 
 void TForm1::Zapiszjako1Click() {
     const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
     if (chosen.isEmpty()) return;
-    const QString path = withDatabaseSuffix(chosen);
-    if (!reportOutcome(dialogs_, saveDatabaseFile(path, image_))) return;
+    saveTo(withDatabaseSuffix(chosen));
+}
+
+void TForm1::ZapiszBaze1Click() {
+    if (currentPath_.isEmpty()) return Zapiszjako1Click();
+    saveTo(currentPath_);
+}
+
+bool TForm1::saveTo(const QString& path) {
+    if (!reportOutcome(dialogs_, saveDatabaseFile(path, image_))) return false;
     setStatus(QStringLiteral("Aktualna baza: ") + path);
     ui->ProgressBar1->setValue(0);
+    databaseReplaced(path);
+    return true;
+}
+
+void TForm1::readFromClock(Area area) {
+    link_.engine().read(area);
+    refreshWindowState();
+}
+
+void TForm1::ZegarPC1Click() {
+    link_.engine().batchRead();
+    refreshWindowState();
+}
+
+void TForm1::PCZegar1Click() {
+    writeToClock(batch::writeAreas(image_.syncOptions), true);
+}
+
+// Overwriting the clock cannot be undone: each write asks first, unless the user said
+// not to ask again.
+void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
+    const QString kDontAsk = QStringLiteral("zegar/niePytajPrzedZapisem");
+    if (!areas.empty() && !userSettings_->value(kDontAsk, false).toBool()) {
+        QStringList names;
+        for (const Area area : areas)
+            names << q(messages::areaObject(area));
+        bool dontAskAgain = false;
+        const bool yes = dialogs_.confirm(
+            QStringLiteral("Nadpisać w zegarze: %1?").arg(names.join(QStringLiteral(", "))), dontAskAgain);
+        if (dontAskAgain && yes) userSettings_->setValue(kDontAsk, true);
+        if (!yes) return;
+    }
+    if (batch)
+        link_.engine().batchWrite();
+    else
+        link_.engine().write(areas.front());
+    refreshWindowState();
 }
 
 void TForm1::Wyj1Click() {
@@ -219,6 +391,18 @@ void TForm1::Oprogramie1Click() {
     form4_->raise();
 }
 
+void TForm1::areaStarted(Area area, bool) {
+    ui->ProgressBar1->setFormat(q(messages::areaHeading(area)) + QStringLiteral(": %v / %m"));
+    ui->ProgressBar1->setTextVisible(true);
+    refreshWindowState();
+}
+
+void TForm1::areaDone(Area area, bool writing) {
+    areasDone_ << q(messages::areaName(area));
+    transferLabel_->setText((writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
+                            areasDone_.join(QStringLiteral(", ")));
+}
+
 void TForm1::setProgressMaximum(int maximum) {
     ui->ProgressBar1->setMaximum(maximum);
 }
@@ -239,14 +423,18 @@ void TForm1::areaReplaced(Area area) {
     }
 }
 
+// A transfer speaks when it ends: the window is usable again before the box appears.
 void TForm1::showMessage(const std::string& text) {
-    dialogs_.information(QString::fromStdString(text));
+    refreshWindowState();
+    dialogs_.information(q(text));
 }
 void TForm1::showRefusal(const std::string& text) {
-    dialogs_.information(QString::fromStdString(text));
+    refreshWindowState();
+    dialogs_.information(q(text));
 }
 void TForm1::showError(const std::string& text) {
-    dialogs_.error(QString::fromStdString(text));
+    refreshWindowState();
+    dialogs_.error(q(text));
 }
 
 } // namespace korvala

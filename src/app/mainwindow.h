@@ -7,10 +7,16 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+class QCloseEvent;
+class QKeySequence;
 class QLabel;
+class QPushButton;
+class QSettings;
 
 namespace Ui {
 class TForm1;
@@ -35,6 +41,8 @@ public:
         std::function<QString()> today;                      // the system's short date of today
         std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
         QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
+        // The user's own settings ("Nie pytaj więcej"); empty: the desktop's usual place.
+        QString userSettingsPath;
     };
 
     TForm1(UserDialogs& dialogs, Options options);
@@ -48,6 +56,10 @@ public:
     TForm4& form4() { return *form4_; }
 
     void NowaBaza();
+    // Whether the image differs from what was last opened, saved or reset.
+    bool modified() const { return !(image_ == savedImage_); }
+    // A transfer with the clock runs.
+    bool transferring() const;
     // Opens a database file as "Otwórz" does once a file has been chosen.
     void openDatabase(const QString& path);
     void FlatTabControl1TabChanged(int tab);
@@ -56,19 +68,20 @@ public:
     void Nowy1Click();
     void Otwrz1Click();
     void Zapiszjako1Click();
+    void ZapiszBaze1Click(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
     void Wyj1Click();
     // "Czytaj"
-    void Danehodowcy1Click() { link_.engine().read(Area::Breeder); }
-    void Spisgolebi1Click() { link_.engine().read(Area::Pigeons); }
-    void Listalotow1Click() { link_.engine().read(Area::Flights); }
-    void Ustawienia2Click() { link_.engine().read(Area::Settings); }
-    // "Zapisz"
-    void Spisgolebi2Click() { link_.engine().write(Area::Pigeons); }
-    void Listalotow2Click() { link_.engine().write(Area::Flights); }
-    void Ustawienia3Click() { link_.engine().write(Area::Settings); }
+    void Danehodowcy1Click() { readFromClock(Area::Breeder); }
+    void Spisgolebi1Click() { readFromClock(Area::Pigeons); }
+    void Listalotow1Click() { readFromClock(Area::Flights); }
+    void Ustawienia2Click() { readFromClock(Area::Settings); }
+    // "Zapisz": each asks before it overwrites anything in the clock.
+    void Spisgolebi2Click() { writeToClock({Area::Pigeons}); }
+    void Listalotow2Click() { writeToClock({Area::Flights}); }
+    void Ustawienia3Click() { writeToClock({Area::Settings}); }
     // "Synchronizacja"
-    void ZegarPC1Click() { link_.engine().batchRead(); }
-    void PCZegar1Click() { link_.engine().batchWrite(); }
+    void ZegarPC1Click();
+    void PCZegar1Click();
     // "Ustawienia", "Pomoc"
     void Komunikacja1Click();
     void Synchronizacja2Click();
@@ -76,13 +89,28 @@ public:
     // Saves the traffic of the last transfers, for whoever helps with a clock that does not answer.
     void ZapiszDziennik1Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
+    bool settleUnsavedChanges();
+    bool saveTo(const QString& path);
+    void databaseReplaced(const QString& path);
+    void readFromClock(Area area);
+    void writeToClock(const std::vector<Area>& areas, bool batch = false);
+    // The title, and which commands a running transfer leaves usable.
+    void refreshWindowState();
+    void installKeys();
+    void addKey(const QKeySequence& key, const std::function<void()>& command);
     void refreshAll();
     void setStatus(const QString& text);
     void connectCommands();
 
     // What the clock link tells the window.
+    void areaStarted(Area area, bool writing) override;
+    void areaDone(Area area, bool writing) override;
     void setProgressMaximum(int maximum) override;
     void setProgressPosition(int position) override;
     void areaReplaced(Area area) override;
@@ -94,8 +122,16 @@ private:
     UserDialogs& dialogs_;
     Options options_;
     DatabaseImage image_;
+    DatabaseImage savedImage_; // as last opened, saved or reset
+    QString currentPath_;      // the file last opened or saved; empty for a new database
     ClockLink link_;
     QLabel* statusLabel_;
+    QLabel* transferLabel_; // what the last transfer did
+    QPushButton* stopButton_;
+    QTimer stateWatch_;
+    bool wasTransferring_ = false;
+    QStringList areasDone_;
+    std::unique_ptr<QSettings> userSettings_;
     BreederPage* Panel6;
     PigeonPage* Panel1;
     FlightPage* Panel2;

@@ -44,6 +44,7 @@ bool TransferEngine::startTransfer(bool showResult) {
         return false;
     }
     state_.showResult = showResult;
+    stopRequested_ = false;
     return true;
 }
 
@@ -130,6 +131,7 @@ void TransferEngine::beginPreCheck(PendingWrite pending, const clockmap::Exchang
 }
 
 void TransferEngine::progress(int maximum) {
+    position_ = 0;
     owner_.setProgressMaximum(maximum);
     owner_.setProgressPosition(0);
 }
@@ -188,6 +190,7 @@ void TransferEngine::onBytesReceived() {
 
 void TransferEngine::step(std::span<const Byte> payload) {
     line_.stop(false);
+    if (stopRequested_) return stopNow();
     if (state_.state == TransferStep::CheckingClock) return stepPreCheck(payload);
     stepArea(payload);
 }
@@ -200,12 +203,13 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
             std::copy_n(payload.begin() + p.payload, p.count,
                         staging_.begin() + static_cast<std::ptrdiff_t>(p.image - region));
     }
-    if (e.progress != 0) owner_.setProgressPosition(e.progress);
+    if (e.progress != 0) owner_.setProgressPosition(position_ = e.progress);
     if (++exchange_ < plan().exchanges.size()) return sendExchange();
     completeArea();
 }
 
 void TransferEngine::completeArea() {
+    owner_.areaDone(area_, writing_);
     if (writing_) {
         state_.writeDone = writeDoneOf(area_);
         return complete(messages::areaWritten(area_));
@@ -302,6 +306,25 @@ void TransferEngine::cancel() {
     state_.showResult = false;
     batchReading_ = false;
     batchWriting_ = false;
+}
+
+void TransferEngine::stop() {
+    if (waitingStart_ != nullptr) return stopNow(); // nothing has been sent yet
+    if (busy()) stopRequested_ = true;
+}
+
+void TransferEngine::stopNow() {
+    const bool checking = state_.state == TransferStep::CheckingClock;
+    const bool wrote = writing_ && !checking && state_.state != TransferStep::Idle;
+    const std::string summary = batchReadSummary();
+    const int position = position_;
+    const int maximum = plan().progressMaximum;
+    line_.note("przesyłanie przerwane przez użytkownika");
+    cancel();
+    stopRequested_ = false;
+    owner_.showRefusal(checking ? messages::writeStoppedBeforeStart()
+                       : wrote  ? messages::writeStopped(area_, position, maximum)
+                                : messages::readStopped(summary));
 }
 
 void TransferEngine::fail(const std::string& message) {

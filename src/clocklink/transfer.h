@@ -21,6 +21,8 @@ public:
     virtual ~TransferOwner() = default;
     // An area begins to travel, read or written; the progress maximum follows.
     virtual void areaStarted(Area /*area*/, bool /*writing*/) {}
+    // An area has been read into the image, or written into the clock, whole.
+    virtual void areaDone(Area /*area*/, bool /*writing*/) {}
     virtual void setProgressMaximum(int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
     // A region of the image has been replaced by what was read from the clock.
@@ -98,6 +100,9 @@ public:
     void checkTimeout();
     // The line is gone: the running transfer ends without a word (the caller says why).
     void cancel();
+    // "Przerwij": the transfer ends once the exchange in flight has been answered. A read
+    // leaves the image as it was; a write says how far it got.
+    void stop();
 
     const TransferState& state() const { return state_; }
     // Everything that crosses the line goes to the observer (the line's log).
@@ -136,6 +141,7 @@ private:
     void fail(const std::string& message);
     std::string activity() const;
     std::string batchReadSummary() const;
+    void stopNow();
 
     DatabaseImage& image_;
     TransferOwner& owner_;
@@ -152,6 +158,8 @@ private:
     Area area_ = Area::Breeder;
     bool writing_ = false;
     std::size_t exchange_ = 0;
+    int position_ = 0;
+    bool stopRequested_ = false;
     // A region of the image is replaced only when its read is complete.
     std::vector<Byte> staging_;
     // The areas a running batch read has replaced in the image so far.

@@ -4,27 +4,29 @@ namespace korvala::messages {
 
 namespace {
 
-const char* areaTitle(Area area) {
-    switch (area) {
-    case Area::Breeder:
-        return "dane hodowcy";
-    case Area::Pigeons:
-        return "spis gołębi";
-    case Area::Flights:
-        return "lista lotów";
-    default:
-        return "ustawienia";
-    }
-}
-
 std::string joined(const std::vector<Area>& areas) {
     std::string text;
     for (const Area a : areas)
-        text += (text.empty() ? "" : ", ") + std::string(areaTitle(a));
+        text += (text.empty() ? "" : ", ") + areaName(a);
     return text;
 }
 
 } // namespace
+
+std::string areaName(Area area) {
+    constexpr const char* kNames[] = {"dane hodowcy", "spis gołębi", "lista lotów", "ustawienia"};
+    return kNames[static_cast<int>(area)];
+}
+
+std::string areaHeading(Area area) {
+    constexpr const char* kHeadings[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"};
+    return kHeadings[static_cast<int>(area)];
+}
+
+std::string areaObject(Area area) {
+    constexpr const char* kObjects[] = {"dane hodowcy", "spis gołębi", "listę lotów", "ustawienia"};
+    return kObjects[static_cast<int>(area)];
+}
 
 std::string areaRead(Area area) {
     switch (area) {
@@ -102,6 +104,20 @@ std::string noAnswer(const std::string& activity, bool writing, bool partlyRead)
         return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
     if (!partlyRead) text += "Dane w programie nie zostały zmienione. ";
     return text + "Sprawdź kabel i spróbuj ponownie.";
+}
+
+std::string readStopped(const std::string& batchSummary) {
+    if (!batchSummary.empty()) return "Odczyt przerwany. " + batchSummary;
+    return "Odczyt przerwany. Dane w programie nie zostały zmienione.";
+}
+
+std::string writeStopped(Area area, int done, int all) {
+    return "Zapis przerwany (" + writeActivity(area) + "): zapisano " + std::to_string(done) + " z " +
+           std::to_string(all) + ". Zegar zawiera częściowo zapisane dane.";
+}
+
+std::string writeStoppedBeforeStart() {
+    return "Zapis przerwany. W zegarze nic nie zmieniono.";
 }
 
 std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing) {

@@ -8,6 +8,12 @@
 
 namespace korvala::messages {
 
+// An area as a list names it ("spis gołębi"), as a heading ("Spis gołębi") and as what
+// is overwritten ("listę lotów").
+std::string areaName(Area area);
+std::string areaHeading(Area area);
+std::string areaObject(Area area);
+
 // A single transfer that completed.
 std::string areaRead(Area area);
 std::string areaWritten(Area area);
@@ -29,6 +35,11 @@ std::string checkActivity(bool pigeons, bool flights);
 
 // The clock did not answer, or not acceptably, during `activity`.
 std::string noAnswer(const std::string& activity, bool writing, bool partlyRead);
+
+// "Przerwij" during a read (with what a batch had already read) and during a write.
+std::string readStopped(const std::string& batchSummary);
+std::string writeStopped(Area area, int done, int all);
+std::string writeStoppedBeforeStart();
 
 // What a batch read that ended early had already brought in, and what not.
 std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing);

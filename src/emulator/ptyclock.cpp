@@ -80,8 +80,9 @@ void PtyClock::setFaults(const ClockFaults& faults) {
 }
 
 void PtyClock::start() {
+    // Set before the thread runs, so that a stop() right after start() is never lost.
     running_ = true;
-    thread_ = std::thread([this] { serve(); });
+    thread_ = std::thread([this] { answerUntilStopped(); });
 }
 
 void PtyClock::stop() {
@@ -122,6 +123,10 @@ void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandByte
 
 void PtyClock::serve() {
     running_ = true;
+    answerUntilStopped();
+}
+
+void PtyClock::answerUntilStopped() {
     std::array<Byte, 4096> buffer{};
     while (running_ && master_ >= 0) {
         pollfd fd{master_, POLLIN, 0};

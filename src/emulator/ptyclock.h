@@ -45,6 +45,7 @@ public:
     void setFaults(const ClockFaults& faults);
 
 private:
+    void answerUntilStopped();
     void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
                    std::chrono::steady_clock::time_point arrival);
     void closeLine();

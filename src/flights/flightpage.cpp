@@ -17,6 +17,10 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
               [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
+    // Enter in an editing field enters the data, as the button does.
+    for (QLineEdit* edit :
+         {ui->FlatEdit1, ui->FlatEdit2, ui->FlatEdit3, ui->FlatEdit7, ui->FlatEdit8, ui->FlatEdit9})
+        connect(edit, &QLineEdit::returnPressed, this, &FlightPage::FlatButton1Click);
 }
 
 FlightPage::~FlightPage() = default;

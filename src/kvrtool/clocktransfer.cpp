@@ -2,6 +2,7 @@
 
 #include "clocklink/portconfig.h"
 #include "clocklink/seriallink.h"
+#include "clocklink/transfermessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,14 +17,14 @@ namespace {
 // Reports the engine's progress on standard error and remembers how the transfer ended.
 class ConsoleOwner : public TransferOwner {
 public:
-    void areaStarted(Area area, bool) override { title_ = areaTitle(area); }
+    void areaStarted(Area area, bool) override { title_ = messages::areaHeading(area); }
     void setProgressMaximum(int maximum) override { maximum_ = maximum; }
     // A terminal sees the count move; a log gets one line per completed area.
     void setProgressPosition(int position) override {
-        if (interactive_) std::fprintf(stderr, "\r%s %d/%d   ", title_, position, maximum_);
+        if (interactive_) std::fprintf(stderr, "\r%s %d/%d   ", title_.c_str(), position, maximum_);
         if (position == maximum_)
             interactive_ ? std::fputc('\n', stderr)
-                         : std::fprintf(stderr, "%s %d/%d\n", title_, position, maximum_);
+                         : std::fprintf(stderr, "%s %d/%d\n", title_.c_str(), position, maximum_);
     }
     void areaReplaced(Area) override {}
     void showMessage(const std::string& text) override {
@@ -42,11 +43,7 @@ private:
         printError(text);
         failed = true;
     }
-    static const char* areaTitle(Area area) {
-        constexpr const char* kTitles[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"};
-        return kTitles[static_cast<int>(area)];
-    }
-    const char* title_ = "";
+    std::string title_;
     int maximum_ = 0;
     bool interactive_ = ::isatty(::fileno(stderr)) != 0;
 };

@@ -4,6 +4,7 @@
 #include "pigeons/ringnumber.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace korvala {
 
@@ -17,6 +18,37 @@ int licz_spisane(const DatabaseImage& image) {
 
 int licz_przydzielone(const DatabaseImage& image) {
     return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::hasChipRing));
+}
+
+namespace {
+
+// A ring text as a search compares it: no dashes or blanks, upper-case letters.
+std::string searchForm(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (c != '-' && c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace
+
+std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view query, std::size_t from) {
+    const std::string wanted = searchForm(query);
+    if (wanted.empty()) return std::nullopt;
+    for (std::size_t k = 0; k < pigeons.size(); ++k) {
+        const std::size_t slot = (from + k) % pigeons.size();
+        if (pigeons[slot].entered() && searchForm(ringText(pigeons[slot])).find(wanted) != std::string::npos)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> sameRingElsewhere(const PigeonTable& pigeons, std::size_t slot) {
+    const std::string ring = searchForm(ringText(pigeons[slot]));
+    for (std::size_t other = 0; other < pigeons.size(); ++other)
+        if (other != slot && pigeons[other].entered() && searchForm(ringText(pigeons[other])) == ring)
+            return other;
+    return std::nullopt;
 }
 
 std::string lastModificationText(const DatabaseImage& image, std::string_view today) {

@@ -5,6 +5,7 @@
 #include "database/text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ std::string pigeonLine(std::size_t slot, const PigeonRecord& record);
 // Slots holding a pigeon, and slots whose chip ring is assigned (entered or not).
 int licz_spisane(const DatabaseImage& image);
 int licz_przydzielone(const DatabaseImage& image);
+
+// The first entered slot from `from` on (wrapping round) whose ring text contains `query`,
+// letters of either case and dashes and blanks ignored; nothing when none does.
+std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view query, std::size_t from = 0);
+
+// Another entered slot that holds the same ring number as `slot`.
+std::optional<std::size_t> sameRingElsewhere(const PigeonTable& pigeons, std::size_t slot);
 
 // The date label: the stored text, or `today` when none is stored.
 std::string lastModificationText(const DatabaseImage& image, std::string_view today);

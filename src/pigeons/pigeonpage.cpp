@@ -26,6 +26,25 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     // Only the user's pick of a template resets the edits, never the program's.
     connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::FlatComboBox6Change);
     connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::FlatButton15Click);
+    // Enter in an editing field enters the data, as the button does.
+    for (QLineEdit* edit : {ui->FlatEdit4, ui->FlatEdit5, ui->FlatEdit6})
+        connect(edit, &QLineEdit::returnPressed, this, &PigeonPage::FlatButton15Click);
+    connect(ui->SzukajEdit, &QLineEdit::textEdited, this, [this] { findRingFrom(0); });
+    connect(ui->SzukajEdit, &QLineEdit::returnPressed, this, &PigeonPage::findNextRing);
+}
+
+void PigeonPage::focusSearch() {
+    ui->SzukajEdit->setFocus();
+    ui->SzukajEdit->selectAll();
+}
+
+void PigeonPage::findNextRing() {
+    findRingFrom(static_cast<std::size_t>(selectedSlot() + 1));
+}
+
+void PigeonPage::findRingFrom(std::size_t slot) {
+    if (const auto found = findRing(image_.pigeons, ui->SzukajEdit->text().toStdString(), slot))
+        showSlot(static_cast<int>(*found));
 }
 
 PigeonPage::~PigeonPage() = default;
@@ -82,6 +101,11 @@ void PigeonPage::FlatButton15Click() {
     image_.lastModificationDate = makeLastModificationDate(
         today_().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
     showSlot(slot);
+    // The entry stands as entered; the user only learns that the ring is there twice.
+    if (const auto other = sameRingElsewhere(image_.pigeons, static_cast<std::size_t>(slot));
+        other && notice_)
+        notice_(QStringLiteral("Ta sama obrączka jest już w pozycji %1.")
+                    .arg(static_cast<int>(*other), 3, 10, QLatin1Char('0')));
 }
 
 } // namespace korvala

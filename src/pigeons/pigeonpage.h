@@ -31,6 +31,12 @@ public:
     void ListBox1Click();
     void FlatComboBox6Change();
     void FlatButton15Click(); // "Wprowadź dane"
+
+    // Finding a ring: the search field, and the next slot that matches (Enter, F3).
+    void focusSearch();
+    void findNextRing();
+    // Where the page tells the user something in passing (another slot with the same ring).
+    void setNotice(std::function<void(const QString&)> notice) { notice_ = std::move(notice); }
     // "Usuń gołębia" (FlatButton2), "Przesuń w górę" (3), "Przesuń w dół" (4), "Zapisz do
     // bufora" (5) and "Wstaw z bufora" (6) run runSlotOperation.
 
@@ -38,11 +44,13 @@ private:
     void refreshFromImage() override { Odswierz_wyswietlanie_spisu(image_); }
     void loadSelectedSlot() override { ListBox1Click(); }
     void applyRingEdits(const RingEdits& edits);
+    void findRingFrom(std::size_t slot);
 
     std::unique_ptr<Ui::PigeonPage> ui;
     DatabaseImage& image_;
     UserDialogs& dialogs_;
     std::function<QString()> today_;
+    std::function<void(const QString&)> notice_;
     SlotCommands<PigeonRecord, kPigeonSlots> commands_; // its buffer is the PigeonBuffer
 };
 

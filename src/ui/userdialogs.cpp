@@ -1,5 +1,6 @@
 #include "ui/userdialogs.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -16,6 +17,30 @@ void QtUserDialogs::error(const QString& text) {
 bool QtUserDialogs::warningYesNo(const QString& text) {
     return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+UserDialogs::Answer QtUserDialogs::questionYesNoCancel(const QString& text) {
+    switch (QMessageBox::question(parent_, kApplicationTitle, text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain) {
+    QMessageBox box(QMessageBox::Question, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    auto* dontAsk = new QCheckBox(QStringLiteral("Nie pytaj więcej"), &box);
+    box.setCheckBox(dontAsk);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    dontAskAgain = dontAsk->isChecked();
+    return yes;
 }
 
 QString QtUserDialogs::openFileName(const QString& filter) {

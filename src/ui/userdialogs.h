@@ -14,12 +14,19 @@ inline const QString kApplicationTitle = QStringLiteral("PCKorvala 1.00Beta");
 
 class UserDialogs {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~UserDialogs() = default;
     // A modal box with the application's title and OK.
     virtual void information(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     // The warning box with Yes and No; true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
+    // A question with "Tak", "Nie" and "Anuluj".
+    virtual Answer questionYesNoCancel(const QString& text) = 0;
+    // A question with "Tak" and "Nie" and a "Nie pytaj więcej" box; true for "Tak".
+    // `dontAskAgain` says whether the box was ticked.
+    virtual bool confirm(const QString& text, bool& dontAskAgain) = 0;
     // The chosen path, or an empty text when the user cancelled.
     virtual QString openFileName(const QString& filter) = 0;
     // Asks before overwriting an existing file.
@@ -43,6 +50,8 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool warningYesNo(const QString& text) override;
+    Answer questionYesNoCancel(const QString& text) override;
+    bool confirm(const QString& text, bool& dontAskAgain) override;
     QString openFileName(const QString& filter) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
 

@@ -1,0 +1,202 @@
+// The safety net and the everyday comfort of the window: unsaved changes, the question
+// before overwriting the clock, a quiet window during transfers, keys and finding a ring.
+#include "window_fixture.h"
+
+#include <QMenuBar>
+
+namespace korvala {
+namespace {
+
+class Comfort : public Window {
+protected:
+    QAction* action(const char* name) { return find<QAction>(name); }
+    bool closes() {
+        window->close();
+        return !window->isVisible();
+    }
+};
+
+TEST_F(Comfort, TheTitleNamesTheFileAndMarksChanges) {
+    start();
+    EXPECT_FALSE(window->modified());
+    showTab(3);
+    type("FlatEdit32", "12");
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle().endsWith(" *"); }));
+    EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta — Nowa *");
+    dialogs.paths.push_back(dir.filePath("sezon"));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); // no file yet: asks for a name
+    EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta — sezon.kvr");
+    type("FlatEdit32", "13");
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); // now saves where it is
+    EXPECT_TRUE(dialogs.paths.empty());
+    DatabaseImage saved = zeroImage();
+    ASSERT_TRUE(loadDatabaseFile(dir.filePath("sezon.kvr"), saved).ok());
+    EXPECT_EQ(saved.settings.smsLimit, 13);
+    EXPECT_FALSE(window->modified());
+}
+
+TEST_F(Comfort, ClosingAndOpeningAskAboutUnsavedChanges) {
+    start();
+    EXPECT_TRUE(closes()); // nothing changed: no question
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    window->show();
+    showTab(3);
+    type("FlatEdit32", "12");
+    dialogs.answer = UserDialogs::Answer::Cancel;
+    EXPECT_FALSE(closes());
+    click("FlatSpeedButton1");
+    EXPECT_TRUE(dialogs.filters.isEmpty()); // "Anuluj": the open dialog never came
+    EXPECT_EQ(dialogs.questions, QStringList(2, "Zapisać zmiany w bazie?"));
+    dialogs.answer = UserDialogs::Answer::Yes;
+    dialogs.paths.push_back(dir.filePath("zmiany.kvr"));
+    EXPECT_TRUE(closes());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("zmiany.kvr")));
+    window->show();
+    type("FlatEdit32", "14");
+    dialogs.answer = UserDialogs::Answer::No;
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
+    startWithClock();
+    dialogs.confirmYes = false;
+    window->Spisgolebi2Click();
+    runTransfer(&TForm1::PCZegar1Click); // no area chosen: nothing to overwrite, nothing asked
+    EXPECT_EQ(dialogs.confirmations, QStringList{"Nadpisać w zegarze: spis gołębi?"});
+    window->Synchronizacja2Click();
+    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
+    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    window->PCZegar1Click();
+    EXPECT_EQ(dialogs.confirmations.last(), "Nadpisać w zegarze: listę lotów, ustawienia?");
+    waitUntil([] { return false; }, 100ms);
+    clock->stop();
+    EXPECT_EQ(clock->clock().repliesSent(), 1); // the empty batch's look at the rings flag, nothing written
+    clock->start();
+    // "Tak" with "Nie pytaj więcej": written, and never asked again.
+    dialogs.confirmYes = true;
+    dialogs.tickDontAsk = true;
+    runTransfer(&TForm1::Ustawienia3Click);
+    runTransfer(&TForm1::Ustawienia3Click);
+    EXPECT_EQ(dialogs.confirmations.size(), 3);
+    EXPECT_EQ(dialogs.informations, QStringList(2, "Ustawienia zapisane prawidłowo."));
+}
+
+TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
+    startWithClock(ClockDevice::sample(), {.lineTime = true});
+    const QList<QObject*> commands = {action("Nowy1"),
+                                      action("Otwrz1"),
+                                      action("Spisgolebi1"),
+                                      action("PCZegar1"),
+                                      find<QWidget>("FlatSpeedButton3"),
+                                      find<QWidget>("Panel1")};
+    const auto enabled = [&](QObject* o) {
+        auto* a = qobject_cast<QAction*>(o);
+        return a ? a->isEnabled() : static_cast<QWidget*>(o)->isEnabled();
+    };
+    window->Spisgolebi1Click();
+    for (QObject* o : commands)
+        EXPECT_FALSE(enabled(o)) << o->objectName().toStdString();
+    EXPECT_TRUE(find<QPushButton>("PrzerwijButton")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>("ProgressBar1")->value() > 10; }));
+    EXPECT_EQ(find<QProgressBar>("ProgressBar1")->text().left(13), "Spis gołębi: ");
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    for (QObject* o : commands)
+        EXPECT_TRUE(enabled(o)) << o->objectName().toStdString();
+    EXPECT_EQ(label("LastTransfer"), "Odczytano: spis gołębi");
+    // After a failure too.
+    clock->setFaults({.silentFromReply = 1});
+    runTransfer(&TForm1::Listalotow1Click);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    for (QObject* o : commands)
+        EXPECT_TRUE(enabled(o)) << o->objectName().toStdString();
+}
+
+TEST_F(Comfort, PrzerwijLeavesTheImageByteForByteAsBefore) {
+    startWithClock(ClockDevice::sample(), {.lineTime = true});
+    const DatabaseImage before = window->image();
+    window->Spisgolebi1Click();
+    ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>("ProgressBar1")->value() > 20; }));
+    click("PrzerwijButton");
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_TRUE(window->image() == before);
+    EXPECT_EQ(dialogs.informations, QStringList{"Odczyt przerwany. Dane w programie nie zostały zmienione."});
+    // A write says how far it got.
+    window->Spisgolebi2Click();
+    ASSERT_TRUE(waitUntil([&] {
+        return window->clockLink().engine().state().state == TransferStep::WritingPigeons &&
+               find<QProgressBar>("ProgressBar1")->value() > 20;
+    }));
+    click("PrzerwijButton");
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_TRUE(dialogs.informations.last().startsWith("Zapis przerwany (zapis spisu gołębi): zapisano "))
+        << dialogs.informations.last().toStdString();
+    EXPECT_TRUE(dialogs.informations.last().contains(" z 500."));
+}
+
+TEST_F(Comfort, KeysForFilesPagesMenusAndEntering) {
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())); // shortcuts reach the active window
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(find<QTabBar>("TabBar1")->currentIndex(), 1);
+    QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(find<QTabBar>("TabBar1")->currentIndex(), 2);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(find<QTabBar>("TabBar1")->currentIndex(), 1);
+    EXPECT_EQ(action("Nowy1")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(action("Otwrz1")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(action("Zapiszjako1")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(action("Wyj1")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(find<QMenu>("Plik1")->title(), "Plik"); // the caption stays as it is
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(window->menuBar()->activeAction(), find<QMenu>("Plik1")->menuAction());
+    window->menuBar()->setActiveAction(nullptr);
+    // Enter in an editing field enters the data.
+    selectLine("ListBox1", 4);
+    type("FlatEdit6", "654321");
+    QTest::keyClick(find<QLineEdit>("FlatEdit6"), Qt::Key_Return);
+    EXPECT_EQ(line("ListBox1", 4), "004: RP-00-00-654321");
+    showTab(2);
+    selectLine("ListBox2", 3);
+    type("FlatEdit1", "Opole");
+    QTest::keyClick(find<QLineEdit>("FlatEdit1"), Qt::Key_Return);
+    EXPECT_TRUE(line("ListBox2", 3).startsWith("003: Opole"));
+}
+
+TEST_F(Comfort, FindingARingAndTheSameRingTwice) {
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    openImage(ClockDevice::sampleImage());
+    showTab(0);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(find<QTabBar>("TabBar1")->currentIndex(), 1);
+    QLineEdit* search = find<QLineEdit>("SzukajEdit");
+    EXPECT_TRUE(search->hasFocus());
+    for (const char* c : {"a", "u", "-", "a", "b", "c", "d"})
+        QTest::keyClick(search, *c);
+    EXPECT_EQ(find<QListWidget>("ListBox1")->currentRow(), 9);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(find<QListWidget>("ListBox1")->currentRow(), 21);
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_EQ(find<QListWidget>("ListBox1")->currentRow(), 33);
+    search->clear();
+    for (const char* c : {"7", "6", "5", "4", "3", "2", "1"})
+        QTest::keyClick(search, *c);
+    EXPECT_EQ(find<QListWidget>("ListBox1")->currentRow(), 6); // a ring of another layout
+    // Entering a ring that slot 0 holds: the entry happens, the status bar names slot 0.
+    selectLine("ListBox1", 40);
+    QComboBox* templates = find<QComboBox>("FlatComboBox6");
+    templates->setFocus();
+    templates->setCurrentIndex(0);
+    QTest::keyClick(templates, Qt::Key_Down); // "PL-00-00-000000", picked by the user
+    type("FlatEdit4", "12");
+    type("FlatEdit5", "24");
+    type("FlatEdit6", "123456");
+    click("FlatButton15");
+    EXPECT_EQ(line("ListBox1", 40).toStdString(), "040: " + line("ListBox1", 0).mid(5).toStdString());
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Ta sama obrączka jest już w pozycji 000.");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+} // namespace
+} // namespace korvala
