@@ -24,7 +24,7 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 (cd "$work" && exec "$root/build/pckorvala") &
 app_pid=$!
-window=$(xdotool search --sync --name '^PCKorvala v1.00Beta$' | head -n 1)
+window=$(xdotool search --sync --name '^PCKorvala v1.00Beta' | head -n 1)
 sleep 1
 
 # Client coordinates of the window (the menu bar is above the 640 x 480 client area).
