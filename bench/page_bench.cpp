@@ -27,7 +27,8 @@ public:
     bool warningYesNo(const QString&) override { return true; }
     Answer questionYesNoCancel(const QString&) override { return Answer::No; }
     bool confirm(const QString&, bool&) override { return true; }
-    QString openFileName(const QString&) override { return path; }
+    QString openFileName(const QString&, const QString&) override { return path; }
+    void print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override {}
     QString saveFileName(const QString&, const QString&) override { return path; }
     QString path;
 };
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
                             [] { return QStringLiteral("15.12.2026"); },
                             TransferEngine::kReplyTimeout,
                             {},
-                            dir.filePath("user.ini")});
+                            dir.filePath("user.ini"),
+                            dir.filePath("odczyty")});
     window.show();
     window.Otwrz1Click();
     window.FlatTabControl1TabChanged(1);

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation
           fonts-dejavu-core
           libgtest-dev
+          poppler-utils python3
           desktop-file-utils appstream man-db groff-base dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,10 @@
 // before overwriting the clock, a quiet window during transfers, keys and finding a ring.
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace korvala {
 namespace {
@@ -196,6 +199,69 @@ TEST_F(Comfort, FindingARingAndTheSameRingTwice) {
     EXPECT_EQ(line("ListBox1", 40).toStdString(), "040: " + line("ListBox1", 0).mid(5).toStdString());
     EXPECT_EQ(window->statusBar()->currentMessage(), "Ta sama obrączka jest już w pozycji 000.");
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- The lists leave the program ---------------------------------------------------------
+
+TEST_F(Comfort, ExportImportPrintAndKeptReads) {
+    startWithClock();
+    window->Synchronizacja2Click();
+    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    runTransfer(&TForm1::ZegarPC1Click);
+    // The read is kept as a dated copy; "Poprzednie odczyty" opens the dialog there.
+    const QStringList copies = QDir(dir.filePath("odczyty")).entryList({"*.kvr"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.kvr$").match(copies[0]).hasMatch())
+        << copies[0].toStdString();
+    dialogs.answer = UserDialogs::Answer::No;
+    dialogs.paths.push_back(dir.filePath("odczyty/" + copies[0]));
+    window->PoprzednieOdczyty1Click();
+    EXPECT_EQ(dialogs.folders.last(), dir.filePath("odczyty"));
+    EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
+
+    dialogs.paths.push_back(dir.filePath("spis"));
+    window->EksportGolebi1Click();
+    QFile csv(dir.filePath("spis.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray exported = csv.readAll();
+    EXPECT_TRUE(exported.contains("009;19;AU-AAAA-00-00000;AU-ABCD-24-00123;1;Czarna;Nie;Tak"));
+
+    dialogs.printPath = dir.filePath("wydruk.pdf");
+    window->DrukujGolebie1Click();
+    EXPECT_EQ(dialogs.printed, QStringList{"Spis gołębi"});
+    QProcess text;
+    text.start("pdftotext", {dialogs.printPath, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* ring : {"PL-12-24-123456", "AU-ABCD-24-00123", "F-24-1234567", "DV-01234.24.0056"})
+        EXPECT_TRUE(printed.contains(ring)) << ring;
+    EXPECT_TRUE(printed.contains("Jan Kowalski"));
+
+    // Brought back into a new database: the same pigeons in the same slots.
+    window->NowaBaza();
+    dialogs.paths.push_back(dir.filePath("spis.csv"));
+    window->ImportGolebi1Click();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(line("ListBox1", 9), "009: AU-ABCD-24-00123");
+    EXPECT_EQ(window->image().pigeons[9].attributes, ClockDevice::sampleImage().pigeons[9].attributes);
+    // A bad file changes nothing and names the row.
+    QFile bad(dir.filePath("zle.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(";1;;PL-12-24-000001;7;Nakrapiana;Nie\n");
+    bad.close();
+    const DatabaseImage before = window->image();
+    dialogs.paths.push_back(dir.filePath("zle.csv"));
+    window->ImportGolebi1Click();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 1, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(window->image() == before);
 }
 
 } // namespace

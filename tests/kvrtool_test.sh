@@ -24,7 +24,41 @@ grep -q "Imię i nazwisko: Jan Kowalski" "$work/show.txt" || fail "breeder"
 grep -q "^000: PL-12-24-123456$" "$work/show.txt" || fail "pigeons"
 grep -q "^002: Łódź" "$work/show.txt" || fail "flights"
 "$bin/kvrtool" show --json "$work/read.kvr" > "$work/show.json"
-grep -q '"line": "009: AU-ABCD-24-00123"' "$work/show.json" || fail "json"
+grep -q '"ring": "AU-ABCD-24-00123"' "$work/show.json" || fail "json"
+[ "$(sed -n 2p "$work/show.json")" = '    "format": 1,' ] || fail "json format first"
+python3 - "$work/show.json" <<'PY' || fail "json slots"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["format"] == 1
+assert len({tuple(sorted(p)) for p in d["pigeons"]}) == 1, "every pigeon slot has the same keys"
+assert len({tuple(sorted(f)) for f in d["flights"]}) == 1, "every flight slot has the same keys"
+assert d["pigeons"][9]["colourIndex"] == 9 and d["pigeons"][9]["colourName"] == "Czarna"
+assert d["pigeons"][9]["templateIndex"] == 19 and d["pigeons"][9]["templateText"] == "AU-AAAA-00-00000"
+assert d["flights"][2]["place"] == "Łódź" and d["flights"][2]["date"] == "2026-07-15"
+assert d["pigeons"][100]["ring"] is None
+PY
+
+# The lists leave the program: CSV, PDF, and a CSV brought into a new database.
+"$bin/kvrtool" export --list pigeons "$work/read.kvr" "$work/pigeons.csv" || fail "export csv"
+grep -q "^009;19;AU-AAAA-00-00000;AU-ABCD-24-00123;1;Czarna;Nie;Tak" "$work/pigeons.csv" || fail "csv row"
+"$bin/kvrtool" export --list flights "$work/read.kvr" "$work/flights.csv" || fail "export flights"
+grep -q "^002;Łódź;15.07.26;003;054" "$work/flights.csv" || fail "flights csv row"
+"$bin/kvrtool" export --list pigeons --format pdf "$work/read.kvr" "$work/pigeons.pdf" 2> /dev/null || fail "export pdf"
+pdftotext "$work/pigeons.pdf" "$work/pigeons.txt"
+for ring in $(cut -d';' -f4 "$work/pigeons.csv" | tail -n +2 | tr -d '"\r '); do
+    grep -q -- "$ring" "$work/pigeons.txt" || fail "the PDF lacks $ring"
+done
+grep -q "Jan Kowalski" "$work/pigeons.txt" || fail "the PDF lacks the breeder"
+serve blank
+XDG_DATA_HOME="$work/data" "$bin/kvrtool" read --port "$device" "$work/blank.kvr" 2> /dev/null || fail "read a blank clock"
+ls "$work"/data/pckorvala/odczyty/*.kvr > /dev/null 2>&1 || fail "no copy of the read was kept"
+"$bin/kvrtool" import --list pigeons "$work/pigeons.csv" "$work/blank.kvr" "$work/imported.kvr" || fail "import"
+"$bin/kvrtool" export --list pigeons "$work/imported.kvr" "$work/again.csv" || fail "export the import"
+[ "$(cut -d';' -f1-7 "$work/pigeons.csv")" = "$(cut -d';' -f1-7 "$work/again.csv")" ] || fail "the round trip changed pigeons"
+printf ';1;;PL-12-24-1x;0;Nakrapiana;Nie\n' > "$work/bad.csv"
+status=0; "$bin/kvrtool" import --list pigeons "$work/bad.csv" "$work/blank.kvr" "$work/bad.kvr" 2> "$work/bad.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "Wiersz 1, kolumna „Obrączka”" "$work/bad.log" && [ ! -e "$work/bad.kvr" ] ||
+    fail "a bad row was not refused: $(cat "$work/bad.log")"
 
 serve empty
 empty=$device

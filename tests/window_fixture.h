@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,16 +57,24 @@ public:
         dontAskAgain = tickDontAsk;
         return confirmYes;
     }
-    QString openFileName(const QString& filter) override {
+    QString openFileName(const QString& filter, const QString& folder = QString()) override {
         filters << filter;
+        folders << folder;
         return next();
+    }
+    // Prints into a PDF file, so that a test can read what was printed.
+    void print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override {
+        printed << title;
+        QPdfWriter writer(printPath);
+        paint(writer);
     }
     QString saveFileName(const QString& filter, const QString& suffix) override {
         filters << filter + QLatin1Char('|') + suffix;
         return next();
     }
 
-    QStringList informations, errors, warnings, filters, questions, confirmations;
+    QStringList informations, errors, warnings, filters, folders, questions, confirmations, printed;
+    QString printPath;
     std::deque<QString> paths;
     bool answerYes = true;
     Answer answer = Answer::No;
@@ -110,10 +119,14 @@ protected:
         start(QString::fromStdString(clock->devicePath()));
     }
 
-    // The window's options: its port.cfg and its user settings in the test's own folder.
+    // The window's options: its port.cfg, user settings and kept reads in the test's own folder.
     TForm1::Options options(const QString& portConfig = {}) {
-        return {portConfig.isEmpty() ? dir.filePath("port.cfg") : portConfig, [this] { return todayText; },
-                300ms, databaseToOpen, dir.filePath("user.ini")};
+        return {portConfig.isEmpty() ? dir.filePath("port.cfg") : portConfig,
+                [this] { return todayText; },
+                300ms,
+                databaseToOpen,
+                dir.filePath("user.ini"),
+                dir.filePath("odczyty")};
     }
 
     template <typename T> T* find(const char* name) {

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         korvala::TForm1 window(
             dialogs, {portConfig,
                       [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
-                      korvala::TransferEngine::kReplyTimeout, commandLine->database, QString()});
+                      korvala::TransferEngine::kReplyTimeout, commandLine->database, QString(), QString()});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

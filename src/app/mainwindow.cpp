@@ -9,14 +9,20 @@
 #include "clocklink/transfermessages.h"
 #include "database/databasefile.h"
 #include "database/fileio.h"
+#include "flights/flightcsv.h"
 #include "flights/flightpage.h"
+#include "pigeons/pigeoncsv.h"
+#include "pigeons/pigeonlist.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
+#include "ui/listdocument.h"
 #include "ui/qtstrings.h"
 #include "ui/userdialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -239,10 +245,10 @@ void TForm1::refreshWindowState() {
     setWindowTitle(kTitle + QStringLiteral(" — ") + name + (modified() ? QStringLiteral(" *") : QString()));
     // While a transfer runs, nothing may start another one or replace the image under it.
     const bool running = transferring();
-    for (QAction* action :
-         {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->Danehodowcy1, ui->Spisgolebi1,
-          ui->Listalotow1, ui->Ustawienia2, ui->Spisgolebi2, ui->Listalotow2, ui->Ustawienia3, ui->ZegarPC1,
-          ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2})
+    for (QAction* action : {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->ImportGolebi1,
+                            ui->PoprzednieOdczyty1, ui->Danehodowcy1, ui->Spisgolebi1, ui->Listalotow1,
+                            ui->Ustawienia2, ui->Spisgolebi2, ui->Listalotow2, ui->Ustawienia3, ui->ZegarPC1,
+                            ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2})
         action->setEnabled(!running);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2,
@@ -252,6 +258,7 @@ void TForm1::refreshWindowState() {
     if (running && !wasTransferring_) {
         areasDone_.clear();
         transferLabel_->clear();
+        readDone_ = false;
     }
     wasTransferring_ = running;
 }
@@ -336,6 +343,80 @@ void TForm1::ZegarPC1Click() {
     refreshWindowState();
 }
 
+void TForm1::keepCopyOfRead() {
+    readDone_ = false;
+    const QString folder =
+        options_.readCopiesFolder.isEmpty() ? readCopiesFolder() : options_.readCopiesFolder;
+    const auto kept = keepReadCopy(image_, folder, QDateTime::currentDateTime());
+    if (kept.ok() || std::exchange(copyFailureShown_, true)) return;
+    dialogs_.error(
+        QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(q(kept.error())));
+}
+
+void TForm1::EksportGolebi1Click() {
+    exportList(true);
+}
+void TForm1::EksportLotow1Click() {
+    exportList(false);
+}
+
+void TForm1::exportList(bool pigeons) {
+    const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
+    if (chosen.isEmpty()) return;
+    const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
+    const std::string text = pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights);
+    const auto saved =
+        writeFileSafely(QFile::encodeName(path).toStdString(),
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!saved.ok())
+        dialogs_.error(QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(path, q(saved.error())));
+}
+
+void TForm1::ImportGolebi1Click() {
+    const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    const auto file = readRegularFile(QFile::encodeName(path).toStdString(), 16 * 1024 * 1024);
+    if (!file.ok()) {
+        dialogs_.error(QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(path, q(file.error())));
+        return;
+    }
+    const auto imported =
+        pigeonsFromCsv(image_.pigeons, std::string_view(reinterpret_cast<const char*>(file.value().data()),
+                                                        file.value().size()));
+    if (!reportOutcome(dialogs_, imported)) return;
+    image_.pigeons = imported.value();
+    // As "Wprowadź dane" does, the import stamps the date of the change.
+    image_.lastModificationDate =
+        makeLastModificationDate(options_.today().toStdString(),
+                                 QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
+    Panel1->Odswierz_wyswietlanie_spisu(image_);
+    refreshWindowState();
+}
+
+void TForm1::DrukujGolebie1Click() {
+    printList(true);
+}
+void TForm1::DrukujLoty1Click() {
+    printList(false);
+}
+
+void TForm1::printList(bool pigeons) {
+    dialogs_.print(pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów"),
+                   [this, pigeons](QPagedPaintDevice& device) {
+                       paintList(image_, pigeons ? ListKind::Pigeons : ListKind::Flights, options_.today(),
+                                 device);
+                   });
+}
+
+void TForm1::PoprzednieOdczyty1Click() {
+    if (!settleUnsavedChanges()) return;
+    const QString folder =
+        options_.readCopiesFolder.isEmpty() ? readCopiesFolder() : options_.readCopiesFolder;
+    QDir().mkpath(folder);
+    const QString path = dialogs_.openFileName(kOpenFilter, folder);
+    if (!path.isEmpty()) openDatabase(path);
+}
+
 void TForm1::PCZegar1Click() {
     writeToClock(batch::writeAreas(image_.syncOptions), true);
 }
@@ -398,6 +479,7 @@ void TForm1::areaStarted(Area area, bool) {
 }
 
 void TForm1::areaDone(Area area, bool writing) {
+    readDone_ = readDone_ || !writing;
     areasDone_ << q(messages::areaName(area));
     transferLabel_->setText((writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
                             areasDone_.join(QStringLiteral(", ")));
@@ -426,6 +508,7 @@ void TForm1::areaReplaced(Area area) {
 // A transfer speaks when it ends: the window is usable again before the box appears.
 void TForm1::showMessage(const std::string& text) {
     refreshWindowState();
+    if (readDone_ && !transferring()) keepCopyOfRead();
     dialogs_.information(q(text));
 }
 void TForm1::showRefusal(const std::string& text) {

@@ -43,6 +43,8 @@ public:
         QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
         // The user's own settings ("Nie pytaj więcej"); empty: the desktop's usual place.
         QString userSettingsPath;
+        // Where a copy of every read is kept; empty: the user's data folder.
+        QString readCopiesFolder;
     };
 
     TForm1(UserDialogs& dialogs, Options options);
@@ -69,6 +71,13 @@ public:
     void Otwrz1Click();
     void Zapiszjako1Click();
     void ZapiszBaze1Click(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
+    // The lists leave the program: spreadsheets, paper, and the kept copies of each read.
+    void EksportGolebi1Click();
+    void EksportLotow1Click();
+    void ImportGolebi1Click();
+    void DrukujGolebie1Click();
+    void DrukujLoty1Click();
+    void PoprzednieOdczyty1Click();
     void Wyj1Click();
     // "Czytaj"
     void Danehodowcy1Click() { readFromClock(Area::Breeder); }
@@ -100,6 +109,9 @@ private:
     void databaseReplaced(const QString& path);
     void readFromClock(Area area);
     void writeToClock(const std::vector<Area>& areas, bool batch = false);
+    void exportList(bool pigeons);
+    void printList(bool pigeons);
+    void keepCopyOfRead();
     // The title, and which commands a running transfer leaves usable.
     void refreshWindowState();
     void installKeys();
@@ -131,6 +143,8 @@ private:
     QTimer stateWatch_;
     bool wasTransferring_ = false;
     QStringList areasDone_;
+    bool readDone_ = false;         // an area was read in the running transfer
+    bool copyFailureShown_ = false; // a failure to keep a copy is told once
     std::unique_ptr<QSettings> userSettings_;
     BreederPage* Panel6;
     PigeonPage* Panel1;

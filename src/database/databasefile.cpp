@@ -2,8 +2,11 @@
 
 #include "database/fileio.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace korvala {
 
@@ -34,6 +37,29 @@ Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
 
 QString withDatabaseSuffix(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
+}
+
+QString readCopiesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/pckorvala/odczyty");
+}
+
+Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
+                              int keep) {
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów „" +
+                                         folder.toStdString() + "”.");
+    const QString path =
+        dir.filePath(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) + QStringLiteral(".kvr"));
+    if (const auto saved = saveDatabaseFile(path, image); !saved.ok())
+        return Outcome<QString>::failure(saved.error());
+    // The names sort as their dates do: the oldest go first.
+    static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.kvr$"));
+    QStringList copies = dir.entryList({QStringLiteral("*.kvr")}, QDir::Files, QDir::Name).filter(kCopyName);
+    while (copies.size() > keep)
+        dir.remove(copies.takeFirst());
+    return path;
 }
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {

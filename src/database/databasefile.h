@@ -4,6 +4,7 @@
 #include "database/image.h"
 #include "database/outcome.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace korvala {
@@ -19,5 +20,13 @@ QString withDatabaseSuffix(const QString& path);
 // Writes the image as the whole file, through a temporary file in the same folder that
 // replaces the target only once it is complete.
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
+
+// Where a copy of every read from the clock is kept: ~/.local/share/pckorvala/odczyty.
+QString readCopiesFolder();
+
+// Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing) and keeps
+// only the newest `keep` copies there. Gives the copy's path.
+Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
+                              int keep = 100);
 
 } // namespace korvala

@@ -40,15 +40,22 @@ enum class SlotOperation { Erase, MoveUp, MoveDown, Copy, Paste };
 template <typename Record, std::size_t N> class SlotCommands {
 public:
     using Table = std::array<Record, N>;
-    using Operation = std::optional<std::size_t> (SlotCommands::*)(std::size_t);
 
     SlotCommands(Table& table, Record emptyRecord) : table_(table), empty_(emptyRecord) {}
 
     std::optional<std::size_t> apply(SlotOperation operation, std::size_t i) {
-        constexpr Operation kOperations[] = {&SlotCommands::erase, &SlotCommands::moveUp,
-                                             &SlotCommands::moveDown, &SlotCommands::copy,
-                                             &SlotCommands::paste};
-        return (this->*kOperations[static_cast<int>(operation)])(i);
+        switch (operation) {
+        case SlotOperation::Erase:
+            return erase(i);
+        case SlotOperation::MoveUp:
+            return moveUp(i);
+        case SlotOperation::MoveDown:
+            return moveDown(i);
+        case SlotOperation::Copy:
+            return copy(i);
+        default:
+            return paste(i);
+        }
     }
 
     std::optional<std::size_t> erase(std::size_t i) {

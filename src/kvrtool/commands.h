@@ -11,6 +11,10 @@ ExitCode readCommand(const Request& request);
 ExitCode writeCommand(const Request& request);
 // Prints what the four pages would show of a database file.
 ExitCode showCommand(const Request& request);
+// Writes a list of a database file as a spreadsheet (CSV) or a printable PDF.
+ExitCode exportCommand(const Request& request);
+// Enters the pigeons of a spreadsheet into a database file and saves the result.
+ExitCode importCommand(const Request& request);
 // Lists the serial ports with what identifies them.
 ExitCode portsCommand(const Request& request);
 // Finds the port whose device answers as the clock does.

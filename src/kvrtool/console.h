@@ -16,11 +16,14 @@ void printError(const std::string& text);
 
 struct Request {
     QString path;                 // the database file
+    QStringList files;            // every file named after the command
     QString port;                 // --port, for read and write
     QStringList ports;            // every --port, for detect
     std::optional<QString> areas; // --areas as given
     QString log;                  // --log, for read and write
     bool json = false;            // --json, for show and ports
+    QString list;                 // --list, for export and import
+    QString format;               // --format, for export
 };
 
 } // namespace korvala::kvrtool

@@ -8,11 +8,23 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 int main(int argc, char** argv) {
     using namespace korvala::kvrtool;
-    QCoreApplication app(argc, argv);
+    // A PDF needs fonts, and so the GUI part of Qt; with no screen, its off-screen platform.
+    const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::string_view(a) == "pdf" || std::string_view(a) == "--format=pdf";
+    });
+    if (pdf && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("kvrtool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
     korvala::installPolishTranslations(app);
@@ -44,9 +56,16 @@ int main(int argc, char** argv) {
         QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem."),
         QStringLiteral("DZIENNIK"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik w formacie JSON."));
-    parser.addOptions({helpOption, versionOption, portOption, areasOption, logOption, jsonOption});
+    const QCommandLineOption listOption(
+        QStringLiteral("list"), QStringLiteral("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
+        QStringLiteral("LISTA"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
+                                          QStringLiteral("FORMAT"), QStringLiteral("csv"));
+    parser.addOptions({helpOption, versionOption, portOption, areasOption, logOption, jsonOption, listOption,
+                       formatOption});
     parser.addPositionalArgument(QStringLiteral("polecenie"),
-                                 QStringLiteral("read, write, show, ports albo detect"));
+                                 QStringLiteral("read, write, show, ports, detect, export albo import"));
     parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("plik bazy danych (.kvr)"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
@@ -69,17 +88,31 @@ int main(int argc, char** argv) {
     if (parser.isSet(areasOption)) request.areas = parser.value(areasOption);
     request.log = parser.value(logOption);
     request.json = parser.isSet(jsonOption);
+    request.list = parser.value(listOption);
+    request.format = parser.value(formatOption);
 
-    const bool withoutFile = command == QLatin1String("ports") || command == QLatin1String("detect");
-    if (args.size() != (withoutFile ? 1 : 2)) {
+    // How many files each command takes after its name.
+    const std::pair<const char*, qsizetype> files[] = {
+        {"read", 1}, {"write", 1}, {"show", 1}, {"ports", 0}, {"detect", 0}, {"export", 2}, {"import", 3}};
+    const auto known =
+        std::ranges::find_if(files, [&](const auto& f) { return command == QLatin1String(f.first); });
+    if (known == std::end(files)) {
         printError(args.isEmpty() ? QStringLiteral("podaj polecenie (kvrtool --help).")
-                   : withoutFile  ? QStringLiteral("polecenie %1 nie przyjmuje pliku.").arg(command)
-                                  : QStringLiteral("podaj polecenie i plik (kvrtool --help)."));
+                                  : QStringLiteral("nieznane polecenie „%1” (kvrtool --help).").arg(command));
         return Usage;
     }
+    if (args.size() - 1 != known->second) {
+        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2 (kvrtool --help).")
+                       .arg(command)
+                       .arg(known->second));
+        return Usage;
+    }
+    request.files = args.mid(1);
+    request.path = request.files.value(0);
     if (command == QLatin1String("ports")) return portsCommand(request);
     if (command == QLatin1String("detect")) return detectCommand(request);
-    request.path = args[1];
+    if (command == QLatin1String("export")) return exportCommand(request);
+    if (command == QLatin1String("import")) return importCommand(request);
     if (command == QLatin1String("show")) return showCommand(request);
     if (command != QLatin1String("read") && command != QLatin1String("write")) {
         printError(

@@ -25,6 +25,9 @@ ExitCode readCommand(const Request& request) {
         return Failure;
     }
     std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(request.path));
+    // A copy of every read is kept; failing to keep it never fails the read.
+    const auto kept = keepReadCopy(image, readCopiesFolder(), QDateTime::currentDateTime());
+    if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
     return Success;
 }
 

@@ -6,16 +6,16 @@
 #include "pigeons/ringnumber.h"
 #include "settings/clocksettings.h"
 
+#include "ui/qtstrings.h"
+
+#include <QDate>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 namespace korvala {
 
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 struct Labelled {
     const char* label;
@@ -83,57 +83,78 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// A flight's date as ISO 8601 ("2026-05-15") when its three BCD bytes make a date.
+QJsonValue isoDate(const FlightEdits& e) {
+    bool dayOk = false, monthOk = false, yearOk = false;
+    const int day = q(e.date[0]).toInt(&dayOk), month = q(e.date[1]).toInt(&monthOk),
+              year = q(e.date[2]).toInt(&yearOk);
+    const QDate date(2000 + year, month, day);
+    if (!dayOk || !monthOk || !yearOk || year > 99 || !date.isValid()) return QJsonValue(QJsonValue::Null);
+    return date.toString(Qt::ISODate);
+}
+
 QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today) {
     QJsonObject breederJson;
     const BreederView breeder = breederView(image);
     for (const Labelled& f : kBreederFields)
         breederJson.insert(QLatin1String(f.key), q(breeder.*f.field));
 
+    // Every slot has the same keys; what an empty slot lacks is null.
+    const QJsonValue none(QJsonValue::Null);
     QJsonArray pigeons;
     for (std::size_t i = 0; i < kPigeonSlots; ++i) {
         const PigeonRecord& r = image.pigeons[i];
         const PigeonAttributes a = unpackAttributes(r.attributes);
-        QJsonObject p{{"slot", static_cast<int>(i)}, {"line", q(pigeonLine(i, r))}, {"entered", r.entered()}};
-        if (r.entered()) {
-            p.insert("templateIndex", r.templateIndex);
-            p.insert("ring", q(ringText(r)));
-            p.insert("colour", q(colourName(a.colour)));
-            p.insert("sex", a.sex);
-            p.insert("nominated", a.nominated != 0);
-        }
-        p.insert("chipRingAssigned", r.hasChipRing());
-        pigeons.append(p);
+        const bool in = r.entered();
+        const bool known = isKnownTemplate(r.templateIndex);
+        pigeons.append(QJsonObject{
+            {"slot", static_cast<int>(i)},
+            {"entered", in},
+            {"templateIndex", in ? QJsonValue(r.templateIndex) : none},
+            {"templateText",
+             in && known ? QJsonValue(QString::fromUtf8(kTemplateTexts[r.templateIndex])) : none},
+            {"ring", in ? QJsonValue(q(ringText(r)).trimmed()) : none},
+            {"sex", in ? QJsonValue(a.sex) : none},
+            {"colourIndex", in ? QJsonValue(a.colour) : none},
+            {"colourName", in ? QJsonValue(q(colourName(a.colour))) : none},
+            {"nominated", in ? QJsonValue(a.nominated != 0) : none},
+            {"chipRingAssigned", r.hasChipRing()},
+        });
     }
 
     QJsonArray flights;
     for (std::size_t i = 0; i < kFlightSlots; ++i) {
         const FlightRecord& r = image.flights[i];
-        QJsonObject f{{"slot", static_cast<int>(i)}, {"line", q(flightLine(i, r))}, {"empty", r.empty()}};
-        if (!r.empty()) {
-            const FlightEdits e = flightToEdits(r);
-            f.insert("place", q(e.place).trimmed());
-            f.insert("date", QJsonArray{q(e.date[0]), q(e.date[1]), q(e.date[2])});
-            f.insert("number", static_cast<int>(r.numberValue()));
-            f.insert("basketed", r.basketedValue());
-        }
-        flights.append(f);
+        const bool used = !r.empty();
+        const FlightEdits e = flightToEdits(r);
+        flights.append(QJsonObject{
+            {"slot", static_cast<int>(i)},
+            {"used", used},
+            {"place", used ? QJsonValue(q(e.place).trimmed()) : none},
+            {"date", used ? isoDate(e) : none},
+            {"number", used ? QJsonValue(static_cast<int>(r.numberValue())) : none},
+            {"basketed", used ? QJsonValue(r.basketedValue()) : none},
+        });
     }
 
     const SettingsView s = settingsView(image.settings);
-    const QJsonObject settings{{"printerType", printerName(s.printerIndex)},
-                               {"lineCount", image.settings.lineCount},
-                               {"pin1", pinText(s.pins[0])},
-                               {"pin2", pinText(s.pins[1])},
-                               {"smsEnabled", s.smsEnabled},
-                               {"phoneNumber", q(s.phoneNumber)},
-                               {"smsLimit", image.settings.smsLimit},
-                               {"screenSaverEnabled", s.screenSaverEnabled}};
+    const QJsonObject settings{
+        {"printerTypeIndex", image.settings.printerType},
+        {"printerType", s.printerIndex >= 0 ? QJsonValue(printerName(s.printerIndex)) : none},
+        {"lineCount", image.settings.lineCount},
+        {"pin1", pinText(s.pins[0])},
+        {"pin2", pinText(s.pins[1])},
+        {"smsEnabled", s.smsEnabled},
+        {"phoneNumber", q(s.phoneNumber)},
+        {"smsLimit", image.settings.smsLimit},
+        {"screenSaverEnabled", s.screenSaverEnabled}};
     const SyncOptions sync = image.syncOptions;
     const QJsonObject syncJson{{"pigeons", sync.includes(SyncOptions::kPigeons)},
                                {"flights", sync.includes(SyncOptions::kFlights)},
                                {"settings", sync.includes(SyncOptions::kSettings)}};
+    // The date of the last entry is stored as the text the system's date format gave then.
     const QJsonValue date = image.lastModificationDate.length == 0
-                                ? QJsonValue(QJsonValue::Null)
+                                ? none
                                 : QJsonValue(q(lastModificationText(image, today.toStdString())));
     return {{"breeder", breederJson},
             {"pigeons", pigeons},
@@ -141,7 +162,15 @@ QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today)
             {"flights", flights},
             {"settings", settings},
             {"syncOptions", syncJson},
-            {"lastModificationDate", date}};
+            {"lastModificationDateText", date}};
+}
+
+QByteArray databaseReportJsonText(const DatabaseImage& image, const QString& today) {
+    QByteArray text = QJsonDocument(databaseReportJson(image, today)).toJson(QJsonDocument::Indented);
+    // The version comes first, where a script looks before it reads anything else.
+    text.insert(text.indexOf('\n') + 1,
+                QByteArray("    \"format\": ") + QByteArray::number(kReportFormat) + ",\n");
+    return text;
 }
 
 } // namespace korvala

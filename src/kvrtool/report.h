@@ -3,6 +3,7 @@
 
 #include "database/image.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -10,5 +11,9 @@ namespace korvala {
 
 QString databaseReportText(const DatabaseImage& image, const QString& today);
 QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today);
+// The same as text, with the version of its shape first: "format" grows when a key
+// changes its meaning.
+inline constexpr int kReportFormat = 1;
+QByteArray databaseReportJsonText(const DatabaseImage& image, const QString& today);
 
 } // namespace korvala

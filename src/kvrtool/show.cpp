@@ -3,7 +3,6 @@
 #include "kvrtool/report.h"
 
 #include <QDate>
-#include <QJsonDocument>
 #include <QLocale>
 #include <cstdio>
 
@@ -15,8 +14,7 @@ ExitCode showCommand(const Request& request) {
         return printError(loaded.error()), Failure;
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QByteArray out =
-        request.json ? QJsonDocument(databaseReportJson(image, today)).toJson(QJsonDocument::Indented)
-                     : databaseReportText(image, today).toUtf8();
+        request.json ? databaseReportJsonText(image, today) : databaseReportText(image, today).toUtf8();
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
     return Success;
 }

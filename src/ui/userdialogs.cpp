@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace korvala {
 
@@ -17,6 +19,16 @@ void QtUserDialogs::error(const QString& text) {
 bool QtUserDialogs::warningYesNo(const QString& text) {
     return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtUserDialogs::print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, parent_);
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* target) { paint(*target); });
+    preview.exec();
 }
 
 UserDialogs::Answer QtUserDialogs::questionYesNoCancel(const QString& text) {
@@ -43,8 +55,8 @@ bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain) {
     return yes;
 }
 
-QString QtUserDialogs::openFileName(const QString& filter) {
-    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), startFolder_, filter);
+QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
+    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), folder.isEmpty() ? startFolder_ : folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("kvr"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

@@ -5,7 +5,9 @@
 #include "database/outcome.h"
 
 #include <QString>
+#include <functional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace korvala {
@@ -27,8 +29,11 @@ public:
     // A question with "Tak" and "Nie" and a "Nie pytaj więcej" box; true for "Tak".
     // `dontAskAgain` says whether the box was ticked.
     virtual bool confirm(const QString& text, bool& dontAskAgain) = 0;
-    // The chosen path, or an empty text when the user cancelled.
-    virtual QString openFileName(const QString& filter) = 0;
+    // The chosen path, or an empty text when the user cancelled; `folder` is where the
+    // dialog starts (empty: where the dialogs usually start).
+    virtual QString openFileName(const QString& filter, const QString& folder = QString()) = 0;
+    // The print dialog with its preview; `paint` lays the pages out on the chosen printer.
+    virtual void print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
     // Asks before overwriting an existing file.
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
 };
@@ -52,7 +57,8 @@ public:
     bool warningYesNo(const QString& text) override;
     Answer questionYesNoCancel(const QString& text) override;
     bool confirm(const QString& text, bool& dontAskAgain) override;
-    QString openFileName(const QString& filter) override;
+    QString openFileName(const QString& filter, const QString& folder = QString()) override;
+    void print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
 
 private:

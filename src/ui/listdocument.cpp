@@ -1,0 +1,102 @@
+#include "ui/listdocument.h"
+
+#include "app/breederview.h"
+#include "database/fileio.h"
+#include "flights/flightrecord.h"
+#include "pigeons/ringnumber.h"
+#include "ui/qtstrings.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace korvala {
+
+namespace {
+
+QString cell(const QString& text) {
+    return QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+}
+
+QString header(const QStringList& titles) {
+    QString row = QStringLiteral("<tr>");
+    for (const QString& t : titles)
+        row += QStringLiteral("<th align=\"left\">%1</th>").arg(t);
+    return row + QStringLiteral("</tr>");
+}
+
+QString slotText(std::size_t slot) {
+    return QStringLiteral("%1").arg(static_cast<int>(slot), 3, 10, QLatin1Char('0'));
+}
+
+QString pigeonRows(const PigeonTable& pigeons) {
+    QString rows = header({QStringLiteral("Poz."), QStringLiteral("Obrączka"), QStringLiteral("Płeć"),
+                           QStringLiteral("Barwa"), QStringLiteral("Typowany")});
+    for (std::size_t i = 0; i < pigeons.size(); ++i) {
+        if (!pigeons[i].entered()) continue;
+        const PigeonAttributes a = unpackAttributes(pigeons[i].attributes);
+        rows += QStringLiteral("<tr>") + cell(slotText(i)) + cell(q(ringText(pigeons[i])).trimmed()) +
+                cell(QString::number(a.sex)) + cell(q(colourName(a.colour))) +
+                cell(a.nominated != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie")) +
+                QStringLiteral("</tr>");
+    }
+    return rows;
+}
+
+QString flightRows(const FlightTable& flights) {
+    QString rows = header({QStringLiteral("Poz."), QStringLiteral("Miejsce"), QStringLiteral("Data"),
+                           QStringLiteral("Nr lotu"), QStringLiteral("Wkładanych")});
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        if (flights[i].empty()) continue;
+        const FlightEdits e = flightToEdits(flights[i]);
+        rows += QStringLiteral("<tr>") + cell(slotText(i)) + cell(q(e.place).trimmed()) +
+                cell(q(e.date[0] + "." + e.date[1] + "." + e.date[2])) + cell(q(e.number)) +
+                cell(q(e.basketed)) + QStringLiteral("</tr>");
+    }
+    return rows;
+}
+
+} // namespace
+
+void paintList(const DatabaseImage& image, ListKind kind, const QString& today, QPagedPaintDevice& device) {
+    const BreederView breeder = breederView(image);
+    const QString title =
+        kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów");
+    QString html = QStringLiteral("<h2>%1</h2><p>Hodowca: %2, numer hodowcy: %3<br>Data: %4</p>")
+                       .arg(title, q(breeder.breederName).toHtmlEscaped(),
+                            q(breeder.breederNumber).toHtmlEscaped(), today.toHtmlEscaped());
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\" width=\"100%\">") +
+            (kind == ListKind::Pigeons ? pigeonRows(image.pigeons) : flightRows(image.flights)) +
+            QStringLiteral("</table>");
+    QTextDocument document;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    document.print(&device); // with a page number at the foot of each page
+}
+
+Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QString& today, const QString& path) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi")
+                                                  : QStringLiteral("Lista lotów"));
+        writer.setCreator(QStringLiteral("PCKorvala"));
+        paintList(image, kind, today, writer);
+    }
+    const QByteArray& bytes = buffer.data();
+    const auto saved = writeFileSafely(QFile::encodeName(path).toStdString(),
+                                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                 static_cast<std::size_t>(bytes.size())));
+    if (!saved.ok())
+        return Outcome<>::failure("Nie można zapisać pliku „" + path.toStdString() + "”: " + saved.error() +
+                                  ".");
+    return {};
+}
+
+} // namespace korvala
