@@ -2,6 +2,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
+#include "app/listdocument.h"
 #include "clocklink/batch.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
@@ -15,7 +16,6 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
-#include "ui/listdocument.h"
 #include "ui/qtstrings.h"
 #include "ui/userdialogs.h"
 #include "ui_mainwindow.h"

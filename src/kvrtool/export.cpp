@@ -1,9 +1,9 @@
+#include "app/listdocument.h"
 #include "database/databasefile.h"
 #include "database/fileio.h"
 #include "flights/flightcsv.h"
 #include "kvrtool/commands.h"
 #include "pigeons/pigeoncsv.h"
-#include "ui/listdocument.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/listdocument.h"
+#include "app/listdocument.h"
 
 #include "app/breederview.h"
 #include "database/fileio.h"
