@@ -469,3 +469,31 @@ TEST_F(Window, TheLinesLogIsSavedFromThePomocMenu) {
 
 } // namespace
 } // namespace korvala
+
+namespace korvala {
+namespace {
+
+TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
+    startWithClock();
+    QFile blocker(dir.filePath("plik"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder would have to be
+    blocker.close();
+    const QString path = dir.filePath("plik/port.cfg");
+    window.reset();
+    window = std::make_unique<TForm1>(dialogs, options(path));
+    PortSettings settings;
+    settings.port = clock->devicePath();
+    ASSERT_TRUE(window->clockLink().open(settings).ok());
+    dialogs.errors.clear();
+    window->Komunikacja1Click();
+    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + path + "”"))
+        << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(window->form2().isVisible()); // the dialog stays open, as when storing fails
+    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
+}
+
+} // namespace
+} // namespace korvala
