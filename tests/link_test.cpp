@@ -10,8 +10,10 @@
 #include "support/starts.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace korvala {
 namespace {
@@ -333,12 +335,22 @@ TEST(IdleLine, AHangUpClosesThePortWithOneMessage) {
 
 TEST(IdleLine, NoiseIsDiscardedAsItComes) {
     PtySession session;
-    const std::vector<Byte> noise(4096, 0x5A);
-    for (int i = 0; i < 500; ++i) { // 2 MB
-        session.clock.inject(noise);
+    // The noise comes from a thread of its own: a full line blocks the writer, never the
+    // program, whose event loop keeps reading meanwhile.
+    std::atomic<bool> sent{false};
+    std::thread noisyLine([&] {
+        const std::vector<Byte> noise(4096, 0x5A);
+        for (int i = 0; i < 500; ++i) // 2 MB
+            session.clock.inject(noise);
+        sent = true;
+    });
+    qint64 mostWaiting = 0;
+    while (!sent) {
         QCoreApplication::processEvents();
-        ASSERT_LT(session.link.port().bytesAvailable(), 64 * 1024);
+        mostWaiting = std::max(mostWaiting, session.link.port().bytesAvailable());
     }
+    noisyLine.join();
+    EXPECT_LT(mostWaiting, 64 * 1024);
     processEventsFor(50ms);
     EXPECT_EQ(session.link.port().bytesAvailable(), 0);
     ASSERT_TRUE(session.runToEnd(kTransfers[3]));
