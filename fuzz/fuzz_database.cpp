@@ -1,6 +1,6 @@
 // Any bytes as a database file: every text the four pages would show must come out
 // without reading outside the image, and every text must survive its encoding.
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 #include "database/image.h"
 #include "database/slots.h"
 #include "database/text.h"

@@ -1,4 +1,4 @@
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 
 #include <gtest/gtest.h>
 

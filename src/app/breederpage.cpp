@@ -1,6 +1,6 @@
 #include "app/breederpage.h"
 
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 #include "ui/lineedits.h"
 #include "ui_breederpage.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
-#include "app/listdocument.h"
 #include "clocklink/batch.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
@@ -10,6 +9,7 @@
 #include "clocklink/transfermessages.h"
 #include "database/databasefile.h"
 #include "database/fileio.h"
+#include "documents/listdocument.h"
 #include "flights/flightcsv.h"
 #include "flights/flightpage.h"
 #include "pigeons/pigeoncsv.h"

@@ -1,6 +1,6 @@
-#include "app/listdocument.h"
 #include "database/databasefile.h"
 #include "database/fileio.h"
+#include "documents/listdocument.h"
 #include "flights/flightcsv.h"
 #include "kvrtool/commands.h"
 #include "pigeons/pigeoncsv.h"

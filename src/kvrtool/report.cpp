@@ -1,6 +1,6 @@
 #include "kvrtool/report.h"
 
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"

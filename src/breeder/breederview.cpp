@@ -1,4 +1,4 @@
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 
 #include "database/text.h"
 

@@ -1,6 +1,6 @@
-#include "app/listdocument.h"
+#include "documents/listdocument.h"
 
-#include "app/breederview.h"
+#include "breeder/breederview.h"
 #include "database/fileio.h"
 #include "flights/flightrecord.h"
 #include "pigeons/ringnumber.h"
