@@ -50,32 +50,34 @@ Transcript breederRead() {
            read(kExt, 121, 18) + read(kExt, 139, 18) + read(kExt, 157, 18) + read(kExt, 175, 18) +
            read(kExt, 193, 18) + read(kExt, 28, 18) + read(kExt, 38, 18);
 }
-Transcript pigeonRead() {
+// The list areas go record by record, the same addresses whether read or written.
+Transcript pigeonList(bool written) {
     Transcript t;
     for (std::uint32_t i = 0; i < 500; ++i)
-        t = t + read(kExt, 700 + 18 * i, 18);
+        t.push_back({written, kExt, 700 + 18 * i, 18});
     return t;
 }
-Transcript flightRead() {
+Transcript flightList(bool written) {
     Transcript t;
     for (std::uint32_t i = 0; i < 20; ++i)
-        t = t + read(kExt, 44700 + 38 * i, 19) + read(kExt, 44700 + 38 * i + 19, 19);
+        for (std::uint32_t half = 0; half < 2; ++half)
+            t.push_back({written, kExt, 44700 + 38 * i + 19 * half, 19});
     return t;
+}
+Transcript pigeonRead() {
+    return pigeonList(false);
+}
+Transcript pigeonWrite() {
+    return pigeonList(true);
+}
+Transcript flightRead() {
+    return flightList(false);
+}
+Transcript flightWrite() {
+    return flightList(true);
 }
 Transcript settingsRead() {
     return read(kInt, 1083, 18) + read(kInt, 2347, 18) + read(kInt, 2403, 18) + read(kExt, 198, 18);
-}
-Transcript pigeonWrite() {
-    Transcript t;
-    for (std::uint32_t i = 0; i < 500; ++i)
-        t = t + write(kExt, 700 + 18 * i, 18);
-    return t;
-}
-Transcript flightWrite() {
-    Transcript t;
-    for (std::uint32_t i = 0; i < 20; ++i)
-        t = t + write(kExt, 44700 + 38 * i, 19) + write(kExt, 44700 + 38 * i + 19, 19);
-    return t;
 }
 Transcript settingsWrite() {
     return write(kInt, 1083, 1) + write(kInt, 2347, 1) + write(kInt, 2351, 13) + write(kInt, 2403, 1) +

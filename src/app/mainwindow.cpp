@@ -8,7 +8,7 @@
 #include "clocklink/syncdialog.h"
 #include "clocklink/transfermessages.h"
 #include "database/databasefile.h"
-#include "database/fileio.h"
+#include "database/files.h"
 #include "documents/listdocument.h"
 #include "flights/flightcsv.h"
 #include "flights/flightpage.h"
@@ -47,6 +47,7 @@ const QPoint kPanelPosition(7, 22);
 
 constexpr int kStateWatchMs = 200;
 constexpr int kNoticeMs = 8000;
+constexpr std::size_t kLargestCsv = 16 * 1024 * 1024;
 const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
 
 const QString kOpenFilter = QStringLiteral("Pliki Korvala(*.kvr)");
@@ -236,8 +237,7 @@ void TForm1::databaseReplaced(const QString& path) {
 }
 
 bool TForm1::transferring() const {
-    TransferEngine& engine = const_cast<ClockLink&>(link_).engine();
-    return engine.busy() || engine.batchRunning();
+    return link_.engine().busy() || link_.engine().batchRunning();
 }
 
 void TForm1::refreshWindowState() {
@@ -364,31 +364,19 @@ void TForm1::exportList(bool pigeons) {
     const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
-    const std::string text = pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights);
-    const auto saved =
-        writeFileSafely(QFile::encodeName(path).toStdString(),
-                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!saved.ok())
-        dialogs_.error(QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(path, q(saved.error())));
+    reportOutcome(dialogs_,
+                  saveFile(path, pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights)));
 }
 
 void TForm1::ImportGolebi1Click() {
     const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
     if (path.isEmpty()) return;
-    const auto file = readRegularFile(QFile::encodeName(path).toStdString(), 16 * 1024 * 1024);
-    if (!file.ok()) {
-        dialogs_.error(QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(path, q(file.error())));
-        return;
-    }
-    const auto imported =
-        pigeonsFromCsv(image_.pigeons, std::string_view(reinterpret_cast<const char*>(file.value().data()),
-                                                        file.value().size()));
+    const auto file = readFile(path, kLargestCsv);
+    if (!reportOutcome(dialogs_, file)) return;
+    const auto imported = pigeonsFromCsv(image_.pigeons, textOf(file.value()));
     if (!reportOutcome(dialogs_, imported)) return;
     image_.pigeons = imported.value();
-    // As "Wprowadź dane" does, the import stamps the date of the change.
-    image_.lastModificationDate =
-        makeLastModificationDate(options_.today().toStdString(),
-                                 QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
+    Panel1->stampLastModification(); // as "Wprowadź dane" does
     Panel1->Odswierz_wyswietlanie_spisu(image_);
     refreshWindowState();
 }
@@ -459,12 +447,7 @@ void TForm1::ZapiszDziennik1Click() {
     const QString path =
         dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty()) return;
-    const std::string text = link_.log().text();
-    const auto saved =
-        writeFileSafely(QFile::encodeName(path).toStdString(),
-                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!saved.ok())
-        dialogs_.error(QStringLiteral("Nie można zapisać dziennika „%1”: %2.").arg(path, q(saved.error())));
+    reportOutcome(dialogs_, saveFile(path, link_.log().text()));
 }
 
 void TForm1::Oprogramie1Click() {

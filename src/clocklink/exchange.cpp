@@ -74,11 +74,18 @@ Outcome<std::optional<ExchangeLine::Reply>> ExchangeLine::receive() {
     const auto taken = port_.read(reply);
     if (!taken.ok()) return Outcome<std::optional<Reply>>::failure(taken.error());
     if (taken.value() != replyLength_) return std::optional<Reply>();
-    if (observer_) observer_->frameReceived(reply, replyVerdict(reply, replyLength_ == kAcknowledgementSize));
-    if (replyLength_ == kAcknowledgementSize)
-        return acceptAcknowledgement(reply) ? std::optional<Reply>(Reply{}) : std::optional<Reply>();
-    if (const auto payload = acceptDataReply(reply)) return std::optional<Reply>(Reply{*payload});
-    return std::optional<Reply>();
+    // The log sees the reply as it came: accepting a data reply descrambles it in place.
+    const auto asReceived = receiveBuffer_;
+    const bool acknowledgement = replyLength_ == kAcknowledgementSize;
+    std::optional<Reply> accepted;
+    if (acknowledgement && acceptAcknowledgement(reply)) accepted = Reply{};
+    if (!acknowledgement)
+        if (const auto payload = acceptDataReply(reply)) accepted = Reply{*payload};
+    if (observer_) {
+        const std::span<const Byte> raw(asReceived.data(), replyLength_);
+        observer_->frameReceived(raw, replyVerdict(raw, acknowledgement, accepted.has_value()));
+    }
+    return accepted;
 }
 
 } // namespace korvala

@@ -65,7 +65,7 @@ private:
     std::size_t replyLength_ = 0;
     bool unsettled_ = false;
     TimePoint lastActivity_{};
-    std::array<Byte, 29> receiveBuffer_{};
+    std::array<Byte, kReplyOverhead + 19> receiveBuffer_{}; // the longest reply: a flight half
     std::mt19937 random_;
     LineObserver* observer_ = nullptr;
 };

@@ -120,14 +120,12 @@ bool acceptAcknowledgement(std::span<const Byte> reply) {
            reply[1] == kAcknowledgementKind;
 }
 
-std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement) {
+std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement, bool accepted) {
+    if (accepted) return acknowledgement ? "potwierdzenie zapisu przyjęte" : "odpowiedź z danymi przyjęta";
     if (reply.size() < 2 || reply[0] != kReplyHeader) return "odrzucona: zły nagłówek";
-    if (acknowledgement)
-        return acceptAcknowledgement(reply) ? "potwierdzenie zapisu przyjęte"
-                                            : "odrzucona: to nie potwierdzenie zapisu";
+    if (acknowledgement) return "odrzucona: to nie potwierdzenie zapisu";
     if (reply[1] != kDataReplyKind) return "odrzucona: to nie odpowiedź z danymi";
-    std::vector<Byte> copy(reply.begin(), reply.end());
-    return acceptDataReply(copy) ? "odpowiedź z danymi przyjęta" : "odrzucona: zła suma kontrolna (CRC)";
+    return "odrzucona: zła suma kontrolna (CRC)";
 }
 
 std::string describeCommand(std::span<const Byte> frame) {

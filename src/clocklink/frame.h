@@ -65,9 +65,8 @@ std::vector<Byte> buildDataReply(std::span<const Byte> payload, const Seed& seed
 std::optional<std::span<const Byte>> acceptDataReply(std::span<Byte> reply);
 bool acceptAcknowledgement(std::span<const Byte> reply);
 
-// Why a reply of the awaited length would be refused, or that it would be taken, in words
-// for the line's log. Looks at a copy: the reply itself stays as it came.
-std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement);
+// In words for the line's log: that a reply of the awaited length was taken, or why not.
+std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement, bool accepted);
 
 // A command as the clock sees it after descrambling and checking it.
 struct ClockCommand {

@@ -17,21 +17,6 @@ namespace {
 constexpr std::string_view kSection = "ComPort1";
 constexpr int kMaxComPort = 16;
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 template <typename T, std::size_t N>
 std::optional<T> lookup(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view value) {
     for (const auto& [name, v] : table)
@@ -123,12 +108,12 @@ std::array<std::optional<std::string>, 7> storedValues(const PortSettings& s) {
 } // namespace
 
 std::optional<std::string> recognisedPortName(std::string_view value) {
-    value = trim(value);
+    value = trimSpace(value);
     if (isDevicePath(value) || isDeviceName(value) || isCharacterDevice(value)) return std::string(value);
     std::string_view number = value;
     if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
     const auto n = parseInteger(number);
-    if (n && *n >= 1 && *n <= kMaxComPort && trim(number) == number) return "COM" + std::to_string(*n);
+    if (n && *n >= 1 && *n <= kMaxComPort && trimSpace(number) == number) return "COM" + std::to_string(*n);
     return std::nullopt;
 }
 
@@ -166,18 +151,18 @@ void applyPortConfig(PortSettings& s, std::string_view iniText) {
     // As with Windows' own INI reading, the first occurrence of a key counts.
     std::array<bool, kKeys.size()> seen{};
     for (std::string_view line : lines(iniText)) {
-        line = trim(line);
+        line = trimSpace(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (isSectionLine(line)) {
-            inSection = sameText(trim(line.substr(1, line.size() - 2)), kSection);
+            inSection = sameText(trimSpace(line.substr(1, line.size() - 2)), kSection);
             continue;
         }
         const std::size_t eq = line.find('=');
         if (!inSection || eq == std::string_view::npos) continue;
-        const auto index = keyIndex(trim(line.substr(0, eq)));
+        const auto index = keyIndex(trimSpace(line.substr(0, eq)));
         if (!index || seen[*index]) continue;
         seen[*index] = true;
-        const std::string_view value = trim(line.substr(eq + 1));
+        const std::string_view value = trimSpace(line.substr(eq + 1));
 
         switch (*index) {
         case 0:
@@ -234,12 +219,12 @@ std::string storePortConfig(std::string_view existingText, const PortSettings& s
         if (body.ends_with('\n')) body.remove_suffix(1);
         if (body.ends_with('\r')) body.remove_suffix(1);
         const std::string_view lineEnd = raw.substr(body.size());
-        std::string_view trimmed = trim(body);
+        std::string_view trimmed = trimSpace(body);
         if (out.empty() && trimmed.starts_with(kByteOrderMark))
-            trimmed = trim(trimmed.substr(kByteOrderMark.size()));
+            trimmed = trimSpace(trimmed.substr(kByteOrderMark.size()));
 
         if (isSectionLine(trimmed)) {
-            inSection = sameText(trim(trimmed.substr(1, trimmed.size() - 2)), kSection);
+            inSection = sameText(trimSpace(trimmed.substr(1, trimmed.size() - 2)), kSection);
             inFirstSection = inSection && !insertAt;
             out += raw;
             if (inFirstSection) insertAt = out.size();
@@ -248,7 +233,7 @@ std::string storePortConfig(std::string_view existingText, const PortSettings& s
         const std::size_t eq = body.find('=');
         const bool keyLine = inSection && eq != std::string_view::npos && !trimmed.starts_with(';') &&
                              !trimmed.starts_with('#');
-        const auto index = keyLine ? keyIndex(trim(body.substr(0, eq))) : std::nullopt;
+        const auto index = keyLine ? keyIndex(trimSpace(body.substr(0, eq))) : std::nullopt;
         if (index && !written[*index] && values[*index]) {
             std::size_t valueStart = eq + 1;
             while (valueStart < body.size() && (body[valueStart] == ' ' || body[valueStart] == '\t'))

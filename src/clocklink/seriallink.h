@@ -46,6 +46,7 @@ public:
     std::chrono::milliseconds replyTimeout() const { return replyTimeout_; }
     QSerialPort& port() { return port_; }
     TransferEngine& engine() { return engine_; }
+    const TransferEngine& engine() const { return engine_; }
     // The traffic of the last transfers, for "Pomoc → Zapisz dziennik łącza…".
     LineLog& log() { return log_; }
     static constexpr std::size_t kLogLines = 2000;

@@ -4,10 +4,14 @@ namespace korvala {
 
 const char* const kEmptySlotText = "<Puste>";
 
-std::string slotLinePrefix(std::size_t slot) {
+std::string slotNumber(std::size_t slot) {
     std::string number = std::to_string(slot);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return number + ": ";
+    return number;
+}
+
+std::string slotLinePrefix(std::size_t slot) {
+    return slotNumber(slot) + ": ";
 }
 
 } // namespace korvala

@@ -10,6 +10,8 @@
 
 namespace korvala {
 
+// "000" to "499".
+std::string slotNumber(std::size_t slot);
 // "000: " to "499: ".
 std::string slotLinePrefix(std::size_t slot);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 namespace korvala {
@@ -107,6 +108,22 @@ Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text) {
 std::string fieldText(std::span<const Byte> field) {
     const auto end = std::find(field.begin(), field.end(), Byte{0});
     return cp1250ToUtf8(std::span<const Byte>(field.begin(), end));
+}
+
+std::string_view trimSpace(std::string_view text) {
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit) {

@@ -26,6 +26,11 @@ Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text);
 // The text of a fixed field: its bytes up to the first NUL, never past the field's end.
 std::string fieldText(std::span<const Byte> field);
 
+// The text without white space (blanks, tabs, line ends) at either end.
+std::string_view trimSpace(std::string_view text);
+// Equal but for the case of ASCII letters.
+bool sameText(std::string_view a, std::string_view b);
+
 // A decimal integer as the editing fields accept it: blanks around it are ignored, then
 // one or more digits, nothing else, at most `limit`. No value means the text is not an
 // integer; `integerError` gives the message that names the text.

@@ -1,7 +1,8 @@
 #include "documents/listdocument.h"
 
 #include "breeder/breederview.h"
-#include "database/fileio.h"
+#include "database/files.h"
+#include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/ringnumber.h"
 #include "ui/qtstrings.h"
@@ -27,17 +28,13 @@ QString header(const QStringList& titles) {
     return row + QStringLiteral("</tr>");
 }
 
-QString slotText(std::size_t slot) {
-    return QStringLiteral("%1").arg(static_cast<int>(slot), 3, 10, QLatin1Char('0'));
-}
-
 QString pigeonRows(const PigeonTable& pigeons) {
     QString rows = header({QStringLiteral("Poz."), QStringLiteral("Obrączka"), QStringLiteral("Płeć"),
                            QStringLiteral("Barwa"), QStringLiteral("Typowany")});
     for (std::size_t i = 0; i < pigeons.size(); ++i) {
         if (!pigeons[i].entered()) continue;
         const PigeonAttributes a = unpackAttributes(pigeons[i].attributes);
-        rows += QStringLiteral("<tr>") + cell(slotText(i)) + cell(q(ringText(pigeons[i])).trimmed()) +
+        rows += QStringLiteral("<tr>") + cell(q(slotNumber(i))) + cell(q(ringText(pigeons[i])).trimmed()) +
                 cell(QString::number(a.sex)) + cell(q(colourName(a.colour))) +
                 cell(a.nominated != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie")) +
                 QStringLiteral("</tr>");
@@ -51,9 +48,9 @@ QString flightRows(const FlightTable& flights) {
     for (std::size_t i = 0; i < flights.size(); ++i) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);
-        rows += QStringLiteral("<tr>") + cell(slotText(i)) + cell(q(e.place).trimmed()) +
-                cell(q(e.date[0] + "." + e.date[1] + "." + e.date[2])) + cell(q(e.number)) +
-                cell(q(e.basketed)) + QStringLiteral("</tr>");
+        rows += QStringLiteral("<tr>") + cell(q(slotNumber(i))) + cell(q(e.place).trimmed()) +
+                cell(q(flightDateText(e))) + cell(q(e.number)) + cell(q(e.basketed)) +
+                QStringLiteral("</tr>");
     }
     return rows;
 }
@@ -89,14 +86,8 @@ Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QString&
         writer.setCreator(QStringLiteral("PCKorvala"));
         paintList(image, kind, today, writer);
     }
-    const QByteArray& bytes = buffer.data();
-    const auto saved = writeFileSafely(QFile::encodeName(path).toStdString(),
-                                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                 static_cast<std::size_t>(bytes.size())));
-    if (!saved.ok())
-        return Outcome<>::failure("Nie można zapisać pliku „" + path.toStdString() + "”: " + saved.error() +
-                                  ".");
-    return {};
+    return saveFile(path,
+                    std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
 }
 
 } // namespace korvala

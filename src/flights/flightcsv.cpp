@@ -1,6 +1,7 @@
 #include "flights/flightcsv.h"
 
 #include "database/csv.h"
+#include "database/slots.h"
 #include "flights/flightrecord.h"
 
 namespace korvala {
@@ -14,9 +15,7 @@ std::string flightsToCsv(const FlightTable& flights) {
         std::string place = e.place;
         while (!place.empty() && place.back() == ' ')
             place.pop_back();
-        std::string slot = std::to_string(i);
-        slot.insert(0, 3 - slot.size(), '0');
-        out += csv::line({slot, place, e.date[0] + "." + e.date[1] + "." + e.date[2], e.number, e.basketed});
+        out += csv::line({slotNumber(i), place, flightDateText(e), e.number, e.basketed});
     }
     return out;
 }

@@ -42,6 +42,10 @@ FlightEdits flightToEdits(const FlightRecord& r) {
             threeDigits(r.basketedValue())};
 }
 
+std::string flightDateText(const FlightEdits& edits) {
+    return edits.date[0] + "." + edits.date[1] + "." + edits.date[2];
+}
+
 Outcome<FlightRecord> enterFlight(const FlightRecord& old, const FlightEdits& edits) {
     const auto place = utf8ToCp1250(edits.place);
     if (!place.ok()) return Outcome<FlightRecord>::failure(place.error());

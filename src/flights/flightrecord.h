@@ -29,6 +29,9 @@ struct FlightEdits {
 
 FlightEdits flightToEdits(const FlightRecord& record);
 
+// The date as one text, its three parts as the page shows them: "15.05.26".
+std::string flightDateText(const FlightEdits& edits);
+
 // The record the edits describe, built on the slot's old record, or the message naming
 // the first edit that cannot be stored (then nothing is stored).
 Outcome<FlightRecord> enterFlight(const FlightRecord& old, const FlightEdits& edits);

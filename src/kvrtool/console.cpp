@@ -12,4 +12,9 @@ void printError(const std::string& text) {
     std::fprintf(stderr, "kvrtool: %s\n", text.c_str());
 }
 
+ExitCode failWith(const std::string& text) {
+    printError(text);
+    return Failure;
+}
+
 } // namespace korvala::kvrtool

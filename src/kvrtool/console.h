@@ -13,6 +13,8 @@ enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
 
 void printError(const QString& text);
 void printError(const std::string& text);
+// Prints the error and gives Failure, for a command that ends with it.
+ExitCode failWith(const std::string& text);
 
 struct Request {
     QString path;                 // the database file

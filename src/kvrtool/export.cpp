@@ -1,5 +1,5 @@
 #include "database/databasefile.h"
-#include "database/fileio.h"
+#include "database/files.h"
 #include "documents/listdocument.h"
 #include "flights/flightcsv.h"
 #include "kvrtool/commands.h"
@@ -23,21 +23,15 @@ ExitCode exportCommand(const Request& request) {
     }
     DatabaseImage image = zeroImage();
     if (const auto loaded = loadDatabaseFile(request.files[0], image); !loaded.ok())
-        return printError(loaded.error()), Failure;
+        return failWith(loaded.error());
     const QString out = request.files[1];
     if (request.format == QLatin1String("pdf")) {
         const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         const auto written = writeListPdf(image, pigeons ? ListKind::Pigeons : ListKind::Flights, today, out);
-        return written.ok() ? Success : (printError(written.error()), Failure);
+        return written.ok() ? Success : failWith(written.error());
     }
-    const std::string text = pigeons ? pigeonsToCsv(image.pigeons) : flightsToCsv(image.flights);
-    const auto saved =
-        writeFileSafely(QFile::encodeName(out).toStdString(),
-                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!saved.ok())
-        return printError("nie można zapisać pliku „" + out.toStdString() + "”: " + saved.error() + "."),
-               Failure;
-    return Success;
+    const auto saved = saveFile(out, pigeons ? pigeonsToCsv(image.pigeons) : flightsToCsv(image.flights));
+    return saved.ok() ? Success : failWith(saved.error());
 }
 
 } // namespace korvala::kvrtool

@@ -11,7 +11,7 @@ namespace korvala::kvrtool {
 ExitCode showCommand(const Request& request) {
     DatabaseImage image = zeroImage();
     if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok())
-        return printError(loaded.error()), Failure;
+        return failWith(loaded.error());
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QByteArray out =
         request.json ? databaseReportJsonText(image, today) : databaseReportText(image, today).toUtf8();

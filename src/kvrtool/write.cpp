@@ -7,7 +7,7 @@ namespace korvala::kvrtool {
 ExitCode writeCommand(const Request& request) {
     DatabaseImage image = zeroImage();
     if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok())
-        return printError(loaded.error()), Failure;
+        return failWith(loaded.error());
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.
     constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;

@@ -1,6 +1,7 @@
 #include "pigeons/pigeoncsv.h"
 
 #include "database/csv.h"
+#include "database/slots.h"
 #include "database/text.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
@@ -18,38 +19,19 @@ enum Column { Slot, TemplateNumber, TemplateText, Ring, Sex, Colour, Nominated, 
 constexpr const char* kHeader[kColumns] = {"Pozycja", "Nr szablonu", "Szablon",  "Obrączka",
                                            "Płeć",    "Barwa",       "Typowany", "Obrączka elektroniczna"};
 
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string slotNumber(std::size_t slot) {
-    std::string text = std::to_string(slot);
-    return std::string(3 - std::min<std::size_t>(3, text.size()), '0') + text;
-}
-
 // The index of a name in a table, compared without regard to case, or of a number.
 std::optional<int> pick(const std::string& value, const auto& names) {
     if (const auto number = parseInteger(value); number && *number < names.size())
         return static_cast<int>(*number);
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (lower(names[i]) == lower(value)) return static_cast<int>(i);
+        if (sameText(names[i], value)) return static_cast<int>(i);
     return std::nullopt;
 }
 
 // The three editing fields that a ring text of the template's layout fills.
 std::optional<std::array<std::string, 3>> ringEdits(int templateIndex, const std::string& ring) {
-    const std::string code = trimmed(kTemplateCodes[static_cast<std::size_t>(templateIndex)].data());
-    if (ring.size() <= code.size() || lower(ring.substr(0, code.size())) != lower(code) ||
+    const std::string_view code = trimSpace(kTemplateCodes[static_cast<std::size_t>(templateIndex)].data());
+    if (ring.size() <= code.size() || !sameText(std::string_view(ring).substr(0, code.size()), code) ||
         ring[code.size()] != '-')
         return std::nullopt;
     std::array<std::string, 3> edits;
@@ -98,8 +80,7 @@ Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view
     if (!parsed.ok()) return Result::failure("Nie można odczytać pliku: " + parsed.error() + ".");
     std::vector<csv::Row> rows = parsed.value();
     std::size_t firstRow = 1;
-    if (!rows.empty() && !rows.front().empty() &&
-        lower(trimmed(rows.front().front())) == lower(kHeader[Slot])) {
+    if (!rows.empty() && !rows.front().empty() && sameText(trimSpace(rows.front().front()), kHeader[Slot])) {
         rows.erase(rows.begin());
         firstRow = 2;
     }
@@ -111,7 +92,7 @@ Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view
         taken[i] = table[i].entered();
     const std::size_t freeSlots = static_cast<std::size_t>(std::ranges::count(taken, false));
     const std::size_t withoutSlot = static_cast<std::size_t>(
-        std::ranges::count_if(rows, [](const csv::Row& r) { return r.empty() || trimmed(r[0]).empty(); }));
+        std::ranges::count_if(rows, [](const csv::Row& r) { return r.empty() || trimSpace(r[0]).empty(); }));
     if (withoutSlot > freeSlots)
         return Result::failure("Plik ma " + std::to_string(withoutSlot) +
                                " gołębi bez pozycji, a wolnych pozycji jest " + std::to_string(freeSlots) +
@@ -121,7 +102,7 @@ Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view
         csv::Row row = rows[k];
         row.resize(kColumns);
         for (std::string& cell : row)
-            cell = trimmed(cell);
+            cell = std::string(trimSpace(cell));
         const std::size_t number = firstRow + k;
         const auto fail = [&](Column column, const std::string& why) {
             return Result::failure(describe({number, column, why}) + " Nic nie zmieniono.");
@@ -153,11 +134,9 @@ Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view
         if (!sex || *sex > 1) return fail(Sex, "płeć to 0 albo 1.");
         const auto colour = pick(row[Colour], kColourNames);
         if (!colour) return fail(Colour, "nie ma barwy „" + row[Colour] + "”.");
-        const std::string nominatedText = lower(row[Nominated]);
-        if (nominatedText != "tak" && nominatedText != "nie")
-            return fail(Nominated, "wpisz „Tak” albo „Nie”.");
-        const PigeonEntry entry{*templateIndex, *edits, static_cast<int>(*sex), *colour,
-                                nominatedText == "tak" ? 1 : 0};
+        const bool nominated = sameText(row[Nominated], "tak");
+        if (!nominated && !sameText(row[Nominated], "nie")) return fail(Nominated, "wpisz „Tak” albo „Nie”.");
+        const PigeonEntry entry{*templateIndex, *edits, static_cast<int>(*sex), *colour, nominated ? 1 : 0};
         const auto record = enterPigeon(table[slot], entry);
         if (!record.ok()) return fail(Ring, record.error());
         table[slot] = record.value();

@@ -33,6 +33,11 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     connect(ui->SzukajEdit, &QLineEdit::returnPressed, this, &PigeonPage::findNextRing);
 }
 
+void PigeonPage::stampLastModification() {
+    image_.lastModificationDate = makeLastModificationDate(
+        today_().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
+}
+
 void PigeonPage::focusSearch() {
     ui->SzukajEdit->setFocus();
     ui->SzukajEdit->selectAll();
@@ -98,14 +103,12 @@ void PigeonPage::FlatButton15Click() {
     const auto record = enterPigeon(target, entry);
     if (!reportOutcome(dialogs_, record)) return;
     target = record.value();
-    image_.lastModificationDate = makeLastModificationDate(
-        today_().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
+    stampLastModification();
     showSlot(slot);
     // The entry stands as entered; the user only learns that the ring is there twice.
     if (const auto other = sameRingElsewhere(image_.pigeons, static_cast<std::size_t>(slot));
         other && notice_)
-        notice_(QStringLiteral("Ta sama obrączka jest już w pozycji %1.")
-                    .arg(static_cast<int>(*other), 3, 10, QLatin1Char('0')));
+        notice_(QStringLiteral("Ta sama obrączka jest już w pozycji %1.").arg(q(slotNumber(*other))));
 }
 
 } // namespace korvala

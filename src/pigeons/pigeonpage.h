@@ -35,6 +35,8 @@ public:
     // Finding a ring: the search field, and the next slot that matches (Enter, F3).
     void focusSearch();
     void findNextRing();
+    // Today's date as the date of the last entry, as "Wprowadź dane" stores it.
+    void stampLastModification();
     // Where the page tells the user something in passing (another slot with the same ring).
     void setNotice(std::function<void(const QString&)> notice) { notice_ = std::move(notice); }
     // "Usuń gołębia" (FlatButton2), "Przesuń w górę" (3), "Przesuń w dół" (4), "Zapisz do
