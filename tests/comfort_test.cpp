@@ -254,13 +254,13 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     // A bad file changes nothing and names the row.
     QFile bad(dir.filePath("zle.csv"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(";1;;PL-12-24-000001;7;Nakrapiana;Nie\n");
+    bad.write("Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany\n;1;;PL-12-24-000001;7;Nakrapiana;Nie\n");
     bad.close();
     const DatabaseImage before = window->image();
     dialogs.paths.push_back(dir.filePath("zle.csv"));
     window->ImportGolebi1Click();
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 1, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 2, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->image() == before);
 }
 

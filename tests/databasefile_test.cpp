@@ -1,5 +1,6 @@
 #include "database/databasefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,6 +153,68 @@ TEST_F(DatabaseFile, SavingThroughALinkReplacesTheFileItPointsTo) {
     ASSERT_TRUE(saveDatabaseFile(path("link.kvr"), patterned()).ok());
     EXPECT_TRUE(QFileInfo(path("link.kvr")).isSymLink());
     EXPECT_EQ(readAll(path("prawdziwa.kvr")).size(), 10276);
+}
+
+TEST_F(DatabaseFile, ADanglingLinkCreatesItsTarget) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowa.kvr"), path("link.kvr"))); // relative, not there yet
+    ASSERT_TRUE(saveDatabaseFile(path("link.kvr"), patterned()).ok());
+    EXPECT_TRUE(QFileInfo(path("link.kvr")).isSymLink());
+    EXPECT_EQ(readAll(path("nowa.kvr")).size(), 10276);
+}
+
+// A read-only file is refused as such, even for root, and stays as it was.
+TEST_F(DatabaseFile, AReadOnlyFileIsNotReplaced) {
+    writeBytes(path("archiwum.kvr"), QByteArray(10, 'x'));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("archiwum.kvr")).constData(), 0444), 0);
+    const auto error = saveDatabaseFile(path("archiwum.kvr"), patterned());
+    ASSERT_FALSE(error.ok());
+    EXPECT_NE(error.error().find("plik jest tylko do odczytu"), std::string::npos) << error.error();
+    EXPECT_EQ(readAll(path("archiwum.kvr")), QByteArray(10, 'x'));
+}
+
+TEST_F(DatabaseFile, AReplacedFileKeepsItsModeAndGroup) {
+    writeBytes(path("sezon.kvr"), QByteArray(10, 'x'));
+    const QByteArray file = QFile::encodeName(path("sezon.kvr"));
+    // A group of the user's own other than the folder's default, where there is one.
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    const gid_t group = ::geteuid() == 0 ? 1 : count > 1 ? groups[1] : ::getegid();
+    ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+    if (::chown(file.constData(), static_cast<uid_t>(-1), group) != 0) GTEST_SKIP() << "no group to choose";
+    ASSERT_TRUE(saveDatabaseFile(path("sezon.kvr"), patterned()).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(file.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_gid, group);
+}
+
+TEST_F(DatabaseFile, TwoReadsInOneSecondKeepTwoCopies) {
+    const QDateTime when(QDate(2026, 5, 15), QTime(12, 3, 4));
+    const auto first = keepReadCopy(patterned(), path("odczyty"), when);
+    const auto second = keepReadCopy(zeroImage(), path("odczyty"), when);
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_EQ(QFileInfo(first.value()).fileName(), "2026-05-15_120304.kvr");
+    EXPECT_EQ(QFileInfo(second.value()).fileName(), "2026-05-15_120304-2.kvr");
+    EXPECT_EQ(readAll(first.value()).at(0), static_cast<char>(patterned().bytes()[0]));
+}
+
+// The newest copies are those written last: with the PC's clock set back, the copy just
+// made has the oldest name and still stays, and the oldest written goes.
+TEST_F(DatabaseFile, KeptCopiesAreChosenByWhenTheyWereWritten) {
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int k = 0; k < 3; ++k) {
+        const auto kept = keepReadCopy(patterned(), path("odczyty"), now.addDays(k), 3);
+        ASSERT_TRUE(kept.ok());
+        QFile f(kept.value());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(now.addSecs(-3600 + 60 * k), QFileDevice::FileModificationTime);
+    }
+    const auto setBack = keepReadCopy(zeroImage(), path("odczyty"), now.addYears(-5), 3);
+    ASSERT_TRUE(setBack.ok());
+    EXPECT_TRUE(QFileInfo::exists(setBack.value()));
+    QStringList names = QDir(path("odczyty")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_FALSE(names.contains(now.toString("yyyy-MM-dd_HHmmss") + ".kvr")); // the oldest written
 }
 
 TEST_F(DatabaseFile, FailedSaveIsReportedWithThePath) {

@@ -55,9 +55,9 @@ ls "$work"/data/pckorvala/odczyty/*.kvr > /dev/null 2>&1 || fail "no copy of the
 "$bin/kvrtool" import --list pigeons "$work/pigeons.csv" "$work/blank.kvr" "$work/imported.kvr" || fail "import"
 "$bin/kvrtool" export --list pigeons "$work/imported.kvr" "$work/again.csv" || fail "export the import"
 [ "$(cut -d';' -f1-7 "$work/pigeons.csv")" = "$(cut -d';' -f1-7 "$work/again.csv")" ] || fail "the round trip changed pigeons"
-printf ';1;;PL-12-24-1x;0;Nakrapiana;Nie\n' > "$work/bad.csv"
+printf 'Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany\n;1;;PL-12-24-1x;0;Nakrapiana;Nie\n' > "$work/bad.csv"
 status=0; "$bin/kvrtool" import --list pigeons "$work/bad.csv" "$work/blank.kvr" "$work/bad.kvr" 2> "$work/bad.log" || status=$?
-[ "$status" -eq 1 ] && grep -q "Wiersz 1, kolumna „Obrączka”" "$work/bad.log" && [ ! -e "$work/bad.kvr" ] ||
+[ "$status" -eq 1 ] && grep -q "Wiersz 2, kolumna „Obrączka”" "$work/bad.log" && [ ! -e "$work/bad.kvr" ] ||
     fail "a bad row was not refused: $(cat "$work/bad.log")"
 
 serve empty

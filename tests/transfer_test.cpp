@@ -407,12 +407,14 @@ TEST_F(TransferTest, StopEndsAfterTheExchangeInFlight) {
               std::vector<std::string>{"Odczyt przerwany. Dane w programie nie zostały zmienione."});
     EXPECT_EQ(port.clock.repliesSent(), 101);
 
+    // Three written, the fourth in flight when "Przerwij" comes: the clock acknowledges
+    // and holds it, so it counts.
     engine.write(Area::Settings);
     port.pump(engine, 3);
     engine.stop();
     run();
     EXPECT_EQ(owner.messages.back(),
-              "Zapis przerwany (zapis ustawień): zapisano 3 z 6. Zegar zawiera częściowo "
+              "Zapis przerwany (zapis ustawień): zapisano 4 z 6. Zegar zawiera częściowo "
               "zapisane dane.");
     EXPECT_TRUE(owner.errors.empty());
 }

@@ -47,8 +47,9 @@ const QPoint kPanelPosition(7, 22);
 
 constexpr int kStateWatchMs = 200;
 constexpr int kNoticeMs = 8000;
-constexpr std::size_t kLargestCsv = 16 * 1024 * 1024;
 const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
+
+const QString kDontAskKey = QStringLiteral("zegar/niePytajPrzedZapisem");
 
 const QString kOpenFilter = QStringLiteral("Pliki Korvala(*.kvr)");
 const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
@@ -108,7 +109,10 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     ui->ProgressBar1->setRange(0, 100);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // A window of fixed size offers no maximise button (without CustomizeWindowHint the window
+    // manager keeps a button that does nothing).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     form2_ = std::make_unique<TForm2>(link_, dialogs_, options_.portConfigPath, this);
     form3_ = std::make_unique<TForm3>(image_, this);
@@ -169,6 +173,12 @@ void TForm1::connectCommands() {
         {ui->Otwrz1, &TForm1::Otwrz1Click},
         {ui->Zapiszjako1, &TForm1::Zapiszjako1Click},
         {ui->ZapiszBaze1, &TForm1::ZapiszBaze1Click},
+        {ui->EksportGolebi1, &TForm1::EksportGolebi1Click},
+        {ui->EksportLotow1, &TForm1::EksportLotow1Click},
+        {ui->ImportGolebi1, &TForm1::ImportGolebi1Click},
+        {ui->DrukujGolebie1, &TForm1::DrukujGolebie1Click},
+        {ui->DrukujLoty1, &TForm1::DrukujLoty1Click},
+        {ui->PoprzednieOdczyty1, &TForm1::PoprzednieOdczyty1Click},
         {ui->Wyj1, &TForm1::Wyj1Click},
         {ui->Danehodowcy1, &TForm1::Danehodowcy1Click},
         {ui->Spisgolebi1, &TForm1::Spisgolebi1Click},
@@ -186,6 +196,8 @@ void TForm1::connectCommands() {
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
+    ui->PytajPrzedZapisem1->setChecked(askBeforeWriting());
+    connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &TForm1::setAskBeforeWriting);
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, void (TForm1::*)()> tools[] = {
         {ui->FlatSpeedButton4, &TForm1::Nowy1Click},       {ui->FlatSpeedButton1, &TForm1::Otwrz1Click},
@@ -371,14 +383,15 @@ void TForm1::exportList(bool pigeons) {
 void TForm1::ImportGolebi1Click() {
     const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
     if (path.isEmpty()) return;
-    const auto file = readFile(path, kLargestCsv);
+    const auto file = readFile(path);
     if (!reportOutcome(dialogs_, file)) return;
     const auto imported = pigeonsFromCsv(image_.pigeons, textOf(file.value()));
     if (!reportOutcome(dialogs_, imported)) return;
-    image_.pigeons = imported.value();
+    image_.pigeons = imported.value().table;
     Panel1->stampLastModification(); // as "Wprowadź dane" does
     Panel1->Odswierz_wyswietlanie_spisu(image_);
     refreshWindowState();
+    dialogs_.information(q(importSummary(imported.value())));
 }
 
 void TForm1::DrukujGolebie1Click() {
@@ -412,15 +425,14 @@ void TForm1::PCZegar1Click() {
 // Overwriting the clock cannot be undone: each write asks first, unless the user said
 // not to ask again.
 void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
-    const QString kDontAsk = QStringLiteral("zegar/niePytajPrzedZapisem");
-    if (!areas.empty() && !userSettings_->value(kDontAsk, false).toBool()) {
+    if (!areas.empty() && askBeforeWriting()) {
         QStringList names;
         for (const Area area : areas)
             names << q(messages::areaObject(area));
         bool dontAskAgain = false;
         const bool yes = dialogs_.confirm(
             QStringLiteral("Nadpisać w zegarze: %1?").arg(names.join(QStringLiteral(", "))), dontAskAgain);
-        if (dontAskAgain && yes) userSettings_->setValue(kDontAsk, true);
+        if (dontAskAgain && yes) setAskBeforeWriting(false);
         if (!yes) return;
     }
     if (batch)
@@ -428,6 +440,22 @@ void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
     else
         link_.engine().write(areas.front());
     refreshWindowState();
+}
+
+// Only the value the program itself stores turns the question off; a value edited by hand
+// into anything else (or one that cannot be read) asks, as the safe side.
+bool TForm1::askBeforeWriting() const {
+    return userSettings_->value(kDontAskKey).toString() != QStringLiteral("true");
+}
+
+void TForm1::setAskBeforeWriting(bool ask) {
+    userSettings_->setValue(kDontAskKey, !ask);
+    userSettings_->sync();
+    ui->PytajPrzedZapisem1->setChecked(ask);
+    if (userSettings_->status() == QSettings::NoError || std::exchange(settingsFailureShown_, true)) return;
+    dialogs_.error(QStringLiteral("Nie udało się zapisać ustawień programu w pliku %1. Wybór „Pytaj przed "
+                                  "zapisem do zegara” obowiązuje tylko do końca pracy programu.")
+                       .arg(QDir::toNativeSeparators(userSettings_->fileName())));
 }
 
 void TForm1::Wyj1Click() {

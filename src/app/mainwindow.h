@@ -109,6 +109,9 @@ private:
     void databaseReplaced(const QString& path);
     void readFromClock(Area area);
     void writeToClock(const std::vector<Area>& areas, bool batch = false);
+    // "Ustawienia → Pytaj przed zapisem do zegara", remembered in the user's settings.
+    bool askBeforeWriting() const;
+    void setAskBeforeWriting(bool ask);
     void exportList(bool pigeons);
     void printList(bool pigeons);
     void keepCopyOfRead();
@@ -144,7 +147,8 @@ private:
     bool wasTransferring_ = false;
     QStringList areasDone_;
     bool readDone_ = false;         // an area was read in the running transfer
-    bool copyFailureShown_ = false; // a failure to keep a copy is told once
+    bool copyFailureShown_ = false;     // a failure to keep a copy is told once
+    bool settingsFailureShown_ = false; // so is a failure to store the user's settings
     std::unique_ptr<QSettings> userSettings_;
     BreederPage* Panel6;
     PigeonPage* Panel1;

@@ -1,5 +1,7 @@
 #include "app/userpaths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace korvala {
@@ -10,7 +12,8 @@ QString userPortConfigPath() {
 }
 
 QString userDocumentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace korvala

@@ -8,7 +8,7 @@ namespace korvala {
 
 // "port.cfg" in the user's configuration folder (~/.config/pckorvala/port.cfg).
 QString userPortConfigPath();
-// The user's documents folder.
+// The user's documents folder, or the home folder where there is none.
 QString userDocumentsFolder();
 
 } // namespace korvala

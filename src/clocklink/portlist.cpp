@@ -25,6 +25,7 @@ QList<PortEntry> availablePorts() {
         entry.name = QString::fromStdString(canonicalPortName(info.systemLocation().toStdString()));
 #endif
         if (std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == entry.name; })) continue;
+        entry.device = info.systemLocation();
         entry.description = info.description();
         entry.manufacturer = info.manufacturer();
         entry.serialNumber = info.serialNumber();

@@ -9,7 +9,8 @@
 namespace korvala {
 
 struct PortEntry {
-    QString name; // as "port.cfg" stores it: "COM1", "ttyUSB0", "/dev/..."
+    QString name;   // as "port.cfg" stores it: "COM1", "ttyUSB0", "/dev/..."
+    QString device; // what the system opens: "/dev/ttyS0"
     QString description;
     QString manufacturer;
     QString serialNumber;

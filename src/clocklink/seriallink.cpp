@@ -86,15 +86,17 @@ void ClockLink::onPortError(QSerialPort::SerialPortError error) {
                       error == QSerialPort::WriteError;
     if (!lost || !port_.isOpen()) return;
     const bool wasBusy = engine_.busy();
-    engine_.cancel();
-    port_.close();
     QString message = QStringLiteral("Połączenie z portem %1 zostało przerwane: urządzenie zostało "
                                      "odłączone albo linia została rozłączona. ")
                           .arg(QString::fromStdString(settings_.port));
     if (wasBusy) message += QStringLiteral("Przesyłanie danych zostało przerwane. ");
     message += QStringLiteral("Podłącz zegar i wybierz port w menu Ustawienia → Komunikacja.");
     log_.lineEvent(message.toStdString());
-    owner_.showError(message.toStdString());
+    port_.close();
+    if (wasBusy)
+        engine_.lineLost(message.toStdString());
+    else
+        owner_.showError(message.toStdString());
 }
 
 } // namespace korvala

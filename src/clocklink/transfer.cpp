@@ -190,9 +190,19 @@ void TransferEngine::onBytesReceived() {
 
 void TransferEngine::step(std::span<const Byte> payload) {
     line_.stop(false);
-    if (stopRequested_) return stopNow();
+    if (stopRequested_) {
+        // The record in flight has been acknowledged: the clock holds it, so it counts.
+        if (writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle)
+            countAcknowledged();
+        return stopNow();
+    }
     if (state_.state == TransferStep::CheckingClock) return stepPreCheck(payload);
     stepArea(payload);
+}
+
+void TransferEngine::countAcknowledged() {
+    if (const int progress = plan().exchanges[exchange_].progress; progress != 0)
+        owner_.setProgressPosition(position_ = progress);
 }
 
 void TransferEngine::stepArea(std::span<const Byte> payload) {
@@ -203,7 +213,7 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
             std::copy_n(payload.begin() + p.payload, p.count,
                         staging_.begin() + static_cast<std::ptrdiff_t>(p.image - region));
     }
-    if (e.progress != 0) owner_.setProgressPosition(position_ = e.progress);
+    countAcknowledged();
     if (++exchange_ < plan().exchanges.size()) return sendExchange();
     completeArea();
 }
@@ -306,6 +316,11 @@ void TransferEngine::cancel() {
     state_.showResult = false;
     batchReading_ = false;
     batchWriting_ = false;
+}
+
+void TransferEngine::lineLost(const std::string& message) {
+    const bool wrote = writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
+    fail(wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum) : message);
 }
 
 void TransferEngine::stop() {

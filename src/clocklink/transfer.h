@@ -100,6 +100,9 @@ public:
     void checkTimeout();
     // The line is gone: the running transfer ends without a word (the caller says why).
     void cancel();
+    // The line failed under a running transfer (a device pulled out): it ends with the
+    // message, which a write completes with how far it got.
+    void lineLost(const std::string& message);
     // "Przerwij": the transfer ends once the exchange in flight has been answered. A read
     // leaves the image as it was; a write says how far it got.
     void stop();
@@ -138,6 +141,8 @@ private:
     void continueBatchWrite(Area done);
     void beginFirstBatchWrite();
     void progress(int maximum);
+    // The exchange just answered counts towards the area's progress.
+    void countAcknowledged();
     void fail(const std::string& message);
     std::string activity() const;
     std::string batchReadSummary() const;

@@ -1,5 +1,7 @@
 #include "clocklink/transfermessages.h"
 
+#include "database/outcome.h"
+
 namespace korvala::messages {
 
 namespace {
@@ -102,18 +104,23 @@ std::string noAnswer(const std::string& activity, bool writing, bool partlyRead)
     std::string text = "Zegar nie odpowiedział lub odpowiedział błędnie (" + activity + "). ";
     if (writing)
         return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
-    if (!partlyRead) text += "Dane w programie nie zostały zmienione. ";
+    if (!partlyRead) text += std::string(kProgramDataUnchanged) + " ";
     return text + "Sprawdź kabel i spróbuj ponownie.";
 }
 
 std::string readStopped(const std::string& batchSummary) {
     if (!batchSummary.empty()) return "Odczyt przerwany. " + batchSummary;
-    return "Odczyt przerwany. Dane w programie nie zostały zmienione.";
+    return "Odczyt przerwany. " + std::string(kProgramDataUnchanged);
 }
 
 std::string writeStopped(Area area, int done, int all) {
     return "Zapis przerwany (" + writeActivity(area) + "): zapisano " + std::to_string(done) + " z " +
            std::to_string(all) + ". Zegar zawiera częściowo zapisane dane.";
+}
+
+std::string writeInterrupted(Area area, int done, int all) {
+    return "Zegar zawiera częściowo zapisane dane (" + writeActivity(area) + ": zapisano " + std::to_string(done) +
+           " z " + std::to_string(all) + "). Powtórz zapis.";
 }
 
 std::string writeStoppedBeforeStart() {

@@ -39,6 +39,8 @@ std::string noAnswer(const std::string& activity, bool writing, bool partlyRead)
 // "Przerwij" during a read (with what a batch had already read) and during a write.
 std::string readStopped(const std::string& batchSummary);
 std::string writeStopped(Area area, int done, int all);
+// A write that the line's failure cut short: what the clock now holds.
+std::string writeInterrupted(Area area, int done, int all);
 std::string writeStoppedBeforeStart();
 
 // What a batch read that ended early had already brought in, and what not.

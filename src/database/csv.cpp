@@ -7,10 +7,20 @@ namespace korvala::csv {
 namespace {
 
 constexpr char kSeparator = ';';
+// A spreadsheet takes a cell that begins with one of these for a formula (or, for a tab
+// or a line end, mangles it); such a cell is written behind an apostrophe, as text.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr char kTextMark = '\'';
 
 bool needsQuotes(std::string_view cell) {
     return cell.find_first_of(";\"\r\n") != std::string_view::npos ||
            (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+}
+
+// The apostrophe also goes before a cell that begins with one, so that reading it back
+// removes exactly what writing added.
+bool needsTextMark(std::string_view cell) {
+    return !cell.empty() && (kFormulaStarts.find(cell.front()) != std::string_view::npos || cell.front() == kTextMark);
 }
 
 bool validUtf8(std::string_view text) {
@@ -30,75 +40,110 @@ bool validUtf8(std::string_view text) {
     return true;
 }
 
+std::string onLine(std::size_t line, const std::string& why) {
+    return "wiersz " + std::to_string(line) + ": " + why;
+}
+
 } // namespace
 
 std::string line(const Row& cells) {
     std::string out;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out += kSeparator;
-        if (!needsQuotes(cells[i])) {
-            out += cells[i];
+        const std::string cell = needsTextMark(cells[i]) ? kTextMark + cells[i] : cells[i];
+        if (!needsQuotes(cell)) {
+            out += cell;
             continue;
         }
         out += '"';
-        for (const char c : cells[i])
+        for (const char c : cell)
             out += c == '"' ? std::string("\"\"") : std::string(1, c);
         out += '"';
     }
     return out + "\r\n";
 }
 
-Outcome<std::vector<Row>> parse(std::string_view raw) {
+Outcome<std::vector<Record>> parse(std::string_view raw) {
+    using Result = Outcome<std::vector<Record>>;
+    if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
+        return Result::failure("plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
+                               "Windows-1250");
     if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     std::string converted;
     if (!validUtf8(raw)) {
         converted = cp1250ToUtf8(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
         raw = converted;
     }
-    std::vector<Row> rows;
-    Row row;
+    std::vector<Record> records;
+    Record record{1, {}};
+    std::size_t line = 1;
     std::string cell;
-    bool quoted = false;
+    bool cellStarted = false; // the cell has a character, or began with a quote
     bool rowHasContent = false;
     const auto endCell = [&] {
-        row.push_back(cell);
+        if (cell.starts_with(kTextMark)) cell.erase(0, 1);
+        record.cells.push_back(std::move(cell));
         cell.clear();
+        cellStarted = false;
     };
     const auto endRow = [&] {
         endCell();
-        if (rowHasContent) rows.push_back(row);
-        row.clear();
+        if (rowHasContent) records.push_back(std::move(record));
+        record = Record{line + 1, {}};
         rowHasContent = false;
     };
-    for (std::size_t i = 0; i < raw.size(); ++i) {
+    // Any of CR LF, LF and CR ends a row.
+    const auto lineEndAt = [&](std::size_t i) -> std::size_t {
+        if (raw[i] == '\r') return i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
+        return raw[i] == '\n' ? 1 : 0;
+    };
+    for (std::size_t i = 0; i < raw.size();) {
         const char c = raw[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
+        if (c == '"') {
+            if (cellStarted)
+                return Result::failure(onLine(line, "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
+                                                    "całą ująć w cudzysłów, a cudzysłów w niej podwoić)"));
+            // A quoted cell: up to the quote that is not doubled; line ends inside belong to it.
+            const std::size_t opened = line;
+            ++i;
+            for (;;) {
+                if (i >= raw.size())
+                    return Result::failure(onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
+                if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
+                    cell += '"';
+                    i += 2;
+                } else if (raw[i] == '"') {
+                    ++i;
+                    break;
+                } else {
+                    if (const std::size_t end = lineEndAt(i); end != 0 && (raw[i] == '\n' || end == 1)) ++line;
+                    cell += raw[i++];
+                }
             }
+            cellStarted = true;
+            rowHasContent = true;
+            if (i < raw.size() && raw[i] != kSeparator && lineEndAt(i) == 0)
+                return Result::failure(onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
+                                                    "wiersza"));
             continue;
         }
-        if (c == '"') {
-            quoted = true;
-            rowHasContent = true;
-        } else if (c == kSeparator) {
+        if (c == kSeparator) {
             endCell();
             rowHasContent = true;
-        } else if (c == '\n') {
+            ++i;
+        } else if (const std::size_t end = lineEndAt(i); end != 0) {
             endRow();
-        } else if (c != '\r') {
+            ++line;
+            i += end;
+        } else {
             cell += c;
+            cellStarted = true;
             rowHasContent = true;
+            ++i;
         }
     }
-    if (quoted) return Outcome<std::vector<Row>>::failure("w pliku brakuje zamykającego cudzysłowu");
-    if (rowHasContent || !cell.empty()) endRow();
-    return rows;
+    if (rowHasContent || cellStarted) endRow();
+    return records;
 }
 
 } // namespace korvala::csv

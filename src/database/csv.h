@@ -4,6 +4,7 @@
 
 #include "database/outcome.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,21 @@ using Row = std::vector<std::string>;
 
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One line, ended by CR LF.
+// A row of a file, with the line of the file where it begins (counted from 1).
+struct Record {
+    std::size_t line;
+    Row cells;
+};
+
+// One line, ended by CR LF. A cell that a spreadsheet would take for a formula (it begins
+// with "=", "+", "-", "@", a tab or a carriage return) is written behind an apostrophe, as
+// text; so is a cell that begins with an apostrophe.
 std::string line(const Row& cells);
 
-// The rows of a file, the byte-order mark and blank lines left out. A file that is not
-// UTF-8 is read as Windows-1250, as older spreadsheets write it.
-Outcome<std::vector<Row>> parse(std::string_view text);
+// The rows of a file, the byte-order mark and blank lines left out; CR LF, LF and CR each
+// end a line. The apostrophe that `line` puts before a cell is taken off again. A file that
+// is not UTF-8 is read as Windows-1250, as older spreadsheets write it; a UTF-16 file, a
+// quote that is never closed or one in the middle of a cell is refused, naming the line.
+Outcome<std::vector<Record>> parse(std::string_view text);
 
 } // namespace korvala::csv

@@ -3,10 +3,13 @@
 #include "database/fileio.h"
 
 #include <QDir>
+#include <QFileInfoList>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <utility>
 
 namespace korvala {
 
@@ -30,7 +33,7 @@ Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
         return Outcome<>::failure("Plik " + shown(path) + " nie jest bazą danych zegara Korvala: ma " +
                                   std::to_string(file.value().size()) + " bajtów, a baza ma " +
                                   std::to_string(DatabaseImage::kSize) +
-                                  ". Dane w programie nie zostały zmienione.");
+                                  ". " + std::string(kProgramDataUnchanged));
     std::ranges::copy(file.value(), image.bytes().begin());
     return {};
 }
@@ -50,15 +53,26 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
     if (!dir.mkpath(QStringLiteral(".")))
         return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów „" +
                                          folder.toStdString() + "”.");
-    const QString path =
-        dir.filePath(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) + QStringLiteral(".kvr"));
+    // Two reads within one second keep two copies: the second gets "-2", and so on.
+    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    QString name = stem + QStringLiteral(".kvr");
+    for (int n = 2; QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(); ++n)
+        name = stem + QStringLiteral("-%1.kvr").arg(n);
+    const QString path = dir.filePath(name);
     if (const auto saved = saveDatabaseFile(path, image); !saved.ok())
         return Outcome<QString>::failure(saved.error());
-    // The names sort as their dates do: the oldest go first.
-    static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.kvr$"));
-    QStringList copies = dir.entryList({QStringLiteral("*.kvr")}, QDir::Files, QDir::Name).filter(kCopyName);
-    while (copies.size() > keep)
-        dir.remove(copies.takeFirst());
+    // The oldest go first, by when they were written, not by their names: with the PC's
+    // clock set back, the copy just made has the "oldest" name, and it always stays.
+    static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-\\d+)?\\.kvr$"));
+    QFileInfoList copies;
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.kvr")}, QDir::Files))
+        if (kCopyName.match(info.fileName()).hasMatch() && info.fileName() != name) copies << info;
+    std::ranges::sort(copies, [](const QFileInfo& a, const QFileInfo& b) {
+        return std::pair(a.lastModified(), a.fileName()) < std::pair(b.lastModified(), b.fileName());
+    });
+    const qsizetype excess = copies.size() - std::max(keep - 1, 0);
+    for (qsizetype k = 0; k < excess; ++k)
+        dir.remove(copies[k].fileName());
     return path;
 }
 

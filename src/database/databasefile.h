@@ -24,8 +24,10 @@ Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
 // Where a copy of every read from the clock is kept: ~/.local/share/pckorvala/odczyty.
 QString readCopiesFolder();
 
-// Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing) and keeps
-// only the newest `keep` copies there. Gives the copy's path.
+// Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing; a second
+// copy within the same second gets "-2", and so on) and keeps only the newest `keep`
+// copies there, by when they were written; the copy just made always stays. Gives the
+// copy's path.
 Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
                               int keep = 100);
 

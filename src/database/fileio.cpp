@@ -38,13 +38,28 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A link is followed, so that saving through it replaces the file it points to.
+// A link is followed, so that saving through it replaces the file it points to, or
+// creates it when it does not exist yet (a dangling link stays a link).
 std::string resolved(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char target[PATH_MAX];
-    if (::realpath(path.c_str(), target) == nullptr) return path;
-    return target;
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+        if (n < 0) return current;
+        const std::string next(target, static_cast<std::size_t>(n));
+        current = next.starts_with('/') ? next : folderOf(current) + "/" + next;
+    }
+    return current;
+}
+
+// A file that nobody may write is not replaced behind its owner's back, not even by root,
+// as a shell's redirection would refuse it.
+Outcome<> replaceable(const std::string& target, const struct stat& info) {
+    if ((info.st_mode & 0222) == 0) return Outcome<>::failure("plik jest tylko do odczytu");
+    if (::access(target.c_str(), W_OK) != 0) return Outcome<>::failure(systemErrorText(errno));
+    return {};
 }
 
 Outcome<> regular(const struct stat& info) {
@@ -120,7 +135,7 @@ Outcome<> checkWritable(const std::string& path) {
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         if (auto ok = regular(info); !ok.ok()) return ok;
-        if (::access(target.c_str(), W_OK) != 0) return failed(errno);
+        if (auto ok = replaceable(target, info); !ok.ok()) return ok;
     }
     if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) return failed(errno);
     return {};
@@ -132,6 +147,7 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists) {
         if (auto ok = regular(existing); !ok.ok()) return ok;
+        if (auto ok = replaceable(target, existing); !ok.ok()) return ok;
     }
     // The temporary file lives beside the target, so that the final rename stays on one
     // file system and is atomic.
@@ -150,7 +166,12 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
         ::unlink(temporary.c_str());
         return failed(error);
     };
-    if (exists) (void)::fchmod(fd.get(), existing.st_mode & 07777);
+    // The new file keeps the old one's group and mode where the user may set them (the
+    // group first: changing it may clear set-id bits that the mode then restores).
+    if (exists) {
+        [[maybe_unused]] const int grouped = ::fchown(fd.get(), static_cast<uid_t>(-1), existing.st_gid);
+        (void)::fchmod(fd.get(), existing.st_mode & 07777);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);

@@ -7,10 +7,13 @@
 namespace korvala {
 
 Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t limit) {
-    auto file = readRegularFile(QFile::encodeName(path).toStdString(), limit);
-    if (!file.ok())
-        return Outcome<std::vector<std::uint8_t>>::failure("Nie można odczytać pliku „" + path.toStdString() +
-                                                           "”: " + file.error() + ".");
+    using Result = Outcome<std::vector<std::uint8_t>>;
+    // One byte past the limit tells a file that is too large from one that just fits.
+    auto file = readRegularFile(QFile::encodeName(path).toStdString(), limit + 1);
+    if (!file.ok()) return Result::failure("Nie można odczytać pliku „" + path.toStdString() + "”: " + file.error() + ".");
+    if (file.value().size() > limit)
+        return Result::failure("Plik „" + path.toStdString() + "” jest za duży: największy, jaki program czyta, ma " +
+                               std::to_string(limit / (1024 * 1024)) + " MiB.");
     return file;
 }
 

@@ -11,8 +11,11 @@
 
 namespace korvala {
 
-// At most `limit` bytes of a regular file.
-Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t limit);
+// The largest list file (CSV) that the program reads.
+inline constexpr std::size_t kLargestListFile = 16 * 1024 * 1024;
+
+// A whole regular file; a file larger than `limit` bytes is refused, never cut.
+Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t limit = kLargestListFile);
 std::string_view textOf(const std::vector<std::uint8_t>& bytes);
 
 // Replaces the file with these bytes, safely; the old file stays when it fails.

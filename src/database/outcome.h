@@ -5,10 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
 namespace korvala {
+
+// How a message for the window ends when a failure left the program's data as they were;
+// kvrtool words the same for the command line.
+inline constexpr std::string_view kProgramDataUnchanged = "Dane w programie nie zostały zmienione.";
 
 template <typename T = void> class [[nodiscard]] Outcome {
 public:

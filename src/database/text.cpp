@@ -110,6 +110,12 @@ std::string fieldText(std::span<const Byte> field) {
     return cp1250ToUtf8(std::span<const Byte>(field.begin(), end));
 }
 
+std::string_view withoutPadding(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string_view trimSpace(std::string_view text) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && space(text.front()))

@@ -28,6 +28,9 @@ std::string fieldText(std::span<const Byte> field);
 
 // The text without white space (blanks, tabs, line ends) at either end.
 std::string_view trimSpace(std::string_view text);
+// The text without the blanks that pad a fixed field at its end; every other character,
+// white space included, stays.
+std::string_view withoutPadding(std::string_view text);
 // Equal but for the case of ASCII letters.
 bool sameText(std::string_view a, std::string_view b);
 

@@ -142,9 +142,11 @@ DatabaseImage ClockDevice::sampleImage() {
     std::size_t slot = 0;
     for (int round = 0; round < 3; ++round) {
         for (const SamplePigeon& p : kPigeons) {
-            const std::string last = std::string(p.c).empty() ? "" : std::to_string(std::stoi(p.c) + round);
+            // Each round steps the number by ten, so that no ring stands twice.
+            const int step = 10 * round;
+            const std::string last = std::string(p.c).empty() ? "" : std::to_string(std::stoi(p.c) + step);
             const std::string second =
-                std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + round) : p.b;
+                std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + step) : p.b;
             auto record = editsToRing(PigeonRecord{}, p.templateIndex, p.a, second, last);
             if (!record.ok()) continue;
             PigeonRecord r = record.value();
@@ -163,7 +165,9 @@ DatabaseImage ClockDevice::sampleImage() {
         std::copy_n(place.value().begin(), std::min<std::size_t>(place.value().size(), 18), f.place.begin());
         f.placeEnd = 0;
         f.setNumber(static_cast<std::uint32_t>(i + 1));
-        f.date = {0x15, static_cast<Byte>(0x05 + i), 0x26};
+        // Packed BCD: the 15th of May to October 2026.
+        const auto month = static_cast<Byte>(5 + i);
+        f.date = {0x15, static_cast<Byte>((month / 10) << 4 | month % 10), 0x26};
         f.setBasketed(static_cast<std::uint16_t>(40 + 7 * i));
         f.clockDataA = {0x0A, static_cast<Byte>(i), 0x0C};
     }

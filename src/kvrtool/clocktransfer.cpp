@@ -3,9 +3,14 @@
 #include "clocklink/portconfig.h"
 #include "clocklink/seriallink.h"
 #include "clocklink/transfermessages.h"
+#include "database/fileio.h"
+#include "database/files.h"
+#include "ui/qtstrings.h"
+#include "ui/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -69,35 +74,51 @@ std::optional<Byte> parseAreas(const QString& text) {
     return bits;
 }
 
-ExitCode runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
+Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles) {
+    if (logPath.isEmpty()) return {};
+    const QFileInfo log(logPath);
+    for (const QString& file : databaseFiles) {
+        const QFileInfo other(file);
+        const bool same = log.absoluteFilePath() == other.absoluteFilePath() ||
+                          (log.exists() && other.exists() && log.canonicalFilePath() == other.canonicalFilePath());
+        if (same)
+            return Outcome<>::failure(QStringLiteral("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
+                                                     "dla dziennika inny plik.")
+                                          .arg(logPath, file)
+                                          .toStdString());
+    }
+    if (const auto writable = checkWritable(QFile::encodeName(logPath).toStdString()); !writable.ok())
+        return Outcome<>::failure(
+            QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, q(writable.error())).toStdString());
+    return {};
+}
+
+BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
     const auto port = recognisedPortName(device.toStdString());
     if (!port) {
         printError(QStringLiteral("nieznany port „%1”: podaj nazwę urządzenia (ttyUSB0), ścieżkę /dev/... "
                                   "albo COMn.")
                        .arg(device));
-        return Usage;
+        return {Usage};
     }
     ConsoleOwner owner;
-    QFile log(logPath); // outlives the link that writes to it
     ClockLink link(image, owner);
-    if (!logPath.isEmpty()) {
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            printError(
-                QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, log.errorString()));
-            return Failure;
-        }
-        link.log().setSink([&log](const std::string& line) {
-            log.write(QByteArray::fromStdString(line + '\n'));
-            log.flush();
-        });
-    }
+    // The log is kept in memory and saved once the transfer has ended, through the safe
+    // save: a port that never opens leaves whatever file the log names untouched.
+    std::string logText;
+    if (!logPath.isEmpty()) link.log().setSink([&logText](const std::string& line) { logText += line + '\n'; });
     PortSettings settings;
     settings.port = *port;
     if (const auto opened = link.open(settings); !opened.ok()) {
         printError(opened.error());
-        return Failure;
+        return {Failure};
     }
     TransferEngine& engine = link.engine();
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::arrived, [&] {
+        std::fputc('\n', stderr);
+        engine.stop(); // after the record in flight; the engine then says how far it got
+    });
     write ? engine.batchWrite() : engine.batchRead();
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, QCoreApplication::instance(), [&] {
@@ -106,7 +127,15 @@ ExitCode runBatch(const QString& device, DatabaseImage& image, bool write, const
     });
     done.start(20);
     QCoreApplication::exec();
-    return owner.failed ? Failure : Success;
+    BatchResult result{owner.failed ? Failure : Success};
+    if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
+    if (!logPath.isEmpty()) {
+        if (const auto saved = saveFile(logPath, logText); !saved.ok()) {
+            printError(QStringLiteral("ostrzeżenie: dziennik łącza nie został zapisany. %1").arg(q(saved.error())));
+            result.logSaved = false;
+        }
+    }
+    return result;
 }
 
 } // namespace korvala::kvrtool

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "database/image.h"
+#include "database/outcome.h"
 #include "kvrtool/console.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace korvala::kvrtool {
@@ -13,9 +15,18 @@ namespace korvala::kvrtool {
 // unknown list.
 std::optional<Byte> parseAreas(const QString& text);
 
+// Whether a log may go to `logPath`: never onto one of the command's database files, and
+// only where a file can be written. Nothing is written.
+Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles);
+
+struct BatchResult {
+    ExitCode code;        // Success, Failure, Usage, or 128 + the signal that stopped it
+    bool logSaved = true; // the log, when one was asked for, is on the disk
+};
+
 // Runs "PC -> Zegar" (`write`) or "Zegar -> PC" with the areas that the image's
-// synchronisation choice names.
-// With a log path, every frame that crosses the line is written there as it goes.
-ExitCode runBatch(const QString& port, DatabaseImage& image, bool write, const QString& logPath);
+// synchronisation choice names. Ctrl+C, SIGTERM and SIGHUP stop it after the record in
+// flight. With a log path, every frame that crosses the line is saved there at the end.
+BatchResult runBatch(const QString& port, DatabaseImage& image, bool write, const QString& logPath);
 
 } // namespace korvala::kvrtool

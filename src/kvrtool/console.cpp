@@ -1,15 +1,37 @@
 #include "kvrtool/console.h"
 
+#include <QStringList>
 #include <cstdio>
 
 namespace korvala::kvrtool {
 
+QString visible(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 void printError(const QString& text) {
-    std::fprintf(stderr, "kvrtool: %s\n", qUtf8Printable(text));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = visible(line);
+    std::fprintf(stderr, "kvrtool: %s\n", qUtf8Printable(lines.join(QLatin1Char('\n'))));
 }
 
 void printError(const std::string& text) {
-    std::fprintf(stderr, "kvrtool: %s\n", text.c_str());
+    printError(commandLineWording(QString::fromStdString(text)));
+}
+
+QString commandLineWording(QString text) {
+    return text.replace(QString::fromUtf8(kProgramDataUnchanged.data(), static_cast<qsizetype>(kProgramDataUnchanged.size())),
+                        QStringLiteral("Żaden plik nie został zmieniony."));
 }
 
 ExitCode failWith(const std::string& text) {

@@ -2,6 +2,8 @@
 // that each command receives from the command line.
 #pragma once
 
+#include "database/outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,10 +11,21 @@
 
 namespace korvala::kvrtool {
 
-enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
+// 0 success, 1 a failed transfer or file, 2 a wrong command line, 3 a transfer that
+// succeeded but whose log could not be saved; a transfer stopped by a signal ends with
+// 128 and the signal's number (130 for Ctrl+C).
+enum ExitCode : int { Success = 0, Failure = 1, Usage = 2, LogNotSaved = 3 };
 
+// An error on standard error, behind "kvrtool: ". Control characters (from a file or the
+// clock) are shown as visible escapes, never sent raw to the terminal.
 void printError(const QString& text);
+// The same for a message of the core, worded for the command line.
 void printError(const std::string& text);
+// The text with control characters (C0, DEL, C1) shown as "\x1B" and the like.
+QString visible(const QString& text);
+// The window's wording of a failure ("Dane w programie nie zostały zmienione.") as the
+// command line says it.
+QString commandLineWording(QString text);
 // Prints the error and gives Failure, for a command that ends with it.
 ExitCode failWith(const std::string& text);
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <cstdio>
 
 namespace korvala::kvrtool {
 
@@ -14,14 +15,14 @@ ExitCode importCommand(const Request& request) {
         printError(QStringLiteral("z pliku CSV wczytuje się tylko spis gołębi: --list pigeons."));
         return Usage;
     }
-    const auto csvFile = readFile(request.files[0], 16 * 1024 * 1024);
+    const auto csvFile = readFile(request.files[0]);
     if (!csvFile.ok()) return failWith(csvFile.error());
     DatabaseImage image = zeroImage();
     if (const auto loaded = loadDatabaseFile(request.files[1], image); !loaded.ok())
         return failWith(loaded.error());
     const auto imported = pigeonsFromCsv(image.pigeons, textOf(csvFile.value()));
     if (!imported.ok()) return failWith(imported.error());
-    image.pigeons = imported.value();
+    image.pigeons = imported.value().table;
     // As entering a pigeon on the page does, the import stamps the date of the change.
     const QDate today = QDate::currentDate();
     image.lastModificationDate =
@@ -29,6 +30,7 @@ ExitCode importCommand(const Request& request) {
                                  today.toString(QStringLiteral("dd-MM-yyyy")).toStdString());
     if (const auto saved = saveDatabaseFile(request.files[2], image); !saved.ok())
         return failWith(saved.error());
+    std::fprintf(stderr, "%s\n", importSummary(imported.value()).c_str());
     return Success;
 }
 

@@ -22,6 +22,7 @@ ExitCode portsCommand(const Request& request) {
         QJsonArray array;
         for (const PortEntry& p : ports)
             array.append(QJsonObject{{QStringLiteral("name"), p.name},
+                                     {QStringLiteral("device"), p.device},
                                      {QStringLiteral("description"), p.description},
                                      {QStringLiteral("manufacturer"), p.manufacturer},
                                      {QStringLiteral("serialNumber"), p.serialNumber},
@@ -32,11 +33,14 @@ ExitCode portsCommand(const Request& request) {
     }
     if (ports.isEmpty()) std::fprintf(stderr, "Nie znaleziono portów szeregowych.\n");
     for (const PortEntry& p : ports) {
+        // "COM1" alone would not say which device it is here.
         QString line = p.label();
+        if (!p.device.isEmpty() && p.device != QStringLiteral("/dev/") + p.name && p.device != p.name)
+            line.insert(p.name.size(), QStringLiteral(" (%1)").arg(p.device));
         if (!p.serialNumber.isEmpty()) line += QStringLiteral(", nr seryjny %1").arg(p.serialNumber);
         if (p.vendorId && p.productId)
             line += QStringLiteral(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
-        std::printf("%s\n", qUtf8Printable(line));
+        std::printf("%s\n", qUtf8Printable(visible(line)));
     }
     return Success;
 }

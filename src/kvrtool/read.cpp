@@ -1,7 +1,10 @@
 #include "database/databasefile.h"
+#include "database/fileio.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
+#include "ui/qtstrings.h"
 
+#include <QFile>
 #include <cstdio>
 
 namespace korvala::kvrtool {
@@ -14,21 +17,31 @@ ExitCode readCommand(const Request& request) {
             QStringLiteral("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
         return Usage;
     }
+    if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
+        printError(log.error());
+        return Usage;
+    }
+    // A read takes seconds of the line: where it will go is checked before the first byte.
+    if (const auto writable = checkWritable(QFile::encodeName(request.path).toStdString()); !writable.ok())
+        return failWith(QStringLiteral("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
+                            .arg(request.path, q(writable.error()))
+                            .toStdString());
     DatabaseImage image = zeroImage();
     resetToNewDatabase(image);
     // The file remembers which areas it holds, so that a later write restores only those.
     image.syncOptions.bits = *areas;
-    if (const ExitCode result = runBatch(request.port, image, false, request.log); result != Success)
-        return result;
-    if (const auto saved = saveDatabaseFile(request.path, image); !saved.ok()) {
-        printError(saved.error());
-        return Failure;
-    }
-    std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(request.path));
-    // A copy of every read is kept; failing to keep it never fails the read.
+    const BatchResult read = runBatch(request.port, image, false, request.log);
+    if (read.code != Success) return read.code;
+    // The copy is kept first: a finished read is never lost, even when the output fails.
     const auto kept = keepReadCopy(image, readCopiesFolder(), QDateTime::currentDateTime());
     if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
-    return Success;
+    if (const auto saved = saveDatabaseFile(request.path, image); !saved.ok()) {
+        if (kept.ok())
+            return failWith(saved.error() + " Odczytane dane są w kopii odczytu: " + kept.value().toStdString());
+        return failWith(saved.error());
+    }
+    std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(visible(request.path)));
+    return read.logSaved ? Success : LogNotSaved;
 }
 
 } // namespace korvala::kvrtool

@@ -1,6 +1,7 @@
 #include "kvrtool/report.h"
 
 #include "breeder/breederview.h"
+#include "kvrtool/console.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
@@ -80,24 +81,30 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
         << QStringLiteral("  Limit sms: %1").arg(q(s.smsLimit))
         << QStringLiteral("  Wygaszacz: %1")
                .arg(s.screenSaverEnabled ? QStringLiteral("włączony") : QStringLiteral("wyłączony"));
+    // A text from the clock is shown, never obeyed: no control character reaches the terminal.
+    for (QString& line : out)
+        line = kvrtool::visible(line);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// A flight's date as ISO 8601 ("2026-05-15") when its three BCD bytes make a date.
-QJsonValue isoDate(const FlightEdits& e) {
-    bool dayOk = false, monthOk = false, yearOk = false;
-    const int day = q(e.date[0]).toInt(&dayOk), month = q(e.date[1]).toInt(&monthOk),
-              year = q(e.date[2]).toInt(&yearOk);
-    const QDate date(2000 + year, month, day);
-    if (!dayOk || !monthOk || !yearOk || year > 99 || !date.isValid()) return QJsonValue(QJsonValue::Null);
-    return date.toString(Qt::ISODate);
+// A flight's date as ISO 8601 ("2026-05-15") when its three bytes are packed BCD (day,
+// month, year) that make a date; null otherwise.
+QJsonValue isoDate(const FlightRecord& r) {
+    std::array<int, 3> value{};
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        const int high = r.date[k] >> 4, low = r.date[k] & 0x0F;
+        if (high > 9 || low > 9) return QJsonValue(QJsonValue::Null);
+        value[k] = high * 10 + low;
+    }
+    const QDate date(2000 + value[2], value[1], value[0]);
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today) {
     QJsonObject breederJson;
     const BreederView breeder = breederView(image);
     for (const Labelled& f : kBreederFields)
-        breederJson.insert(QLatin1String(f.key), q(breeder.*f.field));
+        breederJson.insert(QLatin1String(f.key), q(std::string(withoutPadding(breeder.*f.field))));
 
     // Every slot has the same keys; what an empty slot lacks is null.
     const QJsonValue none(QJsonValue::Null);
@@ -130,8 +137,8 @@ QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today)
         flights.append(QJsonObject{
             {"slot", static_cast<int>(i)},
             {"used", used},
-            {"place", used ? QJsonValue(q(e.place).trimmed()) : none},
-            {"date", used ? isoDate(e) : none},
+            {"place", used ? QJsonValue(q(std::string(withoutPadding(e.place)))) : none},
+            {"date", used ? isoDate(r) : none},
             {"number", used ? QJsonValue(static_cast<int>(r.numberValue())) : none},
             {"basketed", used ? QJsonValue(r.basketedValue()) : none},
         });

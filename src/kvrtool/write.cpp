@@ -25,7 +25,13 @@ ExitCode writeCommand(const Request& request) {
         return Usage;
     }
     image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas);
-    return runBatch(request.port, image, true, request.log);
+    if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
+        printError(log.error());
+        return Usage;
+    }
+    const BatchResult written = runBatch(request.port, image, true, request.log);
+    if (written.code != Success) return written.code;
+    return written.logSaved ? Success : LogNotSaved;
 }
 
 } // namespace korvala::kvrtool

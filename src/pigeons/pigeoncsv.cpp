@@ -7,8 +7,9 @@
 #include "pigeons/ringnumber.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace korvala {
 
@@ -46,17 +47,161 @@ std::optional<std::array<std::string, 3>> ringEdits(int templateIndex, const std
     return edits;
 }
 
-struct RowFailure {
-    std::size_t row;
-    Column column;
-    std::string why;
+class RowFailure {
+public:
+    RowFailure(std::size_t row, Column column, std::string why) : row_(row), column_(column), why_(std::move(why)) {}
+    std::string text() const {
+        return "Wiersz " + std::to_string(row_) + ", kolumna „" + kHeader[column_] + "”: " + why_;
+    }
+
+private:
+    std::size_t row_;
+    Column column_;
+    std::string why_;
 };
 
-std::string describe(const RowFailure& f) {
-    return "Wiersz " + std::to_string(f.row) + ", kolumna „" + kHeader[f.column] + "”: " + f.why;
+// The first control character of a cell, as a refusal's reason.
+std::optional<std::string> controlCharacter(std::string_view cell) {
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", byte);
+            return std::string("niedozwolony znak sterujący (kod ") + code + ").";
+        }
+    }
+    return std::nullopt;
+}
+
+// "000–004, 010" for the slots 0 to 4 and 10.
+std::string slotRanges(std::vector<std::size_t> slots) {
+    std::ranges::sort(slots);
+    std::string text;
+    for (std::size_t i = 0; i < slots.size();) {
+        std::size_t j = i;
+        while (j + 1 < slots.size() && slots[j + 1] == slots[j] + 1)
+            ++j;
+        text += (text.empty() ? "" : ", ") + slotNumber(slots[i]);
+        if (j > i) text += "–" + slotNumber(slots[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// Where each column of the file's header is, by name; the header must name every column
+// that a pigeon needs, each once, and nothing else.
+using ColumnPlaces = std::array<std::optional<std::size_t>, kColumns>;
+
+Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
+    using Result = Outcome<ColumnPlaces>;
+    const std::string expected = "Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany";
+    if (header.size() == 1 && header[0].find(',') != std::string::npos)
+        return Result::failure("Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
+                               "komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.");
+    ColumnPlaces places;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name(trimSpace(header[i]));
+        const auto* known = std::ranges::find_if(kHeader, [&](const char* h) { return sameText(h, name); });
+        if (known == std::end(kHeader)) {
+            if (i == 0)
+                return Result::failure("Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" + expected +
+                                       "), a jest w nim „" + name + "”.");
+            return Result::failure("Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" + name +
+                                   "”. Znane kolumny: " + expected + ";Obrączka elektroniczna.");
+        }
+        auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
+        if (place)
+            return Result::failure("Nagłówek, kolumna " + std::to_string(i + 1) + ": kolumna „" + name +
+                                   "” jest w nagłówku drugi raz.");
+        place = i;
+    }
+    for (const Column required : {Ring, Sex, Colour, Nominated})
+        if (!places[required])
+            return Result::failure(std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
+    if (!places[TemplateNumber] && !places[TemplateText])
+        return Result::failure("W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
+    return places;
+}
+
+// A row of the file as a pigeon, before it has a slot.
+struct ImportedRow {
+    std::size_t line;
+    std::optional<std::size_t> slot;
+    PigeonEntry entry;
+};
+
+Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& places, std::size_t columns) {
+    using Result = Outcome<ImportedRow>;
+    const auto fail = [&](Column column, const std::string& why) {
+        return Result::failure(RowFailure(record.line, column, why).text());
+    };
+    if (record.cells.size() != columns)
+        return Result::failure("Wiersz " + std::to_string(record.line) + ": ma komórek " +
+                               std::to_string(record.cells.size()) + ", a nagłówek ma kolumn " +
+                               std::to_string(columns) + ".");
+    std::array<std::string, kColumns> cell;
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        if (!places[c]) continue;
+        const std::string& raw = record.cells[*places[c]];
+        if (const auto control = controlCharacter(raw)) return fail(static_cast<Column>(c), *control);
+        cell[c] = std::string(trimSpace(raw));
+    }
+    ImportedRow row{record.line, std::nullopt, {}};
+    if (!cell[Slot].empty()) {
+        const auto value = parseInteger(cell[Slot]);
+        if (!value || *value >= kPigeonSlots) return fail(Slot, "pozycja musi być liczbą od 000 do 499.");
+        row.slot = static_cast<std::size_t>(*value);
+    }
+    std::optional<int> templateIndex;
+    if (!cell[TemplateNumber].empty()) {
+        const auto value = parseInteger(cell[TemplateNumber]);
+        if (!value || !isKnownTemplate(static_cast<int>(*value)))
+            return fail(TemplateNumber, "nie ma szablonu o numerze „" + cell[TemplateNumber] + "”.");
+        templateIndex = static_cast<int>(*value);
+    }
+    if (!cell[TemplateText].empty()) {
+        const auto named = pick(cell[TemplateText], kTemplateTexts);
+        if (!named) return fail(TemplateText, "nie ma szablonu „" + cell[TemplateText] + "”.");
+        if (templateIndex && *named != *templateIndex)
+            return fail(TemplateText, "szablon „" + cell[TemplateText] + "” nie zgadza się z numerem szablonu " +
+                                          cell[TemplateNumber] + ".");
+        templateIndex = named;
+    }
+    if (!templateIndex) return fail(TemplateText, "podaj szablon albo jego numer.");
+    const std::string pattern = kTemplateTexts[static_cast<std::size_t>(*templateIndex)];
+    const auto edits = ringEdits(*templateIndex, cell[Ring]);
+    if (!edits) return fail(Ring, "„" + cell[Ring] + "” nie jest numerem obrączki szablonu " + pattern + ".");
+    const auto sex = parseInteger(cell[Sex]);
+    if (!sex || *sex > 1) return fail(Sex, "płeć to 0 albo 1.");
+    const auto colour = pick(cell[Colour], kColourNames);
+    if (!colour) return fail(Colour, "nie ma barwy „" + cell[Colour] + "”.");
+    const bool nominated = sameText(cell[Nominated], "tak");
+    if (!nominated && !sameText(cell[Nominated], "nie")) return fail(Nominated, "wpisz „Tak” albo „Nie”.");
+    row.entry = {*templateIndex, *edits, static_cast<int>(*sex), *colour, nominated ? 1 : 0};
+    // The ring must come back as it was written: a group too long or too short for the
+    // template would otherwise be stored as another number.
+    const auto record0 = enterPigeon(PigeonRecord{}, row.entry);
+    if (!record0.ok()) return fail(Ring, record0.error());
+    if (!sameText(trimSpace(ringText(record0.value())), cell[Ring]))
+        return fail(Ring, "„" + cell[Ring] + "” nie pasuje do szablonu " + pattern +
+                              " (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).");
+    return row;
 }
 
 } // namespace
+
+std::string importSummary(const PigeonImport& result) {
+    std::string text = "Zaimportowano gołębi: " + std::to_string(result.filled.size()) + " (pozycje " +
+                       slotRanges(result.filled) + ").";
+    if (result.alreadyHeld.empty()) return text;
+    text += " Te same obrączki są już w bazie w innych pozycjach:";
+    for (std::size_t k = 0; k < result.alreadyHeld.size(); ++k) {
+        const auto& [slot, other] = result.alreadyHeld[k];
+        text += (k == 0 ? " " : ", ") + ringText(result.table[slot]) + " (pozycje " + slotNumber(slot) + " i " +
+                slotNumber(other) + ")";
+    }
+    return text + ".";
+}
 
 std::string pigeonsToCsv(const PigeonTable& pigeons) {
     std::string out(csv::kByteOrderMark);
@@ -74,75 +219,72 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
     return out;
 }
 
-Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText) {
-    using Result = Outcome<PigeonTable>;
+Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText) {
+    using Result = Outcome<PigeonImport>;
+    const std::string unchanged = " Nic nie zmieniono.";
     const auto parsed = csv::parse(csvText);
-    if (!parsed.ok()) return Result::failure("Nie można odczytać pliku: " + parsed.error() + ".");
-    std::vector<csv::Row> rows = parsed.value();
-    std::size_t firstRow = 1;
-    if (!rows.empty() && !rows.front().empty() && sameText(trimSpace(rows.front().front()), kHeader[Slot])) {
-        rows.erase(rows.begin());
-        firstRow = 2;
-    }
-    if (rows.empty()) return Result::failure("W pliku nie ma żadnego gołębia.");
+    if (!parsed.ok()) return Result::failure("Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
+    const std::vector<csv::Record>& records = parsed.value();
+    if (records.empty()) return Result::failure("W pliku nie ma żadnego gołębia.");
+    const auto places = readHeader(records.front().cells);
+    if (!places.ok()) return Result::failure(places.error() + unchanged);
+    if (records.size() == 1) return Result::failure("W pliku nie ma żadnego gołębia.");
 
-    PigeonTable table = pigeons;
-    std::vector<bool> taken(table.size(), false);
-    for (std::size_t i = 0; i < table.size(); ++i)
-        taken[i] = table[i].entered();
-    const std::size_t freeSlots = static_cast<std::size_t>(std::ranges::count(taken, false));
-    const std::size_t withoutSlot = static_cast<std::size_t>(
-        std::ranges::count_if(rows, [](const csv::Row& r) { return r.empty() || trimSpace(r[0]).empty(); }));
-    if (withoutSlot > freeSlots)
-        return Result::failure("Plik ma " + std::to_string(withoutSlot) +
-                               " gołębi bez pozycji, a wolnych pozycji jest " + std::to_string(freeSlots) +
-                               ". Nic nie zmieniono.");
-
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        csv::Row row = rows[k];
-        row.resize(kColumns);
-        for (std::string& cell : row)
-            cell = std::string(trimSpace(cell));
-        const std::size_t number = firstRow + k;
-        const auto fail = [&](Column column, const std::string& why) {
-            return Result::failure(describe({number, column, why}) + " Nic nie zmieniono.");
-        };
-        std::size_t slot = 0;
-        if (row[Slot].empty()) {
-            const auto free = std::ranges::find(taken, false);
-            slot = static_cast<std::size_t>(free - taken.begin());
-        } else {
-            const auto value = parseInteger(row[Slot]);
-            if (!value || *value >= table.size()) return fail(Slot, "pozycja musi być liczbą od 000 do 499.");
-            slot = static_cast<std::size_t>(*value);
+    // Every row is read and checked before any slot changes.
+    std::vector<ImportedRow> rows;
+    std::array<std::optional<std::size_t>, kPigeonSlots> slotRow; // the line that names each slot
+    std::vector<std::pair<std::string, std::size_t>> rings;       // each ring with its line
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        auto row = readRow(records[k], places.value(), records.front().cells.size());
+        if (!row.ok()) return Result::failure(row.error() + unchanged);
+        const ImportedRow& r = row.value();
+        if (r.slot) {
+            if (auto& named = slotRow[*r.slot])
+                return Result::failure(RowFailure(r.line, Slot,
+                                                  "pozycja " + slotNumber(*r.slot) + " jest już w wierszu " +
+                                                      std::to_string(*named) + ".")
+                                           .text() +
+                                       unchanged);
+            slotRow[*r.slot] = r.line;
         }
-        std::optional<int> templateIndex;
-        if (!row[TemplateNumber].empty()) {
-            const auto value = parseInteger(row[TemplateNumber]);
-            if (!value || !isKnownTemplate(static_cast<int>(*value)))
-                return fail(TemplateNumber, "nie ma szablonu o numerze „" + row[TemplateNumber] + "”.");
-            templateIndex = static_cast<int>(*value);
-        } else {
-            templateIndex = pick(row[TemplateText], kTemplateTexts);
-            if (!templateIndex) return fail(TemplateText, "nie ma szablonu „" + row[TemplateText] + "”.");
-        }
-        const auto edits = ringEdits(*templateIndex, row[Ring]);
-        if (!edits)
-            return fail(Ring, "„" + row[Ring] + "” nie jest numerem obrączki szablonu " +
-                                  kTemplateTexts[static_cast<std::size_t>(*templateIndex)] + ".");
-        const auto sex = parseInteger(row[Sex]);
-        if (!sex || *sex > 1) return fail(Sex, "płeć to 0 albo 1.");
-        const auto colour = pick(row[Colour], kColourNames);
-        if (!colour) return fail(Colour, "nie ma barwy „" + row[Colour] + "”.");
-        const bool nominated = sameText(row[Nominated], "tak");
-        if (!nominated && !sameText(row[Nominated], "nie")) return fail(Nominated, "wpisz „Tak” albo „Nie”.");
-        const PigeonEntry entry{*templateIndex, *edits, static_cast<int>(*sex), *colour, nominated ? 1 : 0};
-        const auto record = enterPigeon(table[slot], entry);
-        if (!record.ok()) return fail(Ring, record.error());
-        table[slot] = record.value();
-        taken[slot] = true;
+        const std::string ring = ringText(enterPigeon(PigeonRecord{}, r.entry).value());
+        if (const auto twice = std::ranges::find_if(rings, [&](const auto& seen) { return seen.first == ring; });
+            twice != rings.end())
+            return Result::failure(RowFailure(r.line, Ring,
+                                              "obrączka " + std::string(trimSpace(ring)) + " jest już w wierszu " +
+                                                  std::to_string(twice->second) + ".")
+                                       .text() +
+                                   unchanged);
+        rings.emplace_back(ring, r.line);
+        rows.push_back(row.value());
     }
-    return table;
+
+    // Rows without a slot take the first slots that are empty and that no row names.
+    std::vector<std::size_t> freeSlots;
+    for (std::size_t i = 0; i < kPigeonSlots; ++i)
+        if (!pigeons[i].entered() && !slotRow[i]) freeSlots.push_back(i);
+    const auto withoutSlot = static_cast<std::size_t>(std::ranges::count_if(rows, [](const ImportedRow& r) { return !r.slot; }));
+    if (withoutSlot > freeSlots.size()) {
+        // The first row without a slot that finds none free.
+        const ImportedRow* first = nullptr;
+        std::size_t seen = 0;
+        for (const ImportedRow& r : rows)
+            if (!r.slot && seen++ == freeSlots.size()) first = &r;
+        return Result::failure("Plik ma " + std::to_string(withoutSlot) + " gołębi bez pozycji, a wolnych pozycji jest " +
+                               std::to_string(freeSlots.size()) + "; pierwszy, który się nie mieści, jest w wierszu " +
+                               std::to_string(first->line) + "." + unchanged);
+    }
+
+    PigeonImport result{pigeons, {}, {}};
+    std::size_t nextFree = 0;
+    for (const ImportedRow& r : rows) {
+        const std::size_t slot = r.slot ? *r.slot : freeSlots[nextFree++];
+        result.table[slot] = enterPigeon(result.table[slot], r.entry).value();
+        result.filled.push_back(slot);
+    }
+    for (const std::size_t slot : result.filled)
+        if (const auto other = sameRingElsewhere(result.table, slot)) result.alreadyHeld.emplace_back(slot, *other);
+    return result;
 }
 
 } // namespace korvala

@@ -7,15 +7,30 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace korvala {
 
 // The whole file: header row, then "000;1;PL-00-00-000000;PL-12-24-123456;0;Nakrapiana;Nie;Tak".
 std::string pigeonsToCsv(const PigeonTable& pigeons);
 
-// The table with the file's pigeons entered: rows with a slot number go there, rows
-// without one fill the first empty slots in order. All or nothing: on any bad row the
-// failure names the row, the column and why, and the table is not returned.
-Outcome<PigeonTable> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText);
+struct PigeonImport {
+    PigeonTable table;                 // with the file's pigeons entered
+    std::vector<std::size_t> filled;   // the slots the file filled, in the file's order
+    // A filled slot whose ring another slot of the table holds too, and that slot.
+    std::vector<std::pair<std::size_t, std::size_t>> alreadyHeld;
+};
+
+// The table with the file's pigeons entered. The file begins with a header that names its
+// columns (in any order); rows with a slot number go there, rows without one fill the
+// first slots that are empty and that no row names. All or nothing: on any bad row (a
+// value the template cannot hold, a slot or a ring named twice, more rows than free
+// slots) the failure names the row, the column and why, and nothing is returned.
+Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText);
+
+// What an import did, for the user: how many slots were filled and which, and the rings
+// that stood elsewhere in the database already.
+std::string importSummary(const PigeonImport& result);
 
 } // namespace korvala

@@ -48,8 +48,12 @@ void PigeonPage::findNextRing() {
 }
 
 void PigeonPage::findRingFrom(std::size_t slot) {
-    if (const auto found = findRing(image_.pigeons, ui->SzukajEdit->text().toStdString(), slot))
-        showSlot(static_cast<int>(*found));
+    const QString wanted = ui->SzukajEdit->text();
+    if (const auto found = findRing(image_.pigeons, wanted.toStdString(), slot)) return showSlot(static_cast<int>(*found));
+    if (wanted.trimmed().isEmpty()) return;
+    // The line last found must not look like an answer to this search.
+    unhighlightSlot();
+    if (notice_) notice_(QStringLiteral("Nie znaleziono obrączki „%1”.").arg(wanted));
 }
 
 PigeonPage::~PigeonPage() = default;

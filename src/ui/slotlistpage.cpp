@@ -48,6 +48,10 @@ void SlotListPage::showLines(const QStringList& lines) {
     loadSelectedSlot();
 }
 
+void SlotListPage::unhighlightSlot() {
+    list_->clearSelection();
+}
+
 int SlotListPage::selectedSlot() const {
     return list_->currentRow();
 }

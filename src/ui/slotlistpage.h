@@ -44,6 +44,8 @@ protected:
 
     // After a change of a slot: refreshes, then selects and loads the slot.
     void showSlot(int slot);
+    // Takes the highlight off the current line; the current slot stays the one edited.
+    void unhighlightSlot();
 
 private:
     QListWidget* list_ = nullptr;

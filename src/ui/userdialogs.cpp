@@ -1,7 +1,9 @@
 #include "ui/userdialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -55,18 +57,38 @@ bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain) {
     return yes;
 }
 
-QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
-    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), folder.isEmpty() ? startFolder_ : folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(QStringLiteral("kvr"));
+namespace {
+
+// Wide enough that the name, size, type and date columns show whole.
+constexpr QSize kFileDialogSize(860, 520);
+
+// The dialog starts in `folder` when it exists, else in the user's home folder, and with
+// no name filled in: a folder that is missing must not turn into a file name.
+QString runFileDialog(QFileDialog& dialog, const QString& folder) {
+    dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
+    dialog.selectFile(QString());
+    dialog.resize(kFileDialogSize);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+} // namespace
+
+QString QtUserDialogs::startFolder() const {
+    return startFolder_.isEmpty() ? QDir::currentPath() : startFolder_;
+}
+
+QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
+    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("kvr"));
+    return runFileDialog(dialog, folder.isEmpty() ? startFolder() : folder);
+}
+
 QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), startFolder_, filter);
+    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return runFileDialog(dialog, startFolder());
 }
 
 } // namespace korvala

@@ -62,6 +62,8 @@ public:
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
 
 private:
+    QString startFolder() const;
+
     QWidget* parent_;
     QString startFolder_;
 };
