@@ -122,6 +122,69 @@ python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), lis
 [ "$(grep -c ' -> ' "$work/line.log")" -eq 15 ] && [ "$(grep -c ' <- ' "$work/line.log")" -eq 15 ] ||
     fail "log of a read: $(cat "$work/line.log")"
 
+# The log never harms a file: it is written only once the port has opened, never onto a
+# database file of the command, and its own failure is told with exit code 3.
+printf 'ważne' > "$work/wazne.kvr"
+status=0; "$bin/kvrtool" read --port /dev/ttyKorvalaNone --log "$work/wazne.kvr" "$work/out.kvr" 2> /dev/null || status=$?
+[ "$status" -eq 1 ] && [ "$(cat "$work/wazne.kvr")" = "ważne" ] || fail "a port that did not open harmed the log's file ($status)"
+cp "$work/read.kvr" "$work/kopia.kvr"
+status=0; "$bin/kvrtool" write --port "$flying" --log "$work/kopia.kvr" "$work/kopia.kvr" 2> "$work/same.log" || status=$?
+[ "$status" -eq 2 ] && cmp -s "$work/read.kvr" "$work/kopia.kvr" && grep -q "ten sam plik" "$work/same.log" ||
+    fail "a log onto the database was accepted ($status): $(cat "$work/same.log")"
+status=0; "$bin/kvrtool" read --port "$flying" --log "$work" "$work/f.kvr" 2> "$work/folder.log" || status=$?
+[ "$status" -eq 2 ] && grep -q "nie można zapisać dziennika .*: to jest folder" "$work/folder.log" ||
+    fail "a folder as the log ($status): $(cat "$work/folder.log")"
+if [ "$(id -u)" -eq 0 ] && mkdir -p "$work/tiny" && mount -t tmpfs -o size=4k tmpfs "$work/tiny" 2> /dev/null; then
+    status=0; "$bin/kvrtool" read --port "$flying" --log "$work/tiny/line.log" "$work/t.kvr" 2> "$work/tiny.log" || status=$?
+    umount "$work/tiny"
+    [ "$status" -eq 3 ] && grep -q "dziennik łącza nie został zapisany" "$work/tiny.log" && [ -s "$work/t.kvr" ] ||
+        fail "a log on a full disk ($status): $(cat "$work/tiny.log")"
+fi
+
+# The output's folder is checked before the line is used: a silent clock is never asked.
+status=0; "$bin/kvrtool" read --port "$silent" "$work/no-such-folder/x.kvr" 2> "$work/nofolder.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "Zegar nie został odczytany" "$work/nofolder.log" ||
+    fail "a read into a missing folder ($status): $(cat "$work/nofolder.log")"
+
+# Files keep their rules: a read-only database is not replaced; a dangling link gets its target.
+cp "$work/read.kvr" "$work/ro.kvr" && chmod 0444 "$work/ro.kvr"
+status=0; "$bin/kvrtool" import --list pigeons "$work/pigeons.csv" "$work/blank.kvr" "$work/ro.kvr" 2> "$work/ro.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "tylko do odczytu" "$work/ro.log" && cmp -s "$work/read.kvr" "$work/ro.kvr" ||
+    fail "a read-only file was replaced ($status): $(cat "$work/ro.log")"
+ln -s "cel.csv" "$work/link.csv"
+"$bin/kvrtool" export --list flights "$work/read.kvr" "$work/link.csv" && [ -L "$work/link.csv" ] && [ -s "$work/cel.csv" ] ||
+    fail "a dangling link was not written through"
+
+# Texts from the clock reach a terminal as visible escapes; JSON keeps every stored byte.
+python3 - "$work/read.kvr" "$work/odd.kvr" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+data[48:48 + 19] = b'Jan\x1b]0;X\x07\x1b[2J' + b' ' * 7        # the breeder's name
+place = 9216                                                     # flight 000's place
+data[place:place + 18] = b'\tOpole\xa0' + b' ' * 11
+open(sys.argv[2], 'wb').write(bytes(data))
+PY
+"$bin/kvrtool" show "$work/odd.kvr" > "$work/odd.txt"
+! grep -q $'\x1b' "$work/odd.txt" && grep -qF 'Jan\x1B]0;X\x07\x1B[2J' "$work/odd.txt" || fail "control characters reached the terminal"
+"$bin/kvrtool" show --json "$work/odd.kvr" > "$work/odd.json"
+python3 - "$work/odd.json" <<'PY' || fail "json changed a stored text"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["flights"][0]["place"] == "\tOpole\u00a0", repr(d["flights"][0]["place"])
+assert d["breeder"]["breederName"] == "Jan\x1b]0;X\x07\x1b[2J", repr(d["breeder"]["breederName"])
+PY
+
+# Ctrl+C during a write stops after the record in flight and says how far it got.
+serve slow --line-time
+slow=$device
+"$bin/kvrtool" write --areas pigeons --port "$slow" "$work/read.kvr" 2> "$work/int.log" &
+writer=$!
+sleep 2 # a third of the 6.5 s that 500 records take at the line's pace
+kill -INT "$writer"
+status=0; wait "$writer" || status=$?
+[ "$status" -eq 130 ] && grep -q "Zapis przerwany (zapis spisu gołębi): zapisano [0-9]* z 500. Zegar zawiera częściowo" "$work/int.log" ||
+    fail "Ctrl+C during a write ($status): $(cat "$work/int.log")"
+
 # The command-line conventions of all three programs.
 for program in kvrtool korvala-clock pckorvala; do
     "$bin/$program" --help > "$work/help.txt" || fail "$program --help"

@@ -1,0 +1,302 @@
+// Every command a user can reach, reached as the user reaches it: each action of the menu
+// bar and each tool-bar button triggered as such, each key of the README pressed; and
+// what a newcomer meets first (an unknown ring, the question before writing, the file
+// dialogs, the window's frame).
+#include "window_fixture.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStyleOptionGroupBox>
+
+namespace korvala {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Commands : public Window {
+public:
+    // The table's rows reach the window through the fixture.
+    using Window::dialogs;
+    using Window::dir;
+    using Window::find;
+    using Window::line;
+    using Window::window;
+    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
+    bool settled() {
+        return waitUntil([&] { return !transferring(); });
+    }
+};
+
+// What one command must visibly do.
+struct CommandCase {
+    const char* name; // the action's or the tool-bar button's object name
+    std::function<void(Commands&)> prepare;
+    std::function<void(Commands&)> check;
+};
+
+// Every action of the menu bar has a row here: a new command without one fails the test.
+TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
+    const auto asked = [](const char* filter) {
+        return [filter](Commands& t) { EXPECT_TRUE(t.dialogs.filters.contains(filter)) << t.dialogs.filters.join(' ').toStdString(); };
+    };
+    const auto said = [](const char* text) {
+        return [text](Commands& t) {
+            EXPECT_TRUE(t.dialogs.informations.contains(QString::fromUtf8(text)))
+                << t.dialogs.informations.join('|').toStdString() << t.dialogs.errors.join('|').toStdString();
+        };
+    };
+    const auto confirmed = [](const char* text) {
+        return [text](Commands& t) { EXPECT_EQ(t.dialogs.confirmations, QStringList{QString::fromUtf8(text)}); };
+    };
+    const auto nothing = [](Commands&) {};
+    const auto refuseWrites = [](Commands& t) { t.dialogs.confirmYes = false; };
+    const auto allAreas = [](Commands& t) {
+        t.window->Synchronizacja2Click();
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+            t.window->form3().findChild<QCheckBox*>(box)->setChecked(true);
+        QTest::mouseClick(t.window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        t.dialogs.confirmYes = false;
+    };
+    const auto shown = [](QWidget& (*dialog)(TForm1&)) {
+        return [dialog](Commands& t) { EXPECT_TRUE(dialog(*t.window).isVisible()); };
+    };
+    const auto printed = [](const char* title) {
+        return [title](Commands& t) {
+            EXPECT_EQ(t.dialogs.printed, QStringList{QString::fromUtf8(title)});
+            EXPECT_GT(QFileInfo(t.dialogs.printPath).size(), 0);
+        };
+    };
+    const auto closed = [](Commands& t) { EXPECT_FALSE(t.window->isVisible()); };
+    const CommandCase cases[] = {
+        {"Nowy1", nothing,
+         [](Commands& t) { EXPECT_EQ(t.dialogs.warnings, QStringList{"Wszystkie pola zostaną wyzerowane. Czy kontynuować?"}); }},
+        {"Otwrz1", nothing, asked("Pliki Korvala(*.kvr)")},
+        {"ZapiszBaze1", [](Commands& t) { QFile::remove(t.dir.filePath("in.kvr")); },
+         [](Commands& t) { EXPECT_EQ(QFileInfo(t.dir.filePath("in.kvr")).size(), 10276); }}, // to the open file
+        {"Zapiszjako1", nothing, asked("Pliki Korvala (*.kvr)|kvr")},
+        {"EksportGolebi1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("spis")); },
+         [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("spis.csv")).size(), 0); }},
+        {"EksportLotow1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("loty.csv")); },
+         [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("loty.csv")).size(), 0); }},
+        {"ImportGolebi1",
+         [](Commands& t) {
+             QFile csv(t.dir.filePath("nowe.csv"));
+             ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+             csv.write("Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany\n003;1;PL-12-24-000777;1;Płowa;Tak\n");
+             t.dialogs.paths.push_back(csv.fileName());
+         },
+         [](Commands& t) {
+             EXPECT_EQ(t.line("ListBox1", 3), "003: PL-12-24-000777");
+             EXPECT_EQ(t.dialogs.informations, QStringList{"Zaimportowano gołębi: 1 (pozycje 003)."});
+         }},
+        {"DrukujGolebie1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("spis.pdf"); }, printed("Spis gołębi")},
+        {"DrukujLoty1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("loty.pdf"); }, printed("Lista lotów")},
+        {"PoprzednieOdczyty1", nothing,
+         [](Commands& t) { EXPECT_EQ(t.dialogs.folders, QStringList{t.dir.filePath("odczyty")}); }},
+        {"Wyj1", nothing, closed},
+        {"Danehodowcy1", nothing, said("Dane o hodowcy odczytano prawidłowo.")},
+        {"Spisgolebi1", nothing, said("Spis gołębi odczytany prawidłowo.")},
+        {"Listalotow1", nothing, said("Lista lotów odczytana prawidłowo.")},
+        {"Ustawienia2", nothing, said("Ustawienia odczytano prawidłowo.")},
+        {"Spisgolebi2", refuseWrites, confirmed("Nadpisać w zegarze: spis gołębi?")},
+        {"Listalotow2", refuseWrites, confirmed("Nadpisać w zegarze: listę lotów?")},
+        {"Ustawienia3", refuseWrites, confirmed("Nadpisać w zegarze: ustawienia?")},
+        {"ZegarPC1", nothing, said("Dane odczytano prawidłowo.")},
+        {"PCZegar1", allAreas, confirmed("Nadpisać w zegarze: spis gołębi, listę lotów, ustawienia?")},
+        {"Komunikacja1", nothing, shown([](TForm1& w) -> QWidget& { return w.form2(); })},
+        {"Synchronizacja2", nothing, shown([](TForm1& w) -> QWidget& { return w.form3(); })},
+        {"PytajPrzedZapisem1", nothing,
+         [](Commands& t) {
+             EXPECT_FALSE(t.action("PytajPrzedZapisem1")->isChecked());
+             EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("zegar/niePytajPrzedZapisem"),
+                       "true");
+         }},
+        {"Oprogramie1", nothing, shown([](TForm1& w) -> QWidget& { return w.form4(); })},
+        {"ZapiszDziennik1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("dziennik.txt")); },
+         [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("dziennik.txt")).size(), 0); }},
+    };
+    const CommandCase tools[] = {
+        {"FlatSpeedButton4", nothing, cases[0].check},
+        {"FlatSpeedButton1", nothing, cases[1].check},
+        {"FlatSpeedButton2", nothing, cases[3].check},
+        {"FlatSpeedButton3", nothing, said("Dane odczytano prawidłowo.")},
+        {"FlatSpeedButton5", allAreas, cases[19].check},
+        {"FlatSpeedButton6", nothing, closed},
+    };
+
+    QStringList covered;
+    for (const CommandCase& c : cases)
+        covered << c.name;
+    for (const bool toolBar : {false, true}) {
+        for (const CommandCase& c : toolBar ? std::span<const CommandCase>(tools) : std::span<const CommandCase>(cases)) {
+            SCOPED_TRACE(c.name);
+            dialogs = ScriptedDialogs{};
+            QFile::remove(dir.filePath("user.ini")); // each row starts as a new user
+            startWithClock();
+            openImage(ClockDevice::sampleImage()); // something to export, print and save
+            dialogs = ScriptedDialogs{};
+            c.prepare(*this);
+            if (toolBar)
+                click(c.name);
+            else
+                action(QString::fromLatin1(c.name))->trigger();
+            ASSERT_TRUE(settled());
+            c.check(*this);
+            if (window->isVisible()) {
+                dialogs.answer = UserDialogs::Answer::No;
+                window->close();
+            }
+            window.reset();
+            clock.reset();
+        }
+    }
+    // And nothing in the menus lacks a row.
+    dialogs = ScriptedDialogs{};
+    start();
+    for (QAction* menu : window->menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_TRUE(covered.contains(item->objectName())) << item->objectName().toStdString() << " has no row";
+        }
+    }
+}
+
+TEST_F(Commands, EveryKeyOfTheReadmeReachesItsCommand) {
+    struct KeyCase {
+        QKeySequence key;
+        std::function<void(Commands&)> check;
+    };
+    const auto tab = [](int index) { return [index](Commands& t) { EXPECT_EQ(t.find<QTabBar>("TabBar1")->currentIndex(), index); }; };
+    const auto menu = [](const char* name) {
+        return [name](Commands& t) {
+            EXPECT_EQ(t.window->menuBar()->activeAction(), t.find<QMenu>(name)->menuAction());
+            t.window->menuBar()->setActiveAction(nullptr);
+        };
+    };
+    const KeyCase keys[] = {
+        {QKeySequence("Ctrl+N"), [](Commands& t) { EXPECT_EQ(t.dialogs.warnings.size(), 1); }},
+        {QKeySequence("Ctrl+O"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala(*.kvr)"}); }},
+        {QKeySequence("Ctrl+S"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
+        {QKeySequence("Ctrl+Shift+S"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
+        {QKeySequence("Alt+P"), menu("Plik1")},
+        {QKeySequence("Alt+C"), menu("Czytaj1")},
+        {QKeySequence("Alt+Z"), menu("Zapisz1")},
+        {QKeySequence("Alt+S"), menu("Synchronizacja1")},
+        {QKeySequence("Alt+U"), menu("Ustawienia1")},
+        {QKeySequence("Alt+O"), menu("Pomoc1")},
+        {QKeySequence("Ctrl+Tab"), tab(1)},
+        {QKeySequence("Ctrl+PgDown"), tab(1)},
+        {QKeySequence("Ctrl+Shift+Tab"), tab(3)},
+        {QKeySequence("Ctrl+PgUp"), tab(3)},
+        {QKeySequence::Find, [](Commands& t) { EXPECT_TRUE(t.find<QLineEdit>("SzukajEdit")->hasFocus()); }},
+        {QKeySequence("Ctrl+Q"), [](Commands& t) { EXPECT_FALSE(t.window->isVisible()); }},
+    };
+    for (const KeyCase& k : keys) {
+        SCOPED_TRACE(k.key.toString().toStdString());
+        dialogs = ScriptedDialogs{};
+        start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        dialogs.answerYes = false;
+        QTest::keySequence(window.get(), k.key);
+        k.check(*this);
+        window.reset();
+    }
+}
+
+TEST_F(Commands, ARingThatIsNowhereIsSaidSoAndNothingLooksFound) {
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    openImage(ClockDevice::sampleImage());
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* search = find<QLineEdit>("SzukajEdit");
+    QTest::keyClicks(search, "abcd");
+    QListWidget* list = find<QListWidget>("ListBox1");
+    EXPECT_EQ(list->currentRow(), 9);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    QTest::keyClicks(search, "99");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Nie znaleziono obrączki „abcd99”.");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
+TEST_F(Commands, TheQuestionBeforeWritingIsReadStrictlyAndCanBeTurnedBackOn) {
+    // Anything but the program's own "true" asks, as the safe side.
+    for (const char* stored : {"nie", "1", "yes", "tak", "false", ""}) {
+        SCOPED_TRACE(stored);
+        QSettings(dir.filePath("user.ini"), QSettings::IniFormat).setValue("zegar/niePytajPrzedZapisem", stored);
+        dialogs = ScriptedDialogs{};
+        dialogs.confirmYes = false;
+        startWithClock();
+        EXPECT_TRUE(action("PytajPrzedZapisem1")->isChecked());
+        action("Spisgolebi2")->trigger();
+        EXPECT_EQ(dialogs.confirmations.size(), 1);
+        window.reset();
+    }
+    dialogs = ScriptedDialogs{};
+    dialogs.confirmYes = true;
+    dialogs.tickDontAsk = true;
+    startWithClock();
+    action("Ustawienia3")->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(action("PytajPrzedZapisem1")->isChecked()); // "Nie pytaj więcej" shows in the menu
+    action("PytajPrzedZapisem1")->trigger();                 // and is undone there
+    EXPECT_TRUE(action("PytajPrzedZapisem1")->isChecked());
+    dialogs.confirmYes = false;
+    action("Ustawienia3")->trigger();
+    EXPECT_EQ(dialogs.confirmations.size(), 2);
+}
+
+TEST_F(Commands, ASettingThatCannotBeStoredIsToldOnce) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("user.ini")); // a folder where the settings file should be
+    start();
+    EXPECT_TRUE(action("PytajPrzedZapisem1")->isChecked());
+    action("PytajPrzedZapisem1")->trigger();
+    action("PytajPrzedZapisem1")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie udało się zapisać ustawień programu")) << dialogs.errors[0].toStdString();
+}
+
+// The real file dialog: it starts in a folder that exists, with no name filled in, and is
+// wide enough for its columns.
+TEST_F(Commands, FileDialogsStartInAFolderThatExistsWithNoName) {
+    QtUserDialogs real;
+    real.setStartFolder(dir.filePath("Documents")); // a documents folder that is not there
+    QString folder, name;
+    QSize size;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        size = dialog->size();
+        dialog->reject();
+    });
+    EXPECT_TRUE(real.saveFileName(QStringLiteral("Pliki Korvala (*.kvr)"), QStringLiteral("kvr")).isEmpty());
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_EQ(name, QString());
+    EXPECT_GE(size.width(), 800);
+}
+
+TEST_F(Commands, TheFrameFitsWhatItHolds) {
+    start();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    // The title of "Synchronizacja" beside a title bar's buttons.
+    const QWidget& sync = window->form3();
+    EXPECT_GE(sync.width(), sync.fontMetrics().horizontalAdvance(sync.windowTitle()) + 120);
+    // The template box lies inside its frame, below the frame's title.
+    showTab(1);
+    auto* frame = find<QGroupBox>("GroupBox1");
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect inside = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+    EXPECT_GE(find<QComboBox>("FlatComboBox6")->geometry().top(), inside.top());
+}
+
+} // namespace
+} // namespace korvala
