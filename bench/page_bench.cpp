@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
                             TransferEngine::kReplyTimeout,
                             {},
                             dir.filePath("user.ini"),
-                            dir.filePath("odczyty")});
+                            dir.filePath("odczyty"),
+                            {}});
     window.show();
     window.Otwrz1Click();
     window.FlatTabControl1TabChanged(1);

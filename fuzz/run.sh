@@ -8,8 +8,8 @@ seconds=${1:-60}
 ./scripts/install-deps.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALA_FUZZ=ON -DKORVALA_GUI=OFF \
     > /dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_database fuzz_link fuzz_portconfig fuzz_clock
-for target in database link portconfig clock; do
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_database fuzz_link fuzz_portconfig fuzz_clock fuzz_csv
+for target in database link portconfig clock csv; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     echo "== fuzz_$target: $seconds s" >&2

@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QStyleOptionGroupBox>
+#include <csignal>
 
 namespace korvala {
 namespace {
@@ -278,6 +280,33 @@ TEST_F(Commands, FileDialogsStartInAFolderThatExistsWithNoName) {
     EXPECT_EQ(folder, QDir::homePath());
     EXPECT_EQ(name, QString());
     EXPECT_GE(size.width(), 800);
+}
+
+// The desktop's log-out during "PC -> Zegar": the write stops after the record in flight,
+// says how far it got, and the program ends with 128 + SIGTERM.
+TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
+    clock = std::make_unique<PtyClock>(ClockDevice::sample(), LineOptions{.lineTime = true});
+    clock->start();
+    QFile cfg(dir.filePath("port.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(QString::fromStdString(clock->devicePath())).toUtf8());
+    cfg.close();
+    int exitCode = 0;
+    QString said;
+    TForm1::Options withSignals = options();
+    withSignals.endOnSignal = [&](int code, const QString& text) { exitCode = code, said = text; };
+    window = std::make_unique<TForm1>(dialogs, withSignals);
+    window->show();
+    action("Spisgolebi2")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return window->clockLink().engine().state().recordIndex >= 20; }));
+    ::raise(SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }, 5s));
+    EXPECT_EQ(exitCode, 128 + SIGTERM);
+    const QRegularExpression stopped("^Zapis przerwany \\(zapis spisu gołębi\\): zapisano (\\d+) z 500\\. Zegar zawiera");
+    const auto match = stopped.match(said);
+    ASSERT_TRUE(match.hasMatch()) << said.toStdString();
+    EXPECT_GE(match.captured(1).toInt(), 20);
+    EXPECT_TRUE(dialogs.informations.isEmpty()); // no box waits for a user who is logging out
 }
 
 TEST_F(Commands, TheFrameFitsWhatItHolds) {

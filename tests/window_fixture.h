@@ -126,7 +126,8 @@ protected:
                 300ms,
                 databaseToOpen,
                 dir.filePath("user.ini"),
-                dir.filePath("odczyty")};
+                dir.filePath("odczyty"),
+                {}};
     }
 
     template <typename T> T* find(const char* name) {

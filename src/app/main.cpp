@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
         korvala::TForm1 window(
             dialogs, {portConfig,
                       [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
-                      korvala::TransferEngine::kReplyTimeout, commandLine->database, QString(), QString()});
+                      korvala::TransferEngine::kReplyTimeout, commandLine->database, QString(), QString(),
+                      [](int code, const QString& transferEnd) {
+                          if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
+                          QApplication::exit(code);
+                      }});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

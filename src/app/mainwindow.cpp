@@ -17,6 +17,7 @@
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
 #include "ui/qtstrings.h"
+#include "ui/stopsignals.h"
 #include "ui/userdialogs.h"
 #include "ui_mainwindow.h"
 
@@ -123,6 +124,10 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     ui->TabBar1->setFocus();
     // The title and the commands follow the image and the line: comparing contents now and
     // then needs no handler to remember that it changed something.
+    if (options_.endOnSignal) {
+        stopSignals_ = std::make_unique<StopSignals>();
+        connect(stopSignals_.get(), &StopSignals::arrived, this, &TForm1::stopSignalArrived);
+    }
     connect(&stateWatch_, &QTimer::timeout, this, &TForm1::refreshWindowState);
     stateWatch_.start(kStateWatchMs);
     refreshWindowState();
@@ -516,19 +521,34 @@ void TForm1::areaReplaced(Area area) {
     }
 }
 
+// The desktop's log-out (SIGTERM), a closed terminal or Ctrl+C: a write in the middle of
+// the clock's memory stops after the record in flight and says how far it got.
+void TForm1::stopSignalArrived() {
+    if (!transferring()) return options_.endOnSignal(stopSignals_->exitCode(), QString());
+    endingOnSignal_ = true;
+    link_.engine().stop();
+}
+
+bool TForm1::endedBySignal(const std::string& text) {
+    if (!endingOnSignal_ || transferring()) return false;
+    endingOnSignal_ = false;
+    options_.endOnSignal(stopSignals_->exitCode(), q(text));
+    return true;
+}
+
 // A transfer speaks when it ends: the window is usable again before the box appears.
 void TForm1::showMessage(const std::string& text) {
     refreshWindowState();
     if (readDone_ && !transferring()) keepCopyOfRead();
-    dialogs_.information(q(text));
+    if (!endedBySignal(text)) dialogs_.information(q(text));
 }
 void TForm1::showRefusal(const std::string& text) {
     refreshWindowState();
-    dialogs_.information(q(text));
+    if (!endedBySignal(text)) dialogs_.information(q(text));
 }
 void TForm1::showError(const std::string& text) {
     refreshWindowState();
-    dialogs_.error(q(text));
+    if (!endedBySignal(text)) dialogs_.error(q(text));
 }
 
 } // namespace korvala

@@ -31,6 +31,7 @@ class SettingsPage;
 class TForm2;
 class TForm3;
 class TForm4;
+class StopSignals;
 class UserDialogs;
 
 class TForm1 : public QMainWindow, private TransferOwner {
@@ -45,6 +46,10 @@ public:
         QString userSettingsPath;
         // Where a copy of every read is kept; empty: the user's data folder.
         QString readCopiesFolder;
+        // When set, SIGTERM, SIGHUP and Ctrl+C end the program through it with the exit code
+        // (128 and the signal) and, when a transfer ran, what it did: a running transfer
+        // stops after the record in flight first, as "Przerwij" does.
+        std::function<void(int exitCode, const QString& transferEnd)> endOnSignal;
     };
 
     TForm1(UserDialogs& dialogs, Options options);
@@ -122,6 +127,9 @@ private:
     void refreshAll();
     void setStatus(const QString& text);
     void connectCommands();
+    void stopSignalArrived();
+    // Whether a transfer's last word ends the program instead of going into a box.
+    bool endedBySignal(const std::string& text);
 
     // What the clock link tells the window.
     void areaStarted(Area area, bool writing) override;
@@ -150,6 +158,8 @@ private:
     bool copyFailureShown_ = false;     // a failure to keep a copy is told once
     bool settingsFailureShown_ = false; // so is a failure to store the user's settings
     std::unique_ptr<QSettings> userSettings_;
+    std::unique_ptr<StopSignals> stopSignals_;
+    bool endingOnSignal_ = false; // a signal came while a transfer ran: its end ends the program
     BreederPage* Panel6;
     PigeonPage* Panel1;
     FlightPage* Panel2;
