@@ -1,4 +1,5 @@
 #include "database/databasefile.h"
+#include "database/files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -215,6 +216,17 @@ TEST_F(DatabaseFile, KeptCopiesAreChosenByWhenTheyWereWritten) {
     QStringList names = QDir(path("odczyty")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(names.size(), 3);
     EXPECT_FALSE(names.contains(now.toString("yyyy-MM-dd_HHmmss") + ".kvr")); // the oldest written
+}
+
+// A list file over the limit is refused as too large, never cut to the limit.
+TEST_F(DatabaseFile, AFileOverTheLimitIsRefusedWhole) {
+    writeBytes(path("spis.csv"), QByteArray(11, 'a'));
+    const auto refused = readFile(path("spis.csv"), 10);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("jest za duży"), std::string::npos) << refused.error();
+    const auto fits = readFile(path("spis.csv"), 11);
+    ASSERT_TRUE(fits.ok());
+    EXPECT_EQ(fits.value().size(), 11u);
 }
 
 TEST_F(DatabaseFile, FailedSaveIsReportedWithThePath) {

@@ -7,6 +7,8 @@
 #include "clocklink/syncdialog.h"
 #include "pigeons/pigeonlist.h"
 
+#include <QRegularExpression>
+
 namespace korvala {
 namespace {
 
@@ -319,6 +321,22 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
 
 namespace korvala {
 namespace {
+
+// A line lost in the middle of a write: the message says what the clock now holds.
+TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
+    startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 101}); // the check, then 100 records
+    dialogs.confirmYes = true;
+    window->Spisgolebi2Click();
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
+    // The hang-up takes the last acknowledgement with it: the count is what reached the PC.
+    EXPECT_TRUE(QRegularExpression("Zegar zawiera częściowo zapisane dane \\(zapis spisu gołębi: zapisano "
+                                   "(99|100) z 500\\)\\. Powtórz zapis\\.$")
+                    .match(dialogs.errors[0])
+                    .hasMatch())
+        << dialogs.errors[0].toStdString();
+}
 
 // --- The port, its file and a file named on the command line ---------------------------
 
