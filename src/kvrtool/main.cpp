@@ -1,6 +1,6 @@
 // kvrtool: the clock link and the database files from the command line, for backups and
-// scripts. Reads a clock into a database file, writes a database file into a clock, and
-// shows what a database holds.
+// scripts. Its commands stand in one table, from which the help, the dispatch and the
+// checks of each command's options and files come.
 #include "kvrtool/commands.h"
 
 #include "ui/translations.h"
@@ -14,8 +14,52 @@
 #include <memory>
 #include <string_view>
 
+namespace {
+
+using namespace korvala::kvrtool;
+
+enum Option : unsigned { Port = 1, Areas = 2, Log = 4, Json = 8, List = 16, Format = 32 };
+
+struct Command {
+    const char* name;
+    const char* synopsis; // after "kvrtool NAME"
+    const char* summary;
+    qsizetype files;      // how many files follow the name
+    unsigned options;     // the options it takes
+    unsigned required;    // those it cannot do without
+    ExitCode (*run)(const Request&);
+};
+
+constexpr Command kCommands[] = {
+    {"read", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr",
+     "czyta zegar do nowego pliku bazy danych", 1, Port | Areas | Log, Port, readCommand},
+    {"write", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WEJŚCIE.kvr",
+     "zapisuje plik bazy danych do zegara", 1, Port | Areas | Log, Port, writeCommand},
+    {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, showCommand},
+    {"ports", "[--json]", "wypisuje porty szeregowe komputera", 0, Json, 0, portsCommand},
+    {"detect", "[--port URZĄDZENIE]...", "szuka portu, na którym odpowiada zegar", 0, Port, 0, detectCommand},
+    {"export", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK",
+     "zapisuje spis gołębi albo listę lotów jako CSV albo PDF", 2, List | Format, List, exportCommand},
+    {"import", "--list pigeons LISTA.csv BAZA.kvr WYNIK.kvr",
+     "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik", 3, List, List, importCommand},
+};
+
+const char* const kExitCodes = "Kody wyjścia: 0 powodzenie; 1 nieudane przesyłanie albo plik (także: żaden zegar "
+                               "nie odpowiedział); 2 błędne wywołanie; 3 przesyłanie udane, ale dziennika (--log) "
+                               "nie zapisano; 128 + numer sygnału, gdy przesyłanie przerwał sygnał (130: Ctrl+C, "
+                               "143: SIGTERM, 129: SIGHUP).";
+
+QString description() {
+    QString text = QStringLiteral("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
+    for (const Command& c : kCommands)
+        text += QStringLiteral("\n  kvrtool %1 %2\n      %3").arg(QLatin1String(c.name), QString::fromUtf8(c.synopsis),
+                                                             QString::fromUtf8(c.summary));
+    return text + QStringLiteral("\n\n") + QString::fromUtf8(kExitCodes);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    using namespace korvala::kvrtool;
     // A PDF needs fonts, and so the GUI part of Qt; with no screen, its off-screen platform.
     const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return std::string_view(a) == "pdf" || std::string_view(a) == "--format=pdf";
@@ -30,43 +74,38 @@ int main(int argc, char** argv) {
     korvala::installPolishTranslations(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz podgląd plików bazy danych.\n\n"
-        "  kvrtool read --port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr\n"
-        "  kvrtool write --port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WEJŚCIE.kvr\n"
-        "  kvrtool show [--json] PLIK.kvr\n"
-        "  kvrtool ports [--json]\n"
-        "  kvrtool detect [--port URZĄDZENIE]..."));
+    parser.setApplicationDescription(description());
     // Qt's own help and version options describe themselves in English.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Wyświetla ten opis i kończy pracę."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Wyświetla numer wersji i kończy pracę."));
-    const QCommandLineOption portOption(
-        QStringLiteral("port"),
-        QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn); dla detect może się powtarzać."),
-        QStringLiteral("URZĄDZENIE"));
-    const QCommandLineOption areasOption(
-        QStringLiteral("areas"),
-        QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta wszystkie, a write "
-                       "zapisuje te, które zapisał w pliku odczyt (read)."),
-        QStringLiteral("OBSZARY"));
-    const QCommandLineOption logOption(
-        QStringLiteral("log"),
-        QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem."),
-        QStringLiteral("DZIENNIK"));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Wynik w formacie JSON."));
-    const QCommandLineOption listOption(
-        QStringLiteral("list"), QStringLiteral("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
-        QStringLiteral("LISTA"));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
-                                          QStringLiteral("FORMAT"), QStringLiteral("csv"));
-    parser.addOptions({helpOption, versionOption, portOption, areasOption, logOption, jsonOption, listOption,
-                       formatOption});
-    parser.addPositionalArgument(QStringLiteral("polecenie"),
-                                 QStringLiteral("read, write, show, ports, detect, export albo import"));
-    parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("plik bazy danych (.kvr)"));
+    const std::pair<Option, QCommandLineOption> options[] = {
+        {Port, QCommandLineOption(
+                   QStringLiteral("port"),
+                   QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn); dla detect może się powtarzać."),
+                   QStringLiteral("URZĄDZENIE"))},
+        {Areas, QCommandLineOption(QStringLiteral("areas"),
+                                   QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
+                                                  "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
+                                   QStringLiteral("OBSZARY"))},
+        {Log, QCommandLineOption(QStringLiteral("log"),
+                                 QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
+                                                "zapisywany po zakończeniu przesyłania."),
+                                 QStringLiteral("DZIENNIK"))},
+        {Json, QCommandLineOption(QStringLiteral("json"), QStringLiteral("Wynik w formacie JSON."))},
+        {List, QCommandLineOption(QStringLiteral("list"),
+                                  QStringLiteral("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
+                                  QStringLiteral("LISTA"))},
+        {Format, QCommandLineOption(QStringLiteral("format"),
+                                    QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("csv"))},
+    };
+    parser.addOptions({helpOption, versionOption});
+    for (const auto& [bit, option] : options)
+        parser.addOption(option);
+    parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("jedno z poleceń powyżej"));
+    parser.addPositionalArgument(QStringLiteral("pliki"), QStringLiteral("pliki, których polecenie potrzebuje"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
         return Usage;
@@ -81,47 +120,43 @@ int main(int argc, char** argv) {
     }
 
     const QStringList args = parser.positionalArguments();
-    const QString command = args.value(0);
-    Request request;
-    request.ports = parser.values(portOption);
-    request.port = request.ports.value(0);
-    if (parser.isSet(areasOption)) request.areas = parser.value(areasOption);
-    request.log = parser.value(logOption);
-    request.json = parser.isSet(jsonOption);
-    request.list = parser.value(listOption);
-    request.format = parser.value(formatOption);
-
-    // How many files each command takes after its name.
-    const std::pair<const char*, qsizetype> files[] = {
-        {"read", 1}, {"write", 1}, {"show", 1}, {"ports", 0}, {"detect", 0}, {"export", 2}, {"import", 3}};
-    const auto known =
-        std::ranges::find_if(files, [&](const auto& f) { return command == QLatin1String(f.first); });
-    if (known == std::end(files)) {
+    const QString name = args.value(0);
+    const auto* command =
+        std::ranges::find_if(kCommands, [&](const Command& c) { return name == QLatin1String(c.name); });
+    if (command == std::end(kCommands)) {
         printError(args.isEmpty() ? QStringLiteral("podaj polecenie (kvrtool --help).")
-                                  : QStringLiteral("nieznane polecenie „%1” (kvrtool --help).").arg(command));
+                                  : QStringLiteral("nieznane polecenie „%1” (kvrtool --help).").arg(name));
         return Usage;
     }
-    if (args.size() - 1 != known->second) {
-        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2 (kvrtool --help).")
-                       .arg(command)
-                       .arg(known->second));
+    const QString usage = QStringLiteral(" Użycie: kvrtool %1 %2").arg(name, QString::fromUtf8(command->synopsis));
+    if (args.size() - 1 != command->files) {
+        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) + usage);
         return Usage;
     }
+    for (const auto& [bit, option] : options) {
+        const QString optionName = QStringLiteral("--") + option.names().constFirst();
+        if (parser.isSet(option) && !(command->options & bit)) {
+            printError(QStringLiteral("polecenie %1 nie przyjmuje opcji %2.").arg(name, optionName) + usage);
+            return Usage;
+        }
+        if ((command->required & bit) && !parser.isSet(option)) {
+            printError(QStringLiteral("polecenie %1 wymaga opcji %2.").arg(name, optionName) + usage);
+            return Usage;
+        }
+    }
+
+    const auto value = [&](Option bit) {
+        return std::ranges::find_if(options, [bit](const auto& o) { return o.first == bit; })->second;
+    };
+    Request request;
+    request.ports = parser.values(value(Port));
+    request.port = request.ports.value(0);
+    if (parser.isSet(value(Areas))) request.areas = parser.value(value(Areas));
+    request.log = parser.value(value(Log));
+    request.json = parser.isSet(value(Json));
+    request.list = parser.value(value(List));
+    request.format = parser.value(value(Format));
     request.files = args.mid(1);
     request.path = request.files.value(0);
-    if (command == QLatin1String("ports")) return portsCommand(request);
-    if (command == QLatin1String("detect")) return detectCommand(request);
-    if (command == QLatin1String("export")) return exportCommand(request);
-    if (command == QLatin1String("import")) return importCommand(request);
-    if (command == QLatin1String("show")) return showCommand(request);
-    if (command != QLatin1String("read") && command != QLatin1String("write")) {
-        printError(
-            QStringLiteral("nieznane polecenie „%1” (read, write, show, ports, detect).").arg(command));
-        return Usage;
-    }
-    if (!parser.isSet(portOption)) {
-        printError(QStringLiteral("podaj port zegara: --port URZĄDZENIE."));
-        return Usage;
-    }
-    return command == QLatin1String("read") ? readCommand(request) : writeCommand(request);
+    return command->run(request);
 }
