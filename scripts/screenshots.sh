@@ -5,9 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-./scripts/install-deps.sh xvfb xauth xdotool imagemagick
+./scripts/install-deps.sh xvfb xauth xdotool imagemagick locales
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j "$(nproc)" --target pckorvala korvala-clock
+cmake --build build -j "$(nproc)" --target pckorvala korvala-clock kvrtool
+
+# The pictures show what a Polish desktop shows: dates as the Polish locale writes them.
+if ! locale -a 2> /dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    "${sudo_cmd[@]}" locale-gen > /dev/null
+fi
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 
 work=$(mktemp -d)
 display=:97
@@ -38,9 +47,9 @@ shot start
 xdotool mousemove --window "$window" 251 8 click 1; sleep 0.5
 xdotool key Down Down Return; sleep 0.7
 options=$(xdotool search --sync --name '^Synchronizacja$' | head -n 1)
-for y in 32 64 96; do xdotool mousemove --window "$options" 40 "$y" click 1; sleep 0.2; done
+for y in 32 64 96; do xdotool mousemove --window "$options" 80 "$y" click 1; sleep 0.2; done
 import -window "$options" "$root/docs/sync-options.png"
-xdotool mousemove --window "$options" 77 140 click 1; sleep 0.5
+xdotool mousemove --window "$options" 117 140 click 1; sleep 0.5
 click 139 14                     # "Czytaj dane z zegara Korvala"
 sleep 2
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
@@ -60,4 +69,10 @@ import -window "$(xdotool search --sync --name '^Komunikacja$' | head -n 1)" "$r
 xdotool mousemove --window "$window" 310 8 click 1; sleep 0.5
 xdotool key Down Return; sleep 0.7
 import -window "$(xdotool search --sync --name '^O programie...$' | head -n 1)" "$root/docs/about.png"
+# The printed pigeon list: the PDF of the same read, its first page. The program lets go
+# of the line first.
+kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+"$root/build/kvrtool" read --port "$(head -n 1 "$work/clock.path")" "$work/zegar.kvr" 2> /dev/null
+"$root/build/kvrtool" export --list pigeons --format pdf "$work/zegar.kvr" "$work/spis.pdf"
+pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$work/spis.pdf" "$root/docs/printed-list"
 echo "Zapisano obrazy w docs/." >&2
