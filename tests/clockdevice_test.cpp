@@ -1,11 +1,34 @@
 #include "emulator/clockdevice.h"
+#include "flights/flightrecord.h"
+#include "pigeons/ringnumber.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace korvala {
 namespace {
+
+// What anyone trying the program first sees must be sound: dates that the clock could
+// store, each ring once, and what "Wprowadź dane" without a change leaves as it was.
+TEST(ClockDevice, TheSampleHoldsSoundData) {
+    const DatabaseImage image = ClockDevice::sampleImage();
+    std::set<std::string> rings;
+    for (const PigeonRecord& r : image.pigeons) {
+        if (!r.entered()) continue;
+        EXPECT_TRUE(rings.insert(ringText(r)).second) << ringText(r) << " twice";
+    }
+    EXPECT_EQ(rings.size(), 36u);
+    for (const FlightRecord& f : image.flights) {
+        if (f.empty()) continue;
+        for (const Byte b : f.date)
+            EXPECT_TRUE((b >> 4) <= 9 && (b & 0x0F) <= 9) << flightLine(0, f);
+        const auto again = enterFlight(f, flightToEdits(f));
+        ASSERT_TRUE(again.ok()) << again.error();
+        EXPECT_TRUE(again.value() == f) << flightLine(0, f);
+    }
+}
 
 TEST(ClockDevice, AnswersAReadWithItsMemory) {
     ClockDevice clock = ClockDevice::sample();

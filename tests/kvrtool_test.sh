@@ -122,6 +122,19 @@ python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), lis
 [ "$(grep -c ' -> ' "$work/line.log")" -eq 15 ] && [ "$(grep -c ' <- ' "$work/line.log")" -eq 15 ] ||
     fail "log of a read: $(cat "$work/line.log")"
 
+# Messages are worded for the command line, not for the window.
+head -c 100 "$work/read.kvr" > "$work/short.kvr"
+status=0; "$bin/kvrtool" show "$work/short.kvr" > /dev/null 2> "$work/short.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "nie jest bazą danych" "$work/short.log" && ! grep -q "Dane w programie" "$work/short.log" ||
+    fail "a short file ($status): $(cat "$work/short.log")"
+"$bin/kvrtool" ports > "$work/ports.txt" 2> /dev/null || fail "ports"
+! grep -q '^COM1 ' "$work/ports.txt" || grep -q '^COM1 (/dev/ttyS0)' "$work/ports.txt" || fail "COM1 without its device"
+printf 'Pozycja,Nr szablonu,Obrączka,Płeć,Barwa,Typowany\n,1,PL-12-24-000001,0,1,Nie\n' > "$work/commas.csv"
+status=0; "$bin/kvrtool" import --list pigeons "$work/commas.csv" "$work/blank.kvr" "$work/c.kvr" 2> "$work/commas.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "przecinkami" "$work/commas.log" || fail "commas ($status): $(cat "$work/commas.log")"
+status=0; "$bin/kvrtool" show --list pigeons "$work/read.kvr" > /dev/null 2> "$work/opt.log" || status=$?
+[ "$status" -eq 2 ] && grep -q "nie przyjmuje opcji --list" "$work/opt.log" || fail "an option show does not take ($status)"
+
 # The log never harms a file: it is written only once the port has opened, never onto a
 # database file of the command, and its own failure is told with exit code 3.
 printf 'ważne' > "$work/wazne.kvr"
@@ -159,9 +172,12 @@ ln -s "cel.csv" "$work/link.csv"
 python3 - "$work/read.kvr" "$work/odd.kvr" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], 'rb').read())
-data[48:48 + 19] = b'Jan\x1b]0;X\x07\x1b[2J' + b' ' * 7        # the breeder's name
+size = len(data)
+data[48:48 + 19] = b'Jan\x1b]0;X\x07\x1b[2J' + b' ' * 6        # the breeder's name
 place = 9216                                                     # flight 000's place
 data[place:place + 18] = b'\tOpole\xa0' + b' ' * 11
+data[place + 39 + 22:place + 39 + 25] = bytes([0x15, 0x0A, 0x26])   # flight 001's date, not BCD
+assert len(data) == size
 open(sys.argv[2], 'wb').write(bytes(data))
 PY
 "$bin/kvrtool" show "$work/odd.kvr" > "$work/odd.txt"
@@ -172,6 +188,7 @@ import json, sys
 d = json.load(open(sys.argv[1]))
 assert d["flights"][0]["place"] == "\tOpole\u00a0", repr(d["flights"][0]["place"])
 assert d["breeder"]["breederName"] == "Jan\x1b]0;X\x07\x1b[2J", repr(d["breeder"]["breederName"])
+assert d["flights"][1]["date"] is None and d["flights"][0]["date"] == "2026-05-15", (d["flights"][0], d["flights"][1])
 PY
 
 # Ctrl+C during a write stops after the record in flight and says how far it got.
