@@ -29,19 +29,21 @@ std::optional<int> pick(const std::string& value, const auto& names) {
     return std::nullopt;
 }
 
-// The three editing fields that a ring text of the template's layout fills.
+// The three editing fields that a ring text of the template's layout fills: after the
+// country code and a dash, the layout's groups with its separator between them.
 std::optional<std::array<std::string, 3>> ringEdits(int templateIndex, const std::string& ring) {
     const std::string_view code = trimSpace(kTemplateCodes[static_cast<std::size_t>(templateIndex)].data());
     if (ring.size() <= code.size() || !sameText(std::string_view(ring).substr(0, code.size()), code) ||
         ring[code.size()] != '-')
         return std::nullopt;
+    const int layout = layoutOfTemplate(templateIndex);
     std::array<std::string, 3> edits;
     std::size_t group = 0;
     for (const char c : ring.substr(code.size() + 1)) {
-        if (c == '-' || c == '.') {
-            if (++group == edits.size()) return std::nullopt;
-        } else {
+        if (c != layoutSeparator(layout)) {
             edits[group] += c;
+        } else if (static_cast<int>(++group) == layoutFieldCount(layout)) {
+            return std::nullopt;
         }
     }
     return edits;

@@ -1,6 +1,9 @@
 #include "pigeons/ringnumber.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace korvala {
 
@@ -50,6 +53,38 @@ const std::array<const char*, kColourCount> kColourNames = {
 
 namespace {
 
+// The groups a ring number stores, in the order they are read and stored.
+enum class Group { Short, Year, Long, Letters };
+
+struct Field {
+    Group group;
+    int width; // digits, or letters for the letter group
+};
+
+// The six layouts of a ring number after its country code: the fields of the three edits
+// in the order they are shown, and the character between them. Every conversion between
+// a record, its text and its edits walks this table.
+struct Layout {
+    std::array<Field, 3> fields;
+    int count; // the fields in use; the third edit is unused when it is 2
+    char separator;
+};
+
+constexpr Layout kLayouts[] = {
+    {{{{Group::Short, 2}, {Group::Year, 2}, {Group::Long, 6}}}, 3, '-'},    // PL-12-24-123456
+    {{{{Group::Short, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},    // CZ-045-23-11223
+    {{{{Group::Year, 2}, {Group::Long, 7}, {Group::Long, 0}}}, 2, '-'},     // F-24-1234567
+    {{{{Group::Long, 5}, {Group::Year, 2}, {Group::Short, 4}}}, 3, '.'},    // DV-01234.24.0056
+    {{{{Group::Letters, 4}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},  // AU-ABCD-24-00123
+    {{{{Group::Letters, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},  // AU-KLM-23-54321
+};
+
+// A layout number beyond the table counts as the last layout, as the edits always did.
+const Layout& layoutAt(int layout) {
+    return kLayouts[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(layout, 0)), 0, std::size(kLayouts) - 1)];
+}
+
+// The letter layouts keep their first letter in the long group's top bits.
 constexpr std::uint32_t kLetterNumberMask = 0x1FFFF;
 
 std::string digits(std::uint32_t value, int count) {
@@ -65,7 +100,7 @@ char letter(unsigned value) {
     return static_cast<char>('A' + value % 26);
 }
 
-// The letters of layouts 4 and 5, letter 1 first.
+// The letters of the letter layouts, letter 1 first.
 std::string letters(const PigeonRecord& r, int count) {
     const std::uint16_t s = r.shortGroupValue();
     std::string out;
@@ -76,7 +111,26 @@ std::string letters(const PigeonRecord& r, int count) {
     return out;
 }
 
-// The letter group of layouts 4 and 5 as alphabet indexes; lower case counts as upper case.
+bool hasLetters(const Layout& layout) {
+    return layout.fields[0].group == Group::Letters;
+}
+
+// One field of the record as its edit shows it.
+std::string fieldText(const PigeonRecord& r, const Layout& layout, const Field& field) {
+    switch (field.group) {
+    case Group::Short:
+        return digits(r.shortGroupValue(), field.width);
+    case Group::Year:
+        return digits(r.year, field.width);
+    case Group::Long:
+        return digits(hasLetters(layout) ? r.longGroupValue() & kLetterNumberMask : r.longGroupValue(), field.width);
+    case Group::Letters:
+        return letters(r, field.width);
+    }
+    return {};
+}
+
+// The letter group as alphabet indexes; lower case counts as upper case.
 Outcome<std::array<Byte, 4>> readLetters(std::string_view text, int count) {
     const auto failure = Outcome<std::array<Byte, 4>>::failure(
         "'" + std::string(text) + "' nie jest prawidłową grupą liter: należy wpisać " +
@@ -101,68 +155,41 @@ int layoutOfTemplate(int templateIndex) {
     return isKnownTemplate(templateIndex) ? templateLayout[static_cast<std::size_t>(templateIndex)] : 0;
 }
 
+char layoutSeparator(int layout) {
+    return layoutAt(layout).separator;
+}
+
+int layoutFieldCount(int layout) {
+    return layoutAt(layout).count;
+}
+
 std::string ringText(const PigeonRecord& r) {
     if (!isKnownTemplate(r.templateIndex))
         return "[nieznany szablon " + std::to_string(r.templateIndex) + "]";
+    const Layout& layout = layoutAt(templateLayout[r.templateIndex]);
     std::string out(kTemplateCodes[r.templateIndex].data());
-    out += '-';
-    const std::string year = digits(r.year, 2);
-    switch (templateLayout[r.templateIndex]) {
-    case 0:
-        return out + digits(r.shortGroupValue(), 2) + "-" + year + "-" + digits(r.longGroupValue(), 6);
-    case 1:
-        return out + digits(r.shortGroupValue(), 3) + "-" + year + "-" + digits(r.longGroupValue(), 5);
-    case 2:
-        return out + year + "-" + digits(r.longGroupValue(), 7);
-    case 3:
-        return out + digits(r.longGroupValue(), 5) + "." + year + "." + digits(r.shortGroupValue(), 4);
-    default: {
-        const int count = templateLayout[r.templateIndex] == 4 ? 4 : 3;
-        return out + letters(r, count) + "-" + year + "-" + digits(r.longGroupValue() & kLetterNumberMask, 5);
-    }
-    }
+    for (int k = 0; k < layout.count; ++k)
+        out += (k == 0 ? '-' : layout.separator) + fieldText(r, layout, layout.fields[static_cast<std::size_t>(k)]);
+    return out;
 }
 
-RingEdits ringEditSetup(int layout) {
-    switch (layout) {
-    case 0:
-        return {{"00", "00", "000000"}, {2, 2, 6}, true};
-    case 1:
-        return {{"000", "00", "00000"}, {3, 2, 5}, true};
-    case 2:
-        return {{"00", "0000000", ""}, {2, 7, 0}, false};
-    case 3:
-        return {{"00000", "00", "0000"}, {5, 2, 4}, true};
-    case 4:
-        return {{"AAAA", "00", "00000"}, {4, 2, 5}, true};
-    default:
-        return {{"AAA", "00", "00000"}, {3, 2, 5}, true};
+RingEdits ringEditSetup(int layoutNumber) {
+    const Layout& layout = layoutAt(layoutNumber);
+    RingEdits edits{{}, {0, 0, 0}, layout.count == 3};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(layout.count); ++k) {
+        const Field& f = layout.fields[k];
+        edits.texts[k] = std::string(static_cast<std::size_t>(f.width), f.group == Group::Letters ? 'A' : '0');
+        edits.maxLengths[k] = f.width;
     }
+    return edits;
 }
 
 RingEdits ringToEdits(const PigeonRecord& r) {
-    const int layout = layoutOfTemplate(r.templateIndex);
-    RingEdits edits = ringEditSetup(layout);
-    const std::string year = digits(r.year, 2);
-    const std::uint16_t s = r.shortGroupValue();
-    const std::uint32_t l = r.longGroupValue();
-    switch (layout) {
-    case 0:
-        edits.texts = {digits(s, 2), year, digits(l, 6)};
-        break;
-    case 1:
-        edits.texts = {digits(s, 3), year, digits(l, 5)};
-        break;
-    case 2:
-        edits.texts = {year, digits(l, 7), ""};
-        break;
-    case 3:
-        edits.texts = {digits(l, 5), year, digits(s, 4)};
-        break;
-    default:
-        edits.texts = {letters(r, layout == 4 ? 4 : 3), year, digits(l & kLetterNumberMask, 5)};
-        break;
-    }
+    const int number = layoutOfTemplate(r.templateIndex);
+    const Layout& layout = layoutAt(number);
+    RingEdits edits = ringEditSetup(number);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(layout.count); ++k)
+        edits.texts[k] = fieldText(r, layout, layout.fields[k]);
     return edits;
 }
 
@@ -170,52 +197,45 @@ Outcome<PigeonRecord> editsToRing(PigeonRecord r, int templateIndex, std::string
                                   std::string_view text2, std::string_view text3) {
     if (!isKnownTemplate(templateIndex))
         return Outcome<PigeonRecord>::failure("Wybierz szablon numeru rodowego.");
-    const int layout = templateLayout[static_cast<std::size_t>(templateIndex)];
+    const Layout& layout = layoutAt(templateLayout[static_cast<std::size_t>(templateIndex)]);
+    const std::array<std::string_view, 3> texts = {text1, text2, text3};
+    const auto textOf = [&](Group group) -> std::optional<std::pair<std::string_view, const Field*>> {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(layout.count); ++k)
+            if (layout.fields[k].group == group) return std::pair(texts[k], &layout.fields[k]);
+        return std::nullopt;
+    };
 
     // Every group is read before anything is stored, in the order the groups are stored.
-    std::string_view shortText, yearText, longText;
-    switch (layout) {
-    case 0:
-    case 1:
-        shortText = text1, yearText = text2, longText = text3;
-        break;
-    case 2:
-        yearText = text1, longText = text2;
-        break;
-    case 3:
-        shortText = text3, yearText = text2, longText = text1;
-        break;
-    default:
-        yearText = text2, longText = text3;
-        break;
+    std::optional<std::uint64_t> shortValue;
+    if (const auto field = textOf(Group::Short)) {
+        const auto read = readInteger(field->first);
+        if (!read.ok()) return Outcome<PigeonRecord>::failure(read.error());
+        shortValue = read.value();
     }
-    std::optional<Outcome<std::uint64_t>> shortValue;
-    if (layout <= 1 || layout == 3) {
-        shortValue = readInteger(shortText);
-        if (!shortValue->ok()) return Outcome<PigeonRecord>::failure(shortValue->error());
-    }
-    const auto yearValue = readInteger(yearText);
+    const auto yearValue = readInteger(textOf(Group::Year)->first);
     if (!yearValue.ok()) return Outcome<PigeonRecord>::failure(yearValue.error());
-    const auto longValue = readInteger(longText);
+    const auto longValue = readInteger(textOf(Group::Long)->first);
     if (!longValue.ok()) return Outcome<PigeonRecord>::failure(longValue.error());
-    std::array<Byte, 4> letterValues{};
-    if (layout >= 4) {
-        const auto read = readLetters(text1, layout == 4 ? 4 : 3);
+    std::optional<std::array<Byte, 4>> letterValues;
+    if (const auto field = textOf(Group::Letters)) {
+        const auto read = readLetters(field->first, field->second->width);
         if (!read.ok()) return Outcome<PigeonRecord>::failure(read.error());
         letterValues = read.value();
     }
 
     r.flags |= PigeonRecord::kEntered;
     r.templateIndex = static_cast<Byte>(templateIndex);
-    if (shortValue) r.setShortGroup(static_cast<std::uint16_t>(shortValue->value()));
+    if (shortValue) r.setShortGroup(static_cast<std::uint16_t>(*shortValue));
     r.year = static_cast<Byte>(yearValue.value() % 100);
     r.setLongGroup(static_cast<std::uint32_t>(longValue.value() & 0xFFFFFF));
-    if (layout >= 4) {
-        r.longGroup[0] = static_cast<Byte>((letterValues[0] * 2) | (r.longGroup[0] & 0x01));
-        r.shortGroup[0] = static_cast<Byte>((letterValues[1] * 4) | (r.shortGroup[0] & 0x03));
-        r.shortGroup[0] = static_cast<Byte>((r.shortGroup[0] & 0xFC) | (letterValues[2] >> 3));
-        r.shortGroup[1] = static_cast<Byte>((letterValues[2] * 32) | (r.shortGroup[1] & 0x1F));
-        if (layout == 4) r.shortGroup[1] = static_cast<Byte>(letterValues[3] | (r.shortGroup[1] & 0xE0));
+    if (letterValues) {
+        const std::array<Byte, 4>& v = *letterValues;
+        r.longGroup[0] = static_cast<Byte>((v[0] * 2) | (r.longGroup[0] & 0x01));
+        r.shortGroup[0] = static_cast<Byte>((v[1] * 4) | (r.shortGroup[0] & 0x03));
+        r.shortGroup[0] = static_cast<Byte>((r.shortGroup[0] & 0xFC) | (v[2] >> 3));
+        r.shortGroup[1] = static_cast<Byte>((v[2] * 32) | (r.shortGroup[1] & 0x1F));
+        if (textOf(Group::Letters)->second->width == 4)
+            r.shortGroup[1] = static_cast<Byte>(v[3] | (r.shortGroup[1] & 0xE0));
     }
     return r;
 }

@@ -26,6 +26,10 @@ extern const std::array<const char*, kColourCount> kColourNames;
 bool isKnownTemplate(int templateIndex);
 // The layout of a template; a template index the table does not know shows as layout 0.
 int layoutOfTemplate(int templateIndex);
+// What a layout's ring text puts between its groups after the country code ('-' or '.'),
+// and how many groups it has (2 or 3).
+char layoutSeparator(int layout);
+int layoutFieldCount(int layout);
 
 // What the three ring-number edits hold: texts, maximum lengths (0 = no limit) and whether
 // the third edit is in use.
