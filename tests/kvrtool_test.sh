@@ -69,9 +69,8 @@ cmp -s -i 216:216 -n $((10275 - 216)) "$work/read.kvr" "$work/back.kvr" || fail 
 
 serve flying --sample --flight-in-progress
 flying=$device
-if "$bin/kvrtool" write --areas flights --port "$flying" "$work/read.kvr" 2> "$work/refused.log"; then
-    fail "write during a flight was not refused"
-fi
+status=0; "$bin/kvrtool" write --areas flights --port "$flying" "$work/read.kvr" 2> "$work/refused.log" || status=$?
+[ "$status" -eq 6 ] || fail "write during a flight was not refused ($status)"
 grep -q "Trwa lot" "$work/refused.log" || fail "refusal message"
 if "$bin/kvrtool" read --port nonsense "$work/x.kvr" 2> /dev/null; then fail "unknown port accepted"; fi
 
@@ -114,6 +113,9 @@ silent=$device
 [ "$(cat "$work/found.txt")" = "$flying" ] || fail "detect found $(cat "$work/found.txt")"
 grep -q "$silent: nic nie odpowiada" "$work/detect.log" || fail "silent port not named: $(cat "$work/detect.log")"
 grep -q "ttyKorvalaNone: Nie można otworzyć" "$work/detect.log" || fail "missing port not named"
+# The exit code says what went wrong: a clock that does not answer is not a broken file.
+status=0; "$bin/kvrtool" read --areas settings --port "$silent" "$work/silent.kvr" 2> /dev/null || status=$?
+[ "$status" -eq 5 ] || fail "a silent clock gave $status"
 "$bin/kvrtool" ports --json > "$work/ports.json" || fail "ports --json"
 python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), list)' "$work/ports.json" || fail "ports json"
 
@@ -139,7 +141,7 @@ status=0; "$bin/kvrtool" show --list pigeons "$work/read.kvr" > /dev/null 2> "$w
 # database file of the command, and its own failure is told with exit code 3.
 printf 'ważne' > "$work/wazne.kvr"
 status=0; "$bin/kvrtool" read --port /dev/ttyKorvalaNone --log "$work/wazne.kvr" "$work/out.kvr" 2> /dev/null || status=$?
-[ "$status" -eq 1 ] && [ "$(cat "$work/wazne.kvr")" = "ważne" ] || fail "a port that did not open harmed the log's file ($status)"
+[ "$status" -eq 4 ] && [ "$(cat "$work/wazne.kvr")" = "ważne" ] || fail "a port that did not open harmed the log's file ($status)"
 cp "$work/read.kvr" "$work/kopia.kvr"
 status=0; "$bin/kvrtool" write --port "$flying" --log "$work/kopia.kvr" "$work/kopia.kvr" 2> "$work/same.log" || status=$?
 [ "$status" -eq 2 ] && cmp -s "$work/read.kvr" "$work/kopia.kvr" && grep -q "ten sam plik" "$work/same.log" ||

@@ -407,10 +407,11 @@ TEST(ClockProbeTest, FindsTheClockAmongSilentAndUnopenablePortsSendingOnlyOneRea
     ASSERT_TRUE(waitUntil([&] { return !probe.running(); }));
     EXPECT_EQ(found.toStdString(), first.devicePath());
     ASSERT_EQ(results.size(), 3u);
-    EXPECT_EQ(results[0].verdict, ProbeResult::Verdict::Silent);
-    EXPECT_EQ(results[1].verdict, ProbeResult::Verdict::CannotOpen);
+    EXPECT_EQ(results[0].failure, FailureKind::TimedOut); // silent
+    EXPECT_EQ(results[1].failure, FailureKind::NotFound); // cannot be opened
+    EXPECT_TRUE(results[1].cannotOpen());
     EXPECT_TRUE(results[1].reason.contains("nie ma takiego urządzenia")) << results[1].reason.toStdString();
-    EXPECT_EQ(results[2].verdict, ProbeResult::Verdict::Clock);
+    EXPECT_TRUE(results[2].clock());
     silent.stop();
     first.stop();
     second.stop();

@@ -54,6 +54,28 @@ TEST_F(TransferTest, BatchReadOfEverythingGivesTheClocksDataAndOneMessage) {
     EXPECT_FALSE(engine.batchRunning());
 }
 
+// The kind of each way a transfer ends, for the edges that choose by it (kvrtool's exit
+// code): a success leaves none.
+TEST_F(TransferTest, EveryEndHasItsKind) {
+    engine.read(Area::Settings);
+    run();
+    EXPECT_EQ(engine.lastFailure(), std::nullopt);
+    port.clock.setRingsAssigned(true);
+    engine.write(Area::Pigeons);
+    run();
+    EXPECT_EQ(engine.lastFailure(), FailureKind::ClockRefused);
+    engine.read(Area::Pigeons);
+    port.pump(engine, 10);
+    engine.stop();
+    run();
+    EXPECT_EQ(engine.lastFailure(), FailureKind::Cancelled);
+    port.clock.setFaults({.silentFromReply = port.clock.repliesSent() + 3});
+    engine.read(Area::Flights);
+    runPastTimeout();
+    runPastTimeout();
+    EXPECT_EQ(engine.lastFailure(), FailureKind::TimedOut);
+}
+
 TEST_F(TransferTest, BatchReadWithNoAreasReadsTheBreederOnly) {
     engine.batchRead();
     run();

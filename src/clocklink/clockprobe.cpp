@@ -21,7 +21,7 @@ ClockProbe::ClockProbe(std::chrono::milliseconds replyTimeout, QObject* parent)
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
         const bool anything = port_ && port_->bytesAvailable() > 0;
-        conclude(anything ? ProbeResult::Verdict::Foreign : ProbeResult::Verdict::Silent,
+        conclude(anything ? FailureKind::BadData : FailureKind::TimedOut,
                  anything ? QStringLiteral("odpowiada, ale nie tak jak zegar Korvala")
                           : QStringLiteral("nic nie odpowiada"));
     });
@@ -41,7 +41,7 @@ void ClockProbe::cancel() {
     timeout_.stop();
     port_.reset();
     running_ = false;
-    emit portTried({current_, ProbeResult::Verdict::Cancelled, QStringLiteral("wyszukiwanie przerwane")});
+    emit portTried({current_, FailureKind::Cancelled, QStringLiteral("wyszukiwanie przerwane")});
     emit finished(QString());
 }
 
@@ -58,7 +58,7 @@ void ClockProbe::tryNext() {
     PortSettings settings;
     settings.port = current_.toStdString();
     if (const auto opened = openClockPort(*port_, settings); !opened.ok())
-        return conclude(ProbeResult::Verdict::CannotOpen, QString::fromStdString(opened.error()));
+        return conclude(opened.kind(), QString::fromStdString(opened.error()));
     connect(port_.get(), &QSerialPort::readyRead, this, &ClockProbe::onBytes);
     port_->clear(QSerialPort::AllDirections);
     const clockmap::Exchange& e = probeExchange();
@@ -78,15 +78,15 @@ void ClockProbe::onBytes() {
     const bool clock = acceptDataReply(std::span<Byte>(reinterpret_cast<Byte*>(bytes.data()),
                                                        static_cast<std::size_t>(bytes.size())))
                            .has_value();
-    conclude(clock ? ProbeResult::Verdict::Clock : ProbeResult::Verdict::Foreign,
-             clock ? QString() : QStringLiteral("odpowiada, ale nie tak jak zegar Korvala"));
+    if (clock) return conclude(std::nullopt, QString());
+    conclude(FailureKind::BadData, QStringLiteral("odpowiada, ale nie tak jak zegar Korvala"));
 }
 
-void ClockProbe::conclude(ProbeResult::Verdict verdict, const QString& reason) {
+void ClockProbe::conclude(std::optional<FailureKind> failure, const QString& reason) {
     timeout_.stop();
     port_.reset();
-    emit portTried({current_, verdict, reason});
-    if (verdict == ProbeResult::Verdict::Clock) {
+    emit portTried({current_, failure, reason});
+    if (!failure) {
         running_ = false;
         emit finished(current_);
         return;

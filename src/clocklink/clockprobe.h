@@ -11,14 +11,23 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace korvala {
 
+// What one port gave: the clock, or a failure of a kind: TimedOut (nothing answers),
+// BadData (something answers, not as the clock does), Cancelled, or the kind that kept the
+// port from opening (NotFound, Busy, NoPermission, Failed).
 struct ProbeResult {
-    enum class Verdict { Clock, Silent, Foreign, CannotOpen, Cancelled };
     QString port;
-    Verdict verdict;
-    QString reason; // in Polish, for every verdict but Clock
+    std::optional<FailureKind> failure; // none: the clock answers here
+    QString reason;                     // in Polish, for every failure
+
+    bool clock() const { return !failure; }
+    bool cannotOpen() const {
+        return failure && *failure != FailureKind::TimedOut && *failure != FailureKind::BadData &&
+               *failure != FailureKind::Cancelled;
+    }
 };
 
 class ClockProbe : public QObject {
@@ -42,7 +51,7 @@ signals:
 private:
     void tryNext();
     void onBytes();
-    void conclude(ProbeResult::Verdict verdict, const QString& reason);
+    void conclude(std::optional<FailureKind> failure, const QString& reason);
 
     std::chrono::milliseconds replyTimeout_;
     QStringList ports_;

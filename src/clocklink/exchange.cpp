@@ -72,7 +72,7 @@ Outcome<std::optional<ExchangeLine::Reply>> ExchangeLine::receive() {
     if (port_.bytesWaiting() != replyLength_) return std::optional<Reply>();
     const std::span<Byte> reply(receiveBuffer_.data(), replyLength_);
     const auto taken = port_.read(reply);
-    if (!taken.ok()) return Outcome<std::optional<Reply>>::failure(taken.error());
+    if (!taken.ok()) return Outcome<std::optional<Reply>>::failure(taken, taken.error());
     if (taken.value() != replyLength_) return std::optional<Reply>();
     // The log sees the reply as it came: accepting a data reply descrambles it in place.
     const auto asReceived = receiveBuffer_;

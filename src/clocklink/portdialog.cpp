@@ -25,8 +25,8 @@ TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidge
         ui->DetectStatus->setText(QStringLiteral("Sprawdzam %1…").arg(port));
     });
     connect(&probe_, &ClockProbe::portTried, this, [this](const ProbeResult& result) {
-        if (result.verdict == ProbeResult::Verdict::CannotOpen) unavailable_ << result.reason;
-        cancelled_ = result.verdict == ProbeResult::Verdict::Cancelled;
+        if (result.cannotOpen()) unavailable_ << result.reason;
+        cancelled_ = result.failure == FailureKind::Cancelled;
     });
     connect(&probe_, &ClockProbe::finished, this, &TForm2::detectionFinished);
     fillPorts();

@@ -16,7 +16,7 @@ std::string portText(const QSerialPort& port, const char* what, const QString& n
 
 Outcome<> SerialClockPort::requireOpen() const {
     if (port_.isOpen()) return {};
-    return Outcome<>::failure(
+    return Outcome<>::failure(FailureKind::LineLost,
         QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
             .arg(name_)
             .toStdString());
@@ -26,7 +26,7 @@ Outcome<> SerialClockPort::write(std::span<const Byte> bytes) {
     if (auto open = requireOpen(); !open.ok()) return open;
     const auto size = static_cast<qint64>(bytes.size());
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        return Outcome<>::failure(portText(port_, "Błąd zapisu do", name_));
+        return Outcome<>::failure(FailureKind::LineLost, portText(port_, "Błąd zapisu do", name_));
     return {};
 }
 
@@ -35,9 +35,9 @@ std::size_t SerialClockPort::bytesWaiting() {
 }
 
 Outcome<std::size_t> SerialClockPort::read(std::span<Byte> bytes) {
-    if (auto open = requireOpen(); !open.ok()) return Outcome<std::size_t>::failure(open.error());
+    if (auto open = requireOpen(); !open.ok()) return Outcome<std::size_t>::failure(open, open.error());
     const qint64 n = port_.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    if (n < 0) return Outcome<std::size_t>::failure(portText(port_, "Błąd odczytu z", name_));
+    if (n < 0) return Outcome<std::size_t>::failure(FailureKind::LineLost, portText(port_, "Błąd odczytu z", name_));
     return static_cast<std::size_t>(n);
 }
 

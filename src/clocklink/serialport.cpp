@@ -1,6 +1,7 @@
 #include "clocklink/serialport.h"
 
 #include <QFile>
+#include <utility>
 
 #ifndef _WIN32
 #include <grp.h>
@@ -55,24 +56,24 @@ QSerialPort::FlowControl qtFlowControl(FlowControl f) {
 
 // Why a device may not be opened: held by another program (it could be opened, were it
 // free), or closed to this user, who then needs the device's group.
-QString accessAdvice(const QString& device) {
+std::pair<FailureKind, QString> accessAdvice(const QString& device) {
 #ifndef _WIN32
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0)
-        return QStringLiteral(
-            "port jest zajęty przez inny program. Zamknij program, który go używa, i spróbuj "
-            "ponownie.");
+        return {FailureKind::Busy, QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
+                                                  "używa, i spróbuj ponownie.")};
     struct stat info {};
     if (::stat(path.constData(), &info) == 0 && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid); owner != nullptr)
-            return QStringLiteral(
-                       "brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
-                       "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
-                       "raz.")
-                .arg(device, QString::fromLocal8Bit(owner->gr_name));
+            return {FailureKind::NoPermission,
+                    QStringLiteral("brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
+                                   "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
+                                   "raz.")
+                        .arg(device, QString::fromLocal8Bit(owner->gr_name))};
     }
 #endif
-    return QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device);
+    return {FailureKind::NoPermission,
+            QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device)};
 }
 
 // USB serial adapters (FTDI and others) hold received bytes until their latency timer
@@ -136,11 +137,15 @@ Outcome<> openClockPort(QSerialPort& port, const PortSettings& settings) {
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite)) {
         // Qt reports a port locked by another program as a permission error too.
-        const QString reason =
-            port.error() == QSerialPort::PermissionError ? accessAdvice(device) : polishPortError(port);
+        const auto [kind, reason] = port.error() == QSerialPort::PermissionError
+                                        ? accessAdvice(device)
+                                        : std::pair(port.error() == QSerialPort::DeviceNotFoundError
+                                                        ? FailureKind::NotFound
+                                                        : FailureKind::Failed,
+                                                    polishPortError(port));
         const QString message = QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
                                 (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
-        return Outcome<>::failure(message.toStdString());
+        return Outcome<>::failure(kind, message.toStdString());
     }
     port.setBaudRate(settings.effectiveBaudRate());
     port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));

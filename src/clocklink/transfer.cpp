@@ -40,9 +40,11 @@ bool TransferEngine::startTransfer(bool showResult) {
         return false;
     }
     if (const auto cleared = line_.clear(); !cleared.ok()) {
+        lastFailure_ = cleared.kind();
         owner_.showError(cleared.error());
         return false;
     }
+    lastFailure_.reset();
     state_.showResult = showResult;
     stopRequested_ = false;
     return true;
@@ -57,7 +59,7 @@ void TransferEngine::launch(Begin begin) {
 
 void TransferEngine::launchWaitingStart() {
     const Begin begin = std::exchange(waitingStart_, nullptr);
-    if (const auto cleared = line_.clear(); !cleared.ok()) return fail(cleared.error());
+    if (const auto cleared = line_.clear(); !cleared.ok()) return fail(cleared.kind(), cleared.error());
     (this->*begin)();
 }
 
@@ -179,12 +181,12 @@ void TransferEngine::sendExchange() {
 }
 
 void TransferEngine::send(Outcome<> sent) {
-    if (!sent.ok()) fail(sent.error());
+    if (!sent.ok()) fail(sent.kind(), sent.error());
 }
 
 void TransferEngine::onBytesReceived() {
     const auto reply = line_.receive(); // bytes that no command awaits are dropped there
-    if (!reply.ok()) return fail(reply.error());
+    if (!reply.ok()) return fail(reply.kind(), reply.error());
     if (reply.value()) step(reply.value()->payload);
 }
 
@@ -251,6 +253,7 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
         // A refusal writes nothing; the engine waits for the next start.
         state_.state = TransferStep::Idle;
         const bool flight = pending == PendingWrite::Flights || pending == PendingWrite::BatchFlightCheck;
+        lastFailure_ = FailureKind::ClockRefused;
         owner_.showRefusal(flight ? messages::flightInProgress() : messages::ringsAssigned());
         return;
     }
@@ -297,7 +300,7 @@ void TransferEngine::checkTimeout() {
     if (!line_.overdue()) return;
     line_.note("brak odpowiedzi w wyznaczonym czasie (czeka bajtów: " + std::to_string(line_.bytesWaiting()) +
                ")");
-    fail(messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
+    fail(FailureKind::TimedOut, messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
                             !batchReadSummary().empty()));
 }
 
@@ -320,7 +323,7 @@ void TransferEngine::cancel() {
 
 void TransferEngine::lineLost(const std::string& message) {
     const bool wrote = writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
-    fail(wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum) : message);
+    fail(FailureKind::LineLost, wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum) : message);
 }
 
 void TransferEngine::stop() {
@@ -337,12 +340,14 @@ void TransferEngine::stopNow() {
     line_.note("przesyłanie przerwane przez użytkownika");
     cancel();
     stopRequested_ = false;
+    lastFailure_ = FailureKind::Cancelled;
     owner_.showRefusal(checking ? messages::writeStoppedBeforeStart()
                        : wrote  ? messages::writeStopped(area_, position, maximum)
                                 : messages::readStopped(summary));
 }
 
-void TransferEngine::fail(const std::string& message) {
+void TransferEngine::fail(FailureKind kind, const std::string& message) {
+    lastFailure_ = kind;
     line_.note("przesyłanie przerwane: " + message);
     const std::string summary = batchReadSummary();
     cancel();

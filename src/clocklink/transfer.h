@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ public:
     // A transfer runs: it waits for a reply, or for the line to fall quiet before it begins.
     bool busy() const { return line_.awaiting() || waitingStart_ != nullptr; }
     bool batchRunning() const { return batchReading_ || batchWriting_; }
+    // How the last transfer ended when it did not succeed: timed out, refused by the clock,
+    // stopped, the line lost; nothing after a success.
+    std::optional<FailureKind> lastFailure() const { return lastFailure_; }
 
 private:
     using Begin = void (TransferEngine::*)();
@@ -143,7 +147,7 @@ private:
     void progress(int maximum);
     // The exchange just answered counts towards the area's progress.
     void countAcknowledged();
-    void fail(const std::string& message);
+    void fail(FailureKind kind, const std::string& message);
     std::string activity() const;
     std::string batchReadSummary() const;
     void stopNow();
@@ -169,6 +173,7 @@ private:
     std::vector<Byte> staging_;
     // The areas a running batch read has replaced in the image so far.
     std::vector<Area> batchAreasRead_;
+    std::optional<FailureKind> lastFailure_;
 };
 
 } // namespace korvala

@@ -66,7 +66,7 @@ std::string line(const Row& cells) {
 Outcome<std::vector<Record>> parse(std::string_view raw) {
     using Result = Outcome<std::vector<Record>>;
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
-        return Result::failure("plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
+        return Result::failure(FailureKind::BadData, "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
                                "Windows-1250");
     if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     std::string converted;
@@ -101,14 +101,14 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
         const char c = raw[i];
         if (c == '"') {
             if (cellStarted)
-                return Result::failure(onLine(line, "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
+                return Result::failure(FailureKind::BadData, onLine(line, "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
                                                     "całą ująć w cudzysłów, a cudzysłów w niej podwoić)"));
             // A quoted cell: up to the quote that is not doubled; line ends inside belong to it.
             const std::size_t opened = line;
             ++i;
             for (;;) {
                 if (i >= raw.size())
-                    return Result::failure(onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
+                    return Result::failure(FailureKind::BadData, onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
                 if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
                     cell += '"';
                     i += 2;
@@ -123,7 +123,7 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             cellStarted = true;
             rowHasContent = true;
             if (i < raw.size() && raw[i] != kSeparator && lineEndAt(i) == 0)
-                return Result::failure(onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
+                return Result::failure(FailureKind::BadData, onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
                                                     "wiersza"));
             continue;
         }

@@ -28,9 +28,9 @@ std::string shown(const QString& path) {
 Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
     const auto file = readRegularFile(nativePath(path), DatabaseImage::kSize);
     if (!file.ok())
-        return Outcome<>::failure("Nie można otworzyć pliku " + shown(path) + ": " + file.error() + ".");
+        return Outcome<>::failure(file, "Nie można otworzyć pliku " + shown(path) + ": " + file.error() + ".");
     if (file.value().size() < DatabaseImage::kSize)
-        return Outcome<>::failure("Plik " + shown(path) + " nie jest bazą danych zegara Korvala: ma " +
+        return Outcome<>::failure(FailureKind::BadData, "Plik " + shown(path) + " nie jest bazą danych zegara Korvala: ma " +
                                   std::to_string(file.value().size()) + " bajtów, a baza ma " +
                                   std::to_string(DatabaseImage::kSize) +
                                   ". " + std::string(kProgramDataUnchanged));
@@ -60,7 +60,7 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
         name = stem + QStringLiteral("-%1.kvr").arg(n);
     const QString path = dir.filePath(name);
     if (const auto saved = saveDatabaseFile(path, image); !saved.ok())
-        return Outcome<QString>::failure(saved.error());
+        return Outcome<QString>::failure(saved, saved.error());
     // The oldest go first, by when they were written, not by their names: with the PC's
     // clock set back, the copy just made has the "oldest" name, and it always stays.
     static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-\\d+)?\\.kvr$"));
@@ -78,7 +78,7 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
     if (const auto saved = writeFileSafely(nativePath(path), image.bytes()); !saved.ok())
-        return Outcome<>::failure("Nie można zapisać pliku " + shown(path) + ": " + saved.error() +
+        return Outcome<>::failure(saved, "Nie można zapisać pliku " + shown(path) + ": " + saved.error() +
                                   ". Plik na dysku nie został zmieniony.");
     return {};
 }

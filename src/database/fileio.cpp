@@ -38,6 +38,10 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+Outcome<> failed(int error) {
+    return Outcome<>::failure(kindOfError(error), systemErrorText(error));
+}
+
 // A link is followed, so that saving through it replaces the file it points to, or
 // creates it when it does not exist yet (a dangling link stays a link).
 std::string resolved(const std::string& path) {
@@ -57,8 +61,8 @@ std::string resolved(const std::string& path) {
 // A file that nobody may write is not replaced behind its owner's back, not even by root,
 // as a shell's redirection would refuse it.
 Outcome<> replaceable(const std::string& target, const struct stat& info) {
-    if ((info.st_mode & 0222) == 0) return Outcome<>::failure("plik jest tylko do odczytu");
-    if (::access(target.c_str(), W_OK) != 0) return Outcome<>::failure(systemErrorText(errno));
+    if ((info.st_mode & 0222) == 0) return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    if (::access(target.c_str(), W_OK) != 0) return failed(errno);
     return {};
 }
 
@@ -68,11 +72,27 @@ Outcome<> regular(const struct stat& info) {
     return {};
 }
 
-Outcome<> failed(int error) {
-    return Outcome<>::failure(systemErrorText(error));
-}
 
 } // namespace
+
+FailureKind kindOfError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FailureKind::DiskFull;
+    case EACCES:
+    case EPERM:
+        return FailureKind::NoPermission;
+    case EROFS:
+        return FailureKind::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+        return FailureKind::NotFound;
+    default:
+        return FailureKind::Failed;
+    }
+}
 
 std::string systemErrorText(int error) {
     switch (error) {
@@ -108,16 +128,16 @@ Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std:
     using Result = Outcome<std::vector<std::uint8_t>>;
     // Never blocks: a FIFO opened without O_NONBLOCK would wait for a writer forever.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return Result::failure(systemErrorText(errno));
+    if (fd.get() < 0) return Result::failure(failed(errno), systemErrorText(errno));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return Result::failure(systemErrorText(errno));
-    if (auto ok = regular(info); !ok.ok()) return Result::failure(ok.error());
+    if (::fstat(fd.get(), &info) != 0) return Result::failure(failed(errno), systemErrorText(errno));
+    if (auto ok = regular(info); !ok.ok()) return Result::failure(ok, ok.error());
     std::vector<std::uint8_t> bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Result::failure(systemErrorText(errno));
+        if (n < 0) return Result::failure(failed(errno), systemErrorText(errno));
         if (n == 0) break; // the file shrank meanwhile
         done += static_cast<std::size_t>(n);
     }

@@ -30,7 +30,8 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
 // existing file is a regular file), without writing anything.
 Outcome<> checkWritable(const std::string& path);
 
-// The Polish reason for a system error number.
+// The Polish reason for a system error number, and its kind.
 std::string systemErrorText(int error);
+FailureKind kindOfError(int error);
 
 } // namespace korvala

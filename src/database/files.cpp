@@ -10,9 +10,9 @@ Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t lim
     using Result = Outcome<std::vector<std::uint8_t>>;
     // One byte past the limit tells a file that is too large from one that just fits.
     auto file = readRegularFile(QFile::encodeName(path).toStdString(), limit + 1);
-    if (!file.ok()) return Result::failure("Nie można odczytać pliku „" + path.toStdString() + "”: " + file.error() + ".");
+    if (!file.ok()) return Result::failure(file, "Nie można odczytać pliku „" + path.toStdString() + "”: " + file.error() + ".");
     if (file.value().size() > limit)
-        return Result::failure("Plik „" + path.toStdString() + "” jest za duży: największy, jaki program czyta, ma " +
+        return Result::failure(FailureKind::BadData, "Plik „" + path.toStdString() + "” jest za duży: największy, jaki program czyta, ma " +
                                std::to_string(limit / (1024 * 1024)) + " MiB.");
     return file;
 }
@@ -26,7 +26,7 @@ Outcome<> saveFile(const QString& path, std::string_view bytes) {
         writeFileSafely(QFile::encodeName(path).toStdString(),
                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!saved.ok())
-        return Outcome<>::failure("Nie można zapisać pliku „" + path.toStdString() + "”: " + saved.error() +
+        return Outcome<>::failure(saved, "Nie można zapisać pliku „" + path.toStdString() + "”: " + saved.error() +
                                   ".");
     return {};
 }

@@ -111,7 +111,7 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
     settings.port = *port;
     if (const auto opened = link.open(settings); !opened.ok()) {
         printError(opened.error());
-        return {Failure};
+        return {PortFailed};
     }
     TransferEngine& engine = link.engine();
     StopSignals stopSignals;
@@ -127,7 +127,8 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
     });
     done.start(20);
     QCoreApplication::exec();
-    BatchResult result{owner.failed ? Failure : Success};
+    BatchResult result{Success};
+    if (owner.failed) result.code = transferExitCode(engine.lastFailure().value_or(FailureKind::Failed));
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {
         if (const auto saved = saveFile(logPath, logText); !saved.ok()) {

@@ -34,6 +34,17 @@ QString commandLineWording(QString text) {
                         QStringLiteral("Żaden plik nie został zmieniony."));
 }
 
+ExitCode transferExitCode(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::TimedOut:
+        return NoAnswer;
+    case FailureKind::ClockRefused:
+        return Refused;
+    default:
+        return PortFailed;
+    }
+}
+
 ExitCode failWith(const std::string& text) {
     printError(text);
     return Failure;

@@ -11,10 +11,20 @@
 
 namespace korvala::kvrtool {
 
-// 0 success, 1 a failed transfer or file, 2 a wrong command line, 3 a transfer that
-// succeeded but whose log could not be saved; a transfer stopped by a signal ends with
-// 128 and the signal's number (130 for Ctrl+C).
-enum ExitCode : int { Success = 0, Failure = 1, Usage = 2, LogNotSaved = 3 };
+// What kvrtool's exit code says; a transfer stopped by a signal ends with 128 and the
+// signal's number (130 for Ctrl+C).
+enum ExitCode : int {
+    Success = 0,
+    Failure = 1,     // a file or its data
+    Usage = 2,       // a wrong command line
+    LogNotSaved = 3, // the transfer succeeded, its log could not be saved
+    PortFailed = 4,  // the port cannot be opened or failed under the transfer
+    NoAnswer = 5,    // the clock did not answer (no clock found, for detect)
+    Refused = 6,     // the clock refused the write
+};
+
+// The exit code of a transfer that failed in this way.
+ExitCode transferExitCode(FailureKind kind);
 
 // An error on standard error, behind "kvrtool: ". Control characters (from a file or the
 // clock) are shown as visible escapes, never sent raw to the terminal.

@@ -29,7 +29,7 @@ ExitCode detectCommand(const Request& request) {
         std::fprintf(stderr, "Sprawdzam %s...\n", qUtf8Printable(port));
     });
     QObject::connect(&probe, &ClockProbe::portTried, [](const ProbeResult& result) {
-        if (result.verdict != ProbeResult::Verdict::Clock)
+        if (!result.clock())
             std::fprintf(stderr, "%s: %s\n", qUtf8Printable(result.port), qUtf8Printable(result.reason));
     });
     QObject::connect(&probe, &ClockProbe::finished, [&found](const QString& port) {
@@ -40,7 +40,7 @@ ExitCode detectCommand(const Request& request) {
     if (probe.running()) QCoreApplication::exec();
     if (found.isEmpty()) {
         printError(QStringLiteral("żaden zegar nie odpowiedział."));
-        return Failure;
+        return NoAnswer;
     }
     std::printf("%s\n", qUtf8Printable(found));
     return Success;

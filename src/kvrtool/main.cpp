@@ -44,10 +44,16 @@ constexpr Command kCommands[] = {
      "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik", 3, List, List, importCommand},
 };
 
-const char* const kExitCodes = "Kody wyjścia: 0 powodzenie; 1 nieudane przesyłanie albo plik (także: żaden zegar "
-                               "nie odpowiedział); 2 błędne wywołanie; 3 przesyłanie udane, ale dziennika (--log) "
-                               "nie zapisano; 128 + numer sygnału, gdy przesyłanie przerwał sygnał (130: Ctrl+C, "
-                               "143: SIGTERM, 129: SIGHUP).";
+const char* const kExitCodes =
+    "Kody wyjścia:\n"
+    "  0  powodzenie\n"
+    "  1  plik: nie można go odczytać ani zapisać albo jego dane są błędne\n"
+    "  2  błędne wywołanie\n"
+    "  3  przesyłanie udane, ale dziennika (--log) nie zapisano\n"
+    "  4  portu nie można otworzyć albo zawiódł w czasie przesyłania\n"
+    "  5  zegar nie odpowiedział (detect: żaden zegar nie odpowiedział)\n"
+    "  6  zegar odmówił zapisu (obrączki przyporządkowane, trwa lot)\n"
+    "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)";
 
 QString description() {
     QString text = QStringLiteral("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");

@@ -98,7 +98,7 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
     using Result = Outcome<ColumnPlaces>;
     const std::string expected = "Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany";
     if (header.size() == 1 && header[0].find(',') != std::string::npos)
-        return Result::failure("Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
+        return Result::failure(FailureKind::BadData, "Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
                                "komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.");
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -106,22 +106,22 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
         const auto* known = std::ranges::find_if(kHeader, [&](const char* h) { return sameText(h, name); });
         if (known == std::end(kHeader)) {
             if (i == 0)
-                return Result::failure("Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" + expected +
+                return Result::failure(FailureKind::BadData, "Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" + expected +
                                        "), a jest w nim „" + name + "”.");
-            return Result::failure("Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" + name +
+            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" + name +
                                    "”. Znane kolumny: " + expected + ";Obrączka elektroniczna.");
         }
         auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
         if (place)
-            return Result::failure("Nagłówek, kolumna " + std::to_string(i + 1) + ": kolumna „" + name +
+            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) + ": kolumna „" + name +
                                    "” jest w nagłówku drugi raz.");
         place = i;
     }
     for (const Column required : {Ring, Sex, Colour, Nominated})
         if (!places[required])
-            return Result::failure(std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
+            return Result::failure(FailureKind::BadData, std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
     if (!places[TemplateNumber] && !places[TemplateText])
-        return Result::failure("W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
+        return Result::failure(FailureKind::BadData, "W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
     return places;
 }
 
@@ -135,10 +135,10 @@ struct ImportedRow {
 Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& places, std::size_t columns) {
     using Result = Outcome<ImportedRow>;
     const auto fail = [&](Column column, const std::string& why) {
-        return Result::failure(RowFailure(record.line, column, why).text());
+        return Result::failure(FailureKind::BadData, RowFailure(record.line, column, why).text());
     };
     if (record.cells.size() != columns)
-        return Result::failure("Wiersz " + std::to_string(record.line) + ": ma komórek " +
+        return Result::failure(FailureKind::BadData, "Wiersz " + std::to_string(record.line) + ": ma komórek " +
                                std::to_string(record.cells.size()) + ", a nagłówek ma kolumn " +
                                std::to_string(columns) + ".");
     std::array<std::string, kColumns> cell;
@@ -225,12 +225,12 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     using Result = Outcome<PigeonImport>;
     const std::string unchanged = " Nic nie zmieniono.";
     const auto parsed = csv::parse(csvText);
-    if (!parsed.ok()) return Result::failure("Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
+    if (!parsed.ok()) return Result::failure(FailureKind::BadData, "Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
     const std::vector<csv::Record>& records = parsed.value();
-    if (records.empty()) return Result::failure("W pliku nie ma żadnego gołębia.");
+    if (records.empty()) return Result::failure(FailureKind::BadData, "W pliku nie ma żadnego gołębia.");
     const auto places = readHeader(records.front().cells);
-    if (!places.ok()) return Result::failure(places.error() + unchanged);
-    if (records.size() == 1) return Result::failure("W pliku nie ma żadnego gołębia.");
+    if (!places.ok()) return Result::failure(FailureKind::BadData, places.error() + unchanged);
+    if (records.size() == 1) return Result::failure(FailureKind::BadData, "W pliku nie ma żadnego gołębia.");
 
     // Every row is read and checked before any slot changes.
     std::vector<ImportedRow> rows;
@@ -238,11 +238,11 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     std::vector<std::pair<std::string, std::size_t>> rings;       // each ring with its line
     for (std::size_t k = 1; k < records.size(); ++k) {
         auto row = readRow(records[k], places.value(), records.front().cells.size());
-        if (!row.ok()) return Result::failure(row.error() + unchanged);
+        if (!row.ok()) return Result::failure(FailureKind::BadData, row.error() + unchanged);
         const ImportedRow& r = row.value();
         if (r.slot) {
             if (auto& named = slotRow[*r.slot])
-                return Result::failure(RowFailure(r.line, Slot,
+                return Result::failure(FailureKind::BadData, RowFailure(r.line, Slot,
                                                   "pozycja " + slotNumber(*r.slot) + " jest już w wierszu " +
                                                       std::to_string(*named) + ".")
                                            .text() +
@@ -252,7 +252,7 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         const std::string ring = ringText(enterPigeon(PigeonRecord{}, r.entry).value());
         if (const auto twice = std::ranges::find_if(rings, [&](const auto& seen) { return seen.first == ring; });
             twice != rings.end())
-            return Result::failure(RowFailure(r.line, Ring,
+            return Result::failure(FailureKind::BadData, RowFailure(r.line, Ring,
                                               "obrączka " + std::string(trimSpace(ring)) + " jest już w wierszu " +
                                                   std::to_string(twice->second) + ".")
                                        .text() +
@@ -272,7 +272,7 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         std::size_t seen = 0;
         for (const ImportedRow& r : rows)
             if (!r.slot && seen++ == freeSlots.size()) first = &r;
-        return Result::failure("Plik ma " + std::to_string(withoutSlot) + " gołębi bez pozycji, a wolnych pozycji jest " +
+        return Result::failure(FailureKind::BadData, "Plik ma " + std::to_string(withoutSlot) + " gołębi bez pozycji, a wolnych pozycji jest " +
                                std::to_string(freeSlots.size()) + "; pierwszy, który się nie mieści, jest w wierszu " +
                                std::to_string(first->line) + "." + unchanged);
     }
