@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     PortSettings settings;
     applyPortConfig(settings, text);
-    (void)systemPortName(settings.port);
+    (void)portDevice(settings.port);
     const std::string stored = storePortConfig(text, settings);
     PortSettings back;
     applyPortConfig(back, stored);

@@ -23,7 +23,7 @@ TEST_P(PortNames, FileValueToPortAndDevice) {
     PortSettings s;
     applyPortConfig(s, std::string("[ComPort1]\nPort=") + GetParam().value + "\n");
     EXPECT_EQ(s.port, GetParam().port);
-    EXPECT_EQ(systemPortName(s.port), GetParam().device);
+    EXPECT_EQ(portDevice(s.port), GetParam().device);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,8 +46,9 @@ TEST(PortConfig, EachPortHasOneName) {
         {"/dev/ttyS01", "ttyS01"},
     };
     for (const auto& [value, name] : cases) {
-        EXPECT_EQ(canonicalPortName(value), name) << value;
-        EXPECT_EQ(systemPortName(canonicalPortName(value)), systemPortName(value)) << value;
+        EXPECT_EQ(portName(value).value_or("COM1"), name) << value;
+        // The device of a name gives the same name back.
+        EXPECT_EQ(portName(portDevice(name)), name) << value;
     }
 }
 
@@ -148,10 +149,10 @@ TEST(PortConfig, AnyCharacterDeviceOrALinkToOneIsAPort) {
     const auto link = std::filesystem::temp_directory_path() / "korvala-test-port-link";
     std::filesystem::remove(link);
     std::filesystem::create_symlink("/dev/null", link);
-    EXPECT_EQ(normalisePortName(link.string()), link.string());
-    EXPECT_EQ(systemPortName(link.string()), link.string());
+    EXPECT_EQ(portName(link.string()), link.string());
+    EXPECT_EQ(portDevice(link.string()), link.string());
     std::filesystem::remove(link);
-    EXPECT_EQ(normalisePortName("/etc/passwd"), "COM1"); // a regular file is no port
+    EXPECT_EQ(portName("/etc/passwd"), std::nullopt); // a regular file is no port
 }
 
 TEST(PortConfig, ManyKeysAreReadInLinearTime) {

@@ -107,22 +107,20 @@ std::array<std::optional<std::string>, 7> storedValues(const PortSettings& s) {
 
 } // namespace
 
-std::optional<std::string> recognisedPortName(std::string_view value) {
+std::optional<std::string> portName(std::string_view value) {
     value = trimSpace(value);
-    if (isDevicePath(value) || isDeviceName(value) || isCharacterDevice(value)) return std::string(value);
-    std::string_view number = value;
-    if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
-    const auto n = parseInteger(number);
-    if (n && *n >= 1 && *n <= kMaxComPort && trimSpace(number) == number) return "COM" + std::to_string(*n);
-    return std::nullopt;
-}
-
-std::string normalisePortName(std::string_view value) {
-    return recognisedPortName(value).value_or("COM1");
-}
-
-std::string canonicalPortName(std::string_view value) {
-    const std::string name = normalisePortName(value);
+    std::string name;
+    if (isDevicePath(value) || isDeviceName(value) || isCharacterDevice(value)) {
+        name = value;
+    } else {
+        std::string_view number = value;
+        if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
+        const auto n = parseInteger(number);
+        if (!n || *n < 1 || *n > kMaxComPort || trimSpace(number) != number) return std::nullopt;
+        return "COM" + std::to_string(*n);
+    }
+    // A built-in port is its COM name; any other device directly under /dev its own name.
+    if (name.starts_with("ttyS")) name = "/dev/" + name;
     constexpr std::string_view kBuiltIn = "/dev/ttyS";
     if (name.starts_with(kBuiltIn)) {
         const auto n = parseInteger(std::string_view(name).substr(kBuiltIn.size()));
@@ -130,18 +128,17 @@ std::string canonicalPortName(std::string_view value) {
             return "COM" + std::to_string(*n + 1);
     }
     if (name.starts_with("/dev/tty") && name.find('/', 5) == std::string::npos) return name.substr(5);
-    if (name.starts_with("ttyS")) return canonicalPortName("/dev/" + name);
     return name;
 }
 
-std::string systemPortName(std::string_view port) {
-    const std::string name = normalisePortName(port);
+std::string portDevice(std::string_view name) {
 #ifdef _WIN32
-    return name;
+    return std::string(name);
 #else
-    if (name.starts_with("/")) return name;
-    if (name.starts_with("tty")) return "/dev/" + name;
-    return "/dev/ttyS" + std::to_string(std::stoi(name.substr(3)) - 1);
+    if (name.starts_with("/")) return std::string(name);
+    if (name.starts_with("tty")) return "/dev/" + std::string(name);
+    const auto n = parseInteger(name.substr(std::min<std::size_t>(3, name.size())));
+    return "/dev/ttyS" + std::to_string(n && *n >= 1 ? *n - 1 : 0);
 #endif
 }
 
@@ -166,7 +163,7 @@ void applyPortConfig(PortSettings& s, std::string_view iniText) {
 
         switch (*index) {
         case 0:
-            s.port = normalisePortName(value);
+            s.port = portName(value).value_or(PortSettings{}.port);
             break;
         case 1: {
             const auto rate = parseInteger(value);

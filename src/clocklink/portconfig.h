@@ -36,18 +36,17 @@ void applyPortConfig(PortSettings& settings, std::string_view iniText);
 // of `existingText` is kept as it stands.
 std::string storePortConfig(std::string_view existingText, const PortSettings& settings);
 
-// A port name as the file may give it: "COM1" to "COM16" or the number alone, a device
-// name ("ttyUSB0") or a full /dev path; nothing for anything else.
-std::optional<std::string> recognisedPortName(std::string_view value);
-// The same, with "COM1" for anything unrecognised, as the file reader takes it.
-std::string normalisePortName(std::string_view value);
+// A port's way from "port.cfg" (or the command line, or the system's list) to the open
+// call goes through these two, each once.
+//
+// The one name under which the program shows, stores and reports a port, from any way of
+// writing it ("COM1" to "COM16" or the number alone, a device name such as "ttyUSB0", a
+// /dev path, a character device anywhere): "COM1" to "COM16" for the built-in ports
+// /dev/ttyS0 to /dev/ttyS15, the device name for any other port directly under /dev
+// ("ttyUSB0"), the path for the rest. Nothing for anything else.
+std::optional<std::string> portName(std::string_view value);
 
-// The one name under which the program shows, stores and reports a port: "COM1" to
-// "COM16" for the built-in ports /dev/ttyS0 to /dev/ttyS15, the device name for any other
-// port directly under /dev ("ttyUSB0"), the path for the rest.
-std::string canonicalPortName(std::string_view value);
-
-// The device the port name stands for on this system ("COM3" is /dev/ttyS2).
-std::string systemPortName(std::string_view port);
+// The device that a port's name stands for on this system ("COM3" is /dev/ttyS2).
+std::string portDevice(std::string_view name);
 
 } // namespace korvala

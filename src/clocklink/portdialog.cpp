@@ -67,8 +67,7 @@ void TForm2::selectPort(const QString& name) {
 void TForm2::ComComboBox1Change(int index) {
     const QString name = ui->ComComboBox1->itemData(index).toString();
     PortSettings settings = link_.settings();
-    settings.port =
-        normalisePortName((name.isEmpty() ? ui->ComComboBox1->itemText(index) : name).toStdString());
+    settings.port = (name.isEmpty() ? ui->ComComboBox1->itemText(index) : name).toStdString();
     reportOutcome(dialogs_, link_.open(settings));
 }
 

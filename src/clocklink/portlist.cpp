@@ -22,7 +22,8 @@ QList<PortEntry> availablePorts() {
 #ifdef _WIN32
         entry.name = info.portName();
 #else
-        entry.name = QString::fromStdString(canonicalPortName(info.systemLocation().toStdString()));
+        entry.name = QString::fromStdString(portName(info.systemLocation().toStdString()).value_or(
+            info.systemLocation().toStdString()));
 #endif
         if (std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == entry.name; })) continue;
         entry.device = info.systemLocation();

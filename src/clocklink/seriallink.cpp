@@ -63,7 +63,6 @@ ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent
 Outcome<> ClockLink::open(const PortSettings& settings) {
     close();
     settings_ = settings;
-    settings_.port = canonicalPortName(settings.port);
     clockPort_.setName(QString::fromStdString(settings_.port));
     const auto opened = openClockPort(port_, settings_);
     log_.lineEvent(opened.ok() ? "otwarto port " + settings_.port : opened.error());

@@ -133,7 +133,7 @@ QString polishPortError(const QSerialPort& port) {
 
 Outcome<> openClockPort(QSerialPort& port, const PortSettings& settings) {
     const QString name = QString::fromStdString(settings.port);
-    const QString device = QString::fromStdString(systemPortName(settings.port));
+    const QString device = QString::fromStdString(portDevice(settings.port));
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite)) {
         // Qt reports a port locked by another program as a permission error too.

@@ -94,7 +94,7 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
 }
 
 BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
-    const auto port = recognisedPortName(device.toStdString());
+    const auto port = portName(device.toStdString());
     if (!port) {
         printError(QStringLiteral("nieznany port „%1”: podaj nazwę urządzenia (ttyUSB0), ścieżkę /dev/... "
                                   "albo COMn.")

@@ -12,12 +12,12 @@ ExitCode detectCommand(const Request& request) {
     // The ports given first, then those the system lists; each once.
     QStringList candidates;
     for (const QString& port : request.ports) {
-        const auto name = recognisedPortName(port.toStdString());
+        const auto name = portName(port.toStdString());
         if (!name) {
             printError(QStringLiteral("nieznany port „%1”.").arg(port));
             return Usage;
         }
-        candidates << QString::fromStdString(canonicalPortName(*name));
+        candidates << QString::fromStdString(*name);
     }
     for (const PortEntry& entry : availablePorts())
         candidates << entry.name;
