@@ -21,6 +21,7 @@ protected:
 
 TEST_F(Comfort, TheTitleNamesTheFileAndMarksChanges) {
     start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())); // shortcuts reach the active window
     EXPECT_FALSE(window->modified());
     showTab(3);
     type("FlatEdit32", "12");

@@ -309,6 +309,17 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     EXPECT_TRUE(dialogs.informations.isEmpty()); // no box waits for a user who is logging out
 }
 
+// Nothing polls: once a transfer has ended, no timer of the window or its link runs.
+TEST_F(Commands, AnIdleWindowHasNoTimerRunning) {
+    startWithClock();
+    action("Ustawienia2")->trigger();
+    ASSERT_TRUE(settled());
+    testing::processEventsFor(300ms);
+    for (const QTimer* timer : window->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    EXPECT_NE(window->findChild<QTimer*>("ReplyWatch"), nullptr);
+}
+
 TEST_F(Commands, TheFrameFitsWhatItHolds) {
     start();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);

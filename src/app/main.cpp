@@ -8,9 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -96,7 +94,7 @@ int main(int argc, char** argv) {
         }
         korvala::TForm1 window(
             dialogs, {portConfig,
-                      [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); },
+                      korvala::systemToday,
                       korvala::TransferEngine::kReplyTimeout, commandLine->database, QString(), QString(),
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));

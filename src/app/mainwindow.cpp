@@ -9,11 +9,7 @@
 #include "clocklink/transfermessages.h"
 #include "database/databasefile.h"
 #include "database/files.h"
-#include "documents/listdocument.h"
-#include "flights/flightcsv.h"
 #include "flights/flightpage.h"
-#include "pigeons/pigeoncsv.h"
-#include "pigeons/pigeonlist.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
 #include "ui/qtstrings.h"
@@ -22,9 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
-#include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,7 +40,6 @@ constexpr int kClientHeight = 480;
 constexpr int kStatusBarHeight = 19;
 const QPoint kPanelPosition(7, 22);
 
-constexpr int kStateWatchMs = 200;
 constexpr int kNoticeMs = 8000;
 const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
 
@@ -59,7 +52,7 @@ const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 
 TForm1::TForm1(UserDialogs& dialogs, Options options)
     : ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), options_(std::move(options)),
-      image_(zeroImage()), savedImage_(image_), link_(image_, *this, this, options_.replyTimeout),
+      session_({options_.today ? options_.today : systemToday, options_.readCopiesFolder}),
       userSettings_(options_.userSettingsPath.isEmpty()
                         ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                                       QStringLiteral("pckorvala"),
@@ -67,30 +60,40 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
                         : std::make_unique<QSettings>(options_.userSettingsPath, QSettings::IniFormat)) {
     registerResources();
     ui->setupUi(this);
-    image_.lastModificationDate.length = 0;
     ui->FlatTabControl1->setStyleSheet(
         QStringLiteral("#FlatTabControl1 { border: 1px solid rgb(208, 201, 159); }"));
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(statusLabel_, 1);
-    transferLabel_ = new QLabel(this);
-    transferLabel_->setObjectName(QStringLiteral("LastTransfer"));
-    statusBar()->addPermanentWidget(transferLabel_);
-    stopButton_ = new QPushButton(QStringLiteral("Przerwij"), this);
-    stopButton_->setObjectName(QStringLiteral("PrzerwijButton"));
-    stopButton_->setToolTip(QStringLiteral("Kończy przesyłanie po bieżącym rekordzie"));
-    stopButton_->setFixedHeight(kStatusBarHeight - 2);
-    stopButton_->setVisible(false);
-    statusBar()->addPermanentWidget(stopButton_);
-    connect(stopButton_, &QPushButton::clicked, this, [this] { link_.engine().stop(); });
+    auto* transferLabel = new QLabel(this);
+    transferLabel->setObjectName(QStringLiteral("LastTransfer"));
+    statusBar()->addPermanentWidget(transferLabel);
+    auto* stopButton = new QPushButton(QStringLiteral("Przerwij"), this);
+    stopButton->setObjectName(QStringLiteral("PrzerwijButton"));
+    stopButton->setToolTip(QStringLiteral("Kończy przesyłanie po bieżącym rekordzie"));
+    stopButton->setFixedHeight(kStatusBarHeight - 2);
+    stopButton->setVisible(false);
+    statusBar()->addPermanentWidget(stopButton);
     statusBar()->setSizeGripEnabled(false);
+    presenter_ = std::make_unique<TransferPresenter>(
+        TransferPresenter::View{*ui->ProgressBar1, *transferLabel, *stopButton}, dialogs_, session_);
+    link_ = std::make_unique<ClockLink>(session_.image(), *presenter_, this, options_.replyTimeout);
+    presenter_->watch(*link_);
+    presenter_->onAreaReplaced = [this](Area area) {
+        refreshPage(area);
+        session_.edited();
+    };
+    presenter_->onRunningChanged = [this] { refreshCommands(); };
     statusBar()->setFixedHeight(kStatusBarHeight);
 
+    DatabaseImage& image = session_.image();
     Panel6 = new BreederPage(ui->FlatTabControl1);
-    Panel1 = new PigeonPage(image_, dialogs_, options_.today, ui->FlatTabControl1);
-    Panel2 = new FlightPage(image_, dialogs_, ui->FlatTabControl1);
-    Panel5 = new SettingsPage(image_, dialogs_, ui->FlatTabControl1);
+    Panel1 = new PigeonPage(
+        image, dialogs_, [this] { return session_.today(); }, [this] { session_.stampEntryDate(); },
+        ui->FlatTabControl1);
+    Panel2 = new FlightPage(image, dialogs_, ui->FlatTabControl1);
+    Panel5 = new SettingsPage(image, dialogs_, ui->FlatTabControl1);
     Panel1->setNotice([this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     for (QWidget* panel : {static_cast<QWidget*>(Panel6), static_cast<QWidget*>(Panel1),
                            static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel5)})
@@ -115,22 +118,26 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    form2_ = std::make_unique<TForm2>(link_, dialogs_, options_.portConfigPath, this);
-    form3_ = std::make_unique<TForm3>(image_, this);
+    form2_ = std::make_unique<TForm2>(*link_, dialogs_, options_.portConfigPath, this);
+    form3_ = std::make_unique<TForm3>(image, this);
+    // The pages, the options dialog and the reads edit the image in place; the title
+    // follows when whether the data changed does.
+    for (SlotListPage* page : std::initializer_list<SlotListPage*>{Panel1, Panel2})
+        connect(page, &SlotListPage::edited, &session_, &DatabaseSession::edited);
+    connect(Panel5, &SettingsPage::edited, &session_, &DatabaseSession::edited);
+    connect(form3_.get(), &TForm3::edited, &session_, &DatabaseSession::edited);
+    connect(&session_, &DatabaseSession::stateChanged, this, &TForm1::refreshTitle);
     form4_ = std::make_unique<TForm4>(this);
     connectCommands();
     installKeys();
     FormCreate();
     ui->TabBar1->setFocus();
-    // The title and the commands follow the image and the line: comparing contents now and
-    // then needs no handler to remember that it changed something.
     if (options_.endOnSignal) {
         stopSignals_ = std::make_unique<StopSignals>();
         connect(stopSignals_.get(), &StopSignals::arrived, this, &TForm1::stopSignalArrived);
     }
-    connect(&stateWatch_, &QTimer::timeout, this, &TForm1::refreshWindowState);
-    stateWatch_.start(kStateWatchMs);
-    refreshWindowState();
+    refreshTitle();
+    refreshCommands();
 }
 
 TForm1::~TForm1() = default;
@@ -220,7 +227,7 @@ void TForm1::FormCreate() {
     // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1).
     const auto config = loadPortConfigFile(options_.portConfigPath);
     reportOutcome(dialogs_, config);
-    reportOutcome(dialogs_, link_.open(config.ok() ? config.value() : PortSettings{}));
+    reportOutcome(dialogs_, link_->open(config.ok() ? config.value() : PortSettings{}));
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
@@ -233,33 +240,48 @@ void TForm1::setStatus(const QString& text) {
 }
 
 void TForm1::refreshAll() {
-    Panel6->Odswierz_wyswietlanie_hodowcy(image_);
-    Panel1->Odswierz_wyswietlanie_spisu(image_);
-    Panel2->Odswierz_wyswietlanie_lotow(image_);
-    Panel5->Odswierz_wyswietlanie_ustawien(image_);
+    const DatabaseImage& image = session_.image();
+    Panel6->Odswierz_wyswietlanie_hodowcy(image);
+    Panel1->Odswierz_wyswietlanie_spisu(image);
+    Panel2->Odswierz_wyswietlanie_lotow(image);
+    Panel5->Odswierz_wyswietlanie_ustawien(image);
+}
+
+void TForm1::refreshPage(Area area) {
+    const DatabaseImage& image = session_.image();
+    switch (area) {
+    case Area::Breeder:
+        return Panel6->Odswierz_wyswietlanie_hodowcy(image);
+    case Area::Pigeons:
+        return Panel1->Odswierz_wyswietlanie_spisu(image);
+    case Area::Flights:
+        return Panel2->Odswierz_wyswietlanie_lotow(image);
+    case Area::Settings:
+        return Panel5->Odswierz_wyswietlanie_ustawien(image);
+    }
 }
 
 void TForm1::NowaBaza() {
-    resetToNewDatabase(image_);
+    session_.reset();
     refreshAll();
     setStatus(QStringLiteral("Aktualna baza: Nowa"));
-    ui->ProgressBar1->setValue(0);
-    databaseReplaced(QString());
+    databaseReplaced();
 }
 
-void TForm1::databaseReplaced(const QString& path) {
-    savedImage_ = image_;
-    currentPath_ = path;
-    refreshWindowState();
+void TForm1::databaseReplaced() {
+    ui->ProgressBar1->setValue(0);
+    refreshTitle();
 }
 
 bool TForm1::transferring() const {
-    return link_.engine().busy() || link_.engine().batchRunning();
+    return presenter_->transferring();
 }
 
-void TForm1::refreshWindowState() {
-    const QString name = currentPath_.isEmpty() ? QStringLiteral("Nowa") : QFileInfo(currentPath_).fileName();
-    setWindowTitle(kTitle + QStringLiteral(" — ") + name + (modified() ? QStringLiteral(" *") : QString()));
+void TForm1::refreshTitle() {
+    setWindowTitle(kTitle + QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
+}
+
+void TForm1::refreshCommands() {
     // While a transfer runs, nothing may start another one or replace the image under it.
     const bool running = transferring();
     for (QAction* action : {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->ImportGolebi1,
@@ -271,13 +293,6 @@ void TForm1::refreshWindowState() {
          std::initializer_list<QWidget*>{ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2,
                                          ui->FlatSpeedButton3, ui->FlatSpeedButton5, Panel1, Panel2, Panel5})
         w->setEnabled(!running);
-    stopButton_->setVisible(running);
-    if (running && !wasTransferring_) {
-        areasDone_.clear();
-        transferLabel_->clear();
-        readDone_ = false;
-    }
-    wasTransferring_ = running;
 }
 
 void TForm1::FlatTabControl1TabChanged(int tab) {
@@ -286,9 +301,7 @@ void TForm1::FlatTabControl1TabChanged(int tab) {
     Panel2->setVisible(tab == 2);
     Panel5->setVisible(tab == 3);
     // The settings page is the editing surface of its bytes: a tab change does not refill it.
-    if (tab == 0) Panel6->Odswierz_wyswietlanie_hodowcy(image_);
-    if (tab == 1) Panel1->Odswierz_wyswietlanie_spisu(image_);
-    if (tab == 2) Panel2->Odswierz_wyswietlanie_lotow(image_);
+    if (tab < 3) refreshPage(static_cast<Area>(tab));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -324,11 +337,10 @@ void TForm1::Otwrz1Click() {
 }
 
 void TForm1::openDatabase(const QString& path) {
-    if (!reportOutcome(dialogs_, loadDatabaseFile(path, image_))) return;
+    if (!reportOutcome(dialogs_, session_.open(path))) return;
     setStatus(QStringLiteral("Aktualna baza: ") + path);
-    ui->ProgressBar1->setValue(0);
     refreshAll();
-    databaseReplaced(path);
+    databaseReplaced();
 }
 
 void TForm1::Zapiszjako1Click() {
@@ -338,93 +350,74 @@ void TForm1::Zapiszjako1Click() {
 }
 
 void TForm1::ZapiszBaze1Click() {
-    if (currentPath_.isEmpty()) return Zapiszjako1Click();
-    saveTo(currentPath_);
+    if (session_.path().isEmpty()) return Zapiszjako1Click();
+    saveTo(session_.path());
 }
 
 bool TForm1::saveTo(const QString& path) {
-    if (!reportOutcome(dialogs_, saveDatabaseFile(path, image_))) return false;
+    if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
     setStatus(QStringLiteral("Aktualna baza: ") + path);
-    ui->ProgressBar1->setValue(0);
-    databaseReplaced(path);
+    databaseReplaced();
     return true;
 }
 
 void TForm1::readFromClock(Area area) {
-    link_.engine().read(area);
-    refreshWindowState();
+    link_->engine().read(area);
+    presenter_->started();
 }
 
 void TForm1::ZegarPC1Click() {
-    link_.engine().batchRead();
-    refreshWindowState();
-}
-
-void TForm1::keepCopyOfRead() {
-    readDone_ = false;
-    const QString folder =
-        options_.readCopiesFolder.isEmpty() ? readCopiesFolder() : options_.readCopiesFolder;
-    const auto kept = keepReadCopy(image_, folder, QDateTime::currentDateTime());
-    if (kept.ok() || std::exchange(copyFailureShown_, true)) return;
-    dialogs_.error(
-        QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(q(kept.error())));
+    link_->engine().batchRead();
+    presenter_->started();
 }
 
 void TForm1::EksportGolebi1Click() {
-    exportList(true);
+    exportList(ListKind::Pigeons);
 }
 void TForm1::EksportLotow1Click() {
-    exportList(false);
+    exportList(ListKind::Flights);
 }
 
-void TForm1::exportList(bool pigeons) {
+void TForm1::exportList(ListKind kind) {
     const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
-    reportOutcome(dialogs_,
-                  saveFile(path, pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights)));
+    reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path));
 }
 
 void TForm1::ImportGolebi1Click() {
     const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
     if (path.isEmpty()) return;
-    const auto file = readFile(path);
-    if (!reportOutcome(dialogs_, file)) return;
-    const auto imported = pigeonsFromCsv(image_.pigeons, textOf(file.value()));
+    const auto imported = session_.importPigeons(path);
     if (!reportOutcome(dialogs_, imported)) return;
-    image_.pigeons = imported.value().table;
-    Panel1->stampLastModification(); // as "Wprowadź dane" does
-    Panel1->Odswierz_wyswietlanie_spisu(image_);
-    refreshWindowState();
-    dialogs_.information(q(importSummary(imported.value())));
+    refreshPage(Area::Pigeons);
+    dialogs_.information(q(imported.value()));
 }
 
 void TForm1::DrukujGolebie1Click() {
-    printList(true);
+    printList(ListKind::Pigeons);
 }
 void TForm1::DrukujLoty1Click() {
-    printList(false);
+    printList(ListKind::Flights);
 }
 
-void TForm1::printList(bool pigeons) {
-    dialogs_.print(pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów"),
-                   [this, pigeons](QPagedPaintDevice& device) {
-                       paintList(image_, pigeons ? ListKind::Pigeons : ListKind::Flights, options_.today(),
-                                 device);
+void TForm1::printList(ListKind kind) {
+    dialogs_.print(kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów"),
+                   [this, kind](QPagedPaintDevice& device) {
+                       paintList(session_.image(), kind, session_.today(), device);
                    });
 }
 
 void TForm1::PoprzednieOdczyty1Click() {
     if (!settleUnsavedChanges()) return;
-    const QString folder =
-        options_.readCopiesFolder.isEmpty() ? readCopiesFolder() : options_.readCopiesFolder;
+    const QString folder = session_.readCopiesFolder();
     QDir().mkpath(folder);
     const QString path = dialogs_.openFileName(kOpenFilter, folder);
     if (!path.isEmpty()) openDatabase(path);
 }
 
 void TForm1::PCZegar1Click() {
-    writeToClock(batch::writeAreas(image_.syncOptions), true);
+    writeToClock(batch::writeAreas(session_.image().syncOptions), true);
 }
 
 // Overwriting the clock cannot be undone: each write asks first, unless the user said
@@ -441,10 +434,10 @@ void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
         if (!yes) return;
     }
     if (batch)
-        link_.engine().batchWrite();
+        link_->engine().batchWrite();
     else
-        link_.engine().write(areas.front());
-    refreshWindowState();
+        link_->engine().write(areas.front());
+    presenter_->started();
 }
 
 // Only the value the program itself stores turns the question off; a value edited by hand
@@ -480,7 +473,7 @@ void TForm1::ZapiszDziennik1Click() {
     const QString path =
         dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty()) return;
-    reportOutcome(dialogs_, saveFile(path, link_.log().text()));
+    reportOutcome(dialogs_, saveFile(path, link_->log().text()));
 }
 
 void TForm1::Oprogramie1Click() {
@@ -488,67 +481,13 @@ void TForm1::Oprogramie1Click() {
     form4_->raise();
 }
 
-void TForm1::areaStarted(Area area, bool) {
-    ui->ProgressBar1->setFormat(q(messages::areaHeading(area)) + QStringLiteral(": %v / %m"));
-    ui->ProgressBar1->setTextVisible(true);
-    refreshWindowState();
-}
-
-void TForm1::areaDone(Area area, bool writing) {
-    readDone_ = readDone_ || !writing;
-    areasDone_ << q(messages::areaName(area));
-    transferLabel_->setText((writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
-                            areasDone_.join(QStringLiteral(", ")));
-}
-
-void TForm1::setProgressMaximum(int maximum) {
-    ui->ProgressBar1->setMaximum(maximum);
-}
-void TForm1::setProgressPosition(int position) {
-    ui->ProgressBar1->setValue(position);
-}
-
-void TForm1::areaReplaced(Area area) {
-    switch (area) {
-    case Area::Breeder:
-        return Panel6->Odswierz_wyswietlanie_hodowcy(image_);
-    case Area::Pigeons:
-        return Panel1->Odswierz_wyswietlanie_spisu(image_);
-    case Area::Flights:
-        return Panel2->Odswierz_wyswietlanie_lotow(image_);
-    case Area::Settings:
-        return Panel5->Odswierz_wyswietlanie_ustawien(image_);
-    }
-}
-
 // The desktop's log-out (SIGTERM), a closed terminal or Ctrl+C: a write in the middle of
 // the clock's memory stops after the record in flight and says how far it got.
 void TForm1::stopSignalArrived() {
-    if (!transferring()) return options_.endOnSignal(stopSignals_->exitCode(), QString());
-    endingOnSignal_ = true;
-    link_.engine().stop();
-}
-
-bool TForm1::endedBySignal(const std::string& text) {
-    if (!endingOnSignal_ || transferring()) return false;
-    endingOnSignal_ = false;
-    options_.endOnSignal(stopSignals_->exitCode(), q(text));
-    return true;
-}
-
-// A transfer speaks when it ends: the window is usable again before the box appears.
-void TForm1::showMessage(const std::string& text) {
-    refreshWindowState();
-    if (readDone_ && !transferring()) keepCopyOfRead();
-    if (!endedBySignal(text)) dialogs_.information(q(text));
-}
-void TForm1::showRefusal(const std::string& text) {
-    refreshWindowState();
-    if (!endedBySignal(text)) dialogs_.information(q(text));
-}
-void TForm1::showError(const std::string& text) {
-    refreshWindowState();
-    if (!endedBySignal(text)) dialogs_.error(q(text));
+    const auto end = [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); };
+    if (!transferring()) return end(QString());
+    presenter_->endWith(end);
+    link_->engine().stop();
 }
 
 } // namespace korvala

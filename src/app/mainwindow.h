@@ -1,14 +1,15 @@
-// The main window: owns the database image, the clock link and the pages, and carries
-// every command of the menu and the tool bar.
+// The main window: the four pages, the menu, the tool bar, the keys and the dialogs. The
+// open database is the session's and what a transfer shows is the presenter's; the window
+// carries every command of the menu and the tool bar to them.
 #pragma once
 
+#include "app/transferpresenter.h"
 #include "clocklink/seriallink.h"
-#include "database/image.h"
+#include "session/databasesession.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -34,7 +35,7 @@ class TForm4;
 class StopSignals;
 class UserDialogs;
 
-class TForm1 : public QMainWindow, private TransferOwner {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
@@ -55,8 +56,8 @@ public:
     TForm1(UserDialogs& dialogs, Options options);
     ~TForm1() override;
 
-    const DatabaseImage& image() const { return image_; }
-    ClockLink& clockLink() { return link_; }
+    const DatabaseImage& image() const { return session_.image(); }
+    ClockLink& clockLink() { return *link_; }
     QString statusText() const;
     TForm2& form2() { return *form2_; }
     TForm3& form3() { return *form3_; }
@@ -64,7 +65,7 @@ public:
 
     void NowaBaza();
     // Whether the image differs from what was last opened, saved or reset.
-    bool modified() const { return !(image_ == savedImage_); }
+    bool modified() const { return session_.modified(); }
     // A transfer with the clock runs.
     bool transferring() const;
     // Opens a database file as "Otwórz" does once a file has been chosen.
@@ -111,55 +112,36 @@ private:
     // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
     bool settleUnsavedChanges();
     bool saveTo(const QString& path);
-    void databaseReplaced(const QString& path);
+    // After "Nowy", "Otwórz" and a save: the progress bar and the status as the session stands.
+    void databaseReplaced();
     void readFromClock(Area area);
     void writeToClock(const std::vector<Area>& areas, bool batch = false);
     // "Ustawienia → Pytaj przed zapisem do zegara", remembered in the user's settings.
     bool askBeforeWriting() const;
     void setAskBeforeWriting(bool ask);
-    void exportList(bool pigeons);
-    void printList(bool pigeons);
-    void keepCopyOfRead();
-    // The title, and which commands a running transfer leaves usable.
-    void refreshWindowState();
+    void exportList(ListKind kind);
+    void printList(ListKind kind);
+    void refreshTitle();
+    // Which commands a running transfer leaves usable.
+    void refreshCommands();
+    void refreshPage(Area area);
     void installKeys();
     void addKey(const QKeySequence& key, const std::function<void()>& command);
     void refreshAll();
     void setStatus(const QString& text);
     void connectCommands();
     void stopSignalArrived();
-    // Whether a transfer's last word ends the program instead of going into a box.
-    bool endedBySignal(const std::string& text);
-
-    // What the clock link tells the window.
-    void areaStarted(Area area, bool writing) override;
-    void areaDone(Area area, bool writing) override;
-    void setProgressMaximum(int maximum) override;
-    void setProgressPosition(int position) override;
-    void areaReplaced(Area area) override;
-    void showMessage(const std::string& text) override;
-    void showRefusal(const std::string& text) override;
-    void showError(const std::string& text) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     UserDialogs& dialogs_;
     Options options_;
-    DatabaseImage image_;
-    DatabaseImage savedImage_; // as last opened, saved or reset
-    QString currentPath_;      // the file last opened or saved; empty for a new database
-    ClockLink link_;
+    DatabaseSession session_;
     QLabel* statusLabel_;
-    QLabel* transferLabel_; // what the last transfer did
-    QPushButton* stopButton_;
-    QTimer stateWatch_;
-    bool wasTransferring_ = false;
-    QStringList areasDone_;
-    bool readDone_ = false;         // an area was read in the running transfer
-    bool copyFailureShown_ = false;     // a failure to keep a copy is told once
-    bool settingsFailureShown_ = false; // so is a failure to store the user's settings
+    std::unique_ptr<TransferPresenter> presenter_;
+    std::unique_ptr<ClockLink> link_;
+    bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
     std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<StopSignals> stopSignals_;
-    bool endingOnSignal_ = false; // a signal came while a transfer ran: its end ends the program
     BreederPage* Panel6;
     PigeonPage* Panel1;
     FlightPage* Panel2;

@@ -56,8 +56,15 @@ ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent
     port_.setObjectName(QStringLiteral("ComPort1"));
     connect(&port_, &QSerialPort::readyRead, this, &ClockLink::ComPort1RxChar);
     connect(&port_, &QSerialPort::errorOccurred, this, &ClockLink::onPortError);
-    connect(&watch_, &QTimer::timeout, this, [this] { engine_.checkTimeout(); });
-    watch_.start(kWatchIntervalMs);
+    // The watch runs while a transfer does: an idle program is never woken.
+    watch_.setParent(this);
+    watch_.setObjectName(QStringLiteral("ReplyWatch"));
+    watch_.setInterval(kWatchIntervalMs);
+    engine_.setOnStart([this] { watch_.start(); });
+    connect(&watch_, &QTimer::timeout, this, [this] {
+        engine_.checkTimeout();
+        if (!engine_.busy()) watch_.stop();
+    });
 }
 
 Outcome<> ClockLink::open(const PortSettings& settings) {

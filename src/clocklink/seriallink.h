@@ -51,7 +51,7 @@ public:
     LineLog& log() { return log_; }
     static constexpr std::size_t kLogLines = 2000;
 
-    // How often the engine looks for an overdue reply.
+    // How often the engine looks for an overdue reply while a transfer runs.
     static constexpr int kWatchIntervalMs = 100;
 
 private:

@@ -29,6 +29,7 @@ void TForm3::Button1Click() {
     options.set(SyncOptions::kFlights, ui->CheckBox2->isChecked());
     options.set(SyncOptions::kSettings, ui->CheckBox3->isChecked());
     hide();
+    emit edited();
 }
 
 } // namespace korvala

@@ -23,6 +23,10 @@ public:
     void showOptions();
     void Button1Click();
 
+signals:
+    // "OK" stored the options in the image.
+    void edited();
+
 private:
     std::unique_ptr<Ui::TForm3> ui;
     DatabaseImage& image_;

@@ -47,6 +47,7 @@ bool TransferEngine::startTransfer(bool showResult) {
     lastFailure_.reset();
     state_.showResult = showResult;
     stopRequested_ = false;
+    if (onStart_) onStart_();
     return true;
 }
 

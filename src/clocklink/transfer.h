@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ public:
     void stop();
 
     const TransferState& state() const { return state_; }
+    // Told whenever a transfer begins, so that whoever watches for overdue replies (and
+    // for a quiet line before the first command) watches only then.
+    void setOnStart(std::function<void()> onStart) { onStart_ = std::move(onStart); }
     // Everything that crosses the line goes to the observer (the line's log).
     void setLineObserver(LineObserver* observer) { line_.setObserver(observer); }
     // A transfer runs: it waits for a reply, or for the line to fall quiet before it begins.
@@ -174,6 +178,7 @@ private:
     // The areas a running batch read has replaced in the image so far.
     std::vector<Area> batchAreasRead_;
     std::optional<FailureKind> lastFailure_;
+    std::function<void()> onStart_;
 };
 
 } // namespace korvala

@@ -58,6 +58,7 @@ void FlightPage::FlatButton1Click() {
     if (!reportOutcome(dialogs_, record)) return;
     target = record.value();
     showSlot(slot);
+    emit edited();
 }
 
 } // namespace korvala

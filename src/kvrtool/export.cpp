@@ -1,13 +1,5 @@
-#include "database/databasefile.h"
-#include "database/files.h"
-#include "documents/listdocument.h"
-#include "flights/flightcsv.h"
 #include "kvrtool/commands.h"
-#include "pigeons/pigeoncsv.h"
-
-#include <QDate>
-#include <QFile>
-#include <QLocale>
+#include "session/databasesession.h"
 
 namespace korvala::kvrtool {
 
@@ -21,17 +13,12 @@ ExitCode exportCommand(const Request& request) {
         printError(QStringLiteral("nieznany format „%1” (csv, pdf).").arg(request.format));
         return Usage;
     }
-    DatabaseImage image = zeroImage();
-    if (const auto loaded = loadDatabaseFile(request.files[0], image); !loaded.ok())
-        return failWith(loaded.error());
-    const QString out = request.files[1];
-    if (request.format == QLatin1String("pdf")) {
-        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-        const auto written = writeListPdf(image, pigeons ? ListKind::Pigeons : ListKind::Flights, today, out);
-        return written.ok() ? Success : failWith(written.error());
-    }
-    const auto saved = saveFile(out, pigeons ? pigeonsToCsv(image.pigeons) : flightsToCsv(image.flights));
-    return saved.ok() ? Success : failWith(saved.error());
+    DatabaseSession session;
+    if (const auto opened = session.open(request.files[0]); !opened.ok()) return failWith(opened.error());
+    const auto written =
+        session.exportList(pigeons ? ListKind::Pigeons : ListKind::Flights,
+                           request.format == QLatin1String("pdf") ? ListFormat::Pdf : ListFormat::Csv, request.files[1]);
+    return written.ok() ? Success : failWith(written.error());
 }
 
 } // namespace korvala::kvrtool

@@ -1,7 +1,7 @@
-#include "database/databasefile.h"
 #include "database/fileio.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
+#include "session/databasesession.h"
 #include "ui/qtstrings.h"
 
 #include <QFile>
@@ -26,16 +26,16 @@ ExitCode readCommand(const Request& request) {
         return failWith(QStringLiteral("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
                             .arg(request.path, q(writable.error()))
                             .toStdString());
-    DatabaseImage image = zeroImage();
-    resetToNewDatabase(image);
+    DatabaseSession session;
+    session.reset();
     // The file remembers which areas it holds, so that a later write restores only those.
-    image.syncOptions.bits = *areas;
-    const BatchResult read = runBatch(request.port, image, false, request.log);
+    session.image().syncOptions.bits = *areas;
+    const BatchResult read = runBatch(request.port, session.image(), false, request.log);
     if (read.code != Success) return read.code;
     // The copy is kept first: a finished read is never lost, even when the output fails.
-    const auto kept = keepReadCopy(image, readCopiesFolder(), QDateTime::currentDateTime());
+    const auto kept = session.keepReadCopy();
     if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
-    if (const auto saved = saveDatabaseFile(request.path, image); !saved.ok()) {
+    if (const auto saved = session.saveAs(request.path); !saved.ok()) {
         if (kept.ok())
             return failWith(saved.error() + " Odczytane dane są w kopii odczytu: " + kept.value().toStdString());
         return failWith(saved.error());

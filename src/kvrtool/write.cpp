@@ -1,13 +1,13 @@
-#include "database/databasefile.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
+#include "session/databasesession.h"
 
 namespace korvala::kvrtool {
 
 ExitCode writeCommand(const Request& request) {
-    DatabaseImage image = zeroImage();
-    if (const auto loaded = loadDatabaseFile(request.path, image); !loaded.ok())
-        return failWith(loaded.error());
+    DatabaseSession session;
+    if (const auto opened = session.open(request.path); !opened.ok()) return failWith(opened.error());
+    DatabaseImage& image = session.image();
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.
     constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;

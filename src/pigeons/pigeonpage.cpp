@@ -8,14 +8,13 @@
 #include "ui/userdialogs.h"
 #include "ui_pigeonpage.h"
 
-#include <QDate>
 
 namespace korvala {
 
 PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
-                       QWidget* parent)
+                       std::function<void()> stampEntryDate, QWidget* parent)
     : SlotListPage(parent), ui(std::make_unique<Ui::PigeonPage>()), image_(image), dialogs_(dialogs),
-      today_(std::move(today)), commands_(image.pigeons, PigeonRecord{}) {
+      today_(std::move(today)), stampEntryDate_(std::move(stampEntryDate)), commands_(image.pigeons, PigeonRecord{}) {
     ui->setupUi(this);
     ui->FlatComboBox6->addItems(qList(kTemplateTexts));
     ui->FlatComboBox4->addItems(qList(kColourNames));
@@ -31,11 +30,6 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
         connect(edit, &QLineEdit::returnPressed, this, &PigeonPage::FlatButton15Click);
     connect(ui->SzukajEdit, &QLineEdit::textEdited, this, [this] { findRingFrom(0); });
     connect(ui->SzukajEdit, &QLineEdit::returnPressed, this, &PigeonPage::findNextRing);
-}
-
-void PigeonPage::stampLastModification() {
-    image_.lastModificationDate = makeLastModificationDate(
-        today_().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
 }
 
 void PigeonPage::focusSearch() {
@@ -107,8 +101,9 @@ void PigeonPage::FlatButton15Click() {
     const auto record = enterPigeon(target, entry);
     if (!reportOutcome(dialogs_, record)) return;
     target = record.value();
-    stampLastModification();
+    stampEntryDate_();
     showSlot(slot);
+    emit edited();
     // The entry stands as entered; the user only learns that the ring is there twice.
     if (const auto other = sameRingElsewhere(image_.pigeons, static_cast<std::size_t>(slot));
         other && notice_)

@@ -21,9 +21,10 @@ class UserDialogs;
 
 class PigeonPage : public SlotListPage {
 public:
-    // `today` gives today's date in the system's short date format.
+    // `today` gives today's date in the system's short date format; `stampEntryDate` stores
+    // it as the date of the last entry.
     PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
-               QWidget* parent = nullptr);
+               std::function<void()> stampEntryDate, QWidget* parent = nullptr);
     ~PigeonPage() override;
 
     void Odswierz_wyswietlanie_spisu(DatabaseImage image);
@@ -35,8 +36,6 @@ public:
     // Finding a ring: the search field, and the next slot that matches (Enter, F3).
     void focusSearch();
     void findNextRing();
-    // Today's date as the date of the last entry, as "Wprowadź dane" stores it.
-    void stampLastModification();
     // Where the page tells the user something in passing (another slot with the same ring).
     void setNotice(std::function<void(const QString&)> notice) { notice_ = std::move(notice); }
     // "Usuń gołębia" (FlatButton2), "Przesuń w górę" (3), "Przesuń w dół" (4), "Zapisz do
@@ -52,6 +51,7 @@ private:
     DatabaseImage& image_;
     UserDialogs& dialogs_;
     std::function<QString()> today_;
+    std::function<void()> stampEntryDate_;
     std::function<void(const QString&)> notice_;
     SlotCommands<PigeonRecord, kPigeonSlots> commands_; // its buffer is the PigeonBuffer
 };

@@ -33,6 +33,12 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit33Change);
     connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit32Change);
     connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::CheckBox2Click);
+    // Every change by the user is an edit of the image, told once the page has stored it.
+    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::edited);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, &SettingsPage::edited);
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2})
+        connect(box, &QCheckBox::clicked, this, &SettingsPage::edited);
 }
 
 SettingsPage::~SettingsPage() = default;

@@ -36,6 +36,10 @@ public:
     void FlatEdit32Change();
     void CheckBox2Click();
 
+signals:
+    // The user changed a setting, and the page has stored it.
+    void edited();
+
 private:
     QLineEdit* pinEdit(int pin, int digit) const;
     void report(const Outcome<>& stored);

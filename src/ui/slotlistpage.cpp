@@ -39,8 +39,10 @@ void SlotListPage::bindSlots(QListWidget& list, const std::array<QAbstractButton
 void SlotListPage::runSlotOperation(SlotOperation operation) {
     const int slot = selectedSlot();
     if (slot < 0) return;
-    if (const auto target = apply_(operation, static_cast<std::size_t>(slot)))
+    if (const auto target = apply_(operation, static_cast<std::size_t>(slot))) {
         showSlot(static_cast<int>(*target));
+        emit edited();
+    }
 }
 
 void SlotListPage::showLines(const QStringList& lines) {

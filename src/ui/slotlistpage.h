@@ -19,9 +19,14 @@ class QListWidget;
 namespace korvala {
 
 class SlotListPage : public QWidget {
+    Q_OBJECT
 public:
     // One of the whole-record buttons, on the selected slot.
     void runSlotOperation(SlotOperation operation);
+
+signals:
+    // The page changed its table: a slot operation or an entry.
+    void edited();
 
 protected:
     using Apply = std::function<std::optional<std::size_t>(SlotOperation, std::size_t)>;

@@ -1,0 +1,100 @@
+#include "app/transferpresenter.h"
+
+#include "clocklink/seriallink.h"
+#include "clocklink/transfermessages.h"
+#include "session/databasesession.h"
+#include "ui/qtstrings.h"
+#include "ui/userdialogs.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <utility>
+
+namespace korvala {
+
+TransferPresenter::TransferPresenter(View view, UserDialogs& dialogs, DatabaseSession& session)
+    : view_(view), dialogs_(dialogs), session_(session) {}
+
+void TransferPresenter::watch(ClockLink& link) {
+    link_ = &link;
+    QObject::connect(&view_.stop, &QPushButton::clicked, &link, [&link] { link.engine().stop(); });
+}
+
+bool TransferPresenter::transferring() const {
+    return link_ && (link_->engine().busy() || link_->engine().batchRunning());
+}
+
+void TransferPresenter::started() {
+    follow();
+}
+
+// The view as the link stands now; a transfer that has just begun starts with a clean label.
+void TransferPresenter::follow() {
+    const bool running = transferring();
+    if (running == wasRunning_) return;
+    if (running) {
+        areasDone_.clear();
+        view_.lastTransfer.clear();
+        readDone_ = false;
+    }
+    wasRunning_ = running;
+    view_.stop.setVisible(running);
+    if (onRunningChanged) onRunningChanged();
+}
+
+void TransferPresenter::keepCopyOfRead() {
+    readDone_ = false;
+    const auto kept = session_.keepReadCopy();
+    if (kept.ok() || std::exchange(copyFailureShown_, true)) return;
+    dialogs_.error(
+        QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(q(kept.error())));
+}
+
+void TransferPresenter::areaStarted(Area area, bool) {
+    view_.progress.setFormat(q(messages::areaHeading(area)) + QStringLiteral(": %v / %m"));
+    view_.progress.setTextVisible(true);
+    follow();
+}
+
+void TransferPresenter::areaDone(Area area, bool writing) {
+    readDone_ = readDone_ || !writing;
+    areasDone_ << q(messages::areaName(area));
+    view_.lastTransfer.setText((writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
+                               areasDone_.join(QStringLiteral(", ")));
+}
+
+void TransferPresenter::setProgressMaximum(int maximum) {
+    view_.progress.setMaximum(maximum);
+}
+
+void TransferPresenter::setProgressPosition(int position) {
+    view_.progress.setValue(position);
+}
+
+void TransferPresenter::areaReplaced(Area area) {
+    if (onAreaReplaced) onAreaReplaced(area);
+}
+
+// A transfer speaks when it ends: the window is usable again before the box appears.
+void TransferPresenter::tell(const std::string& text, bool error) {
+    follow();
+    if (end_ && !transferring()) return std::exchange(end_, nullptr)(q(text));
+    error ? dialogs_.error(q(text)) : dialogs_.information(q(text));
+}
+
+void TransferPresenter::showMessage(const std::string& text) {
+    follow();
+    if (readDone_ && !transferring()) keepCopyOfRead();
+    tell(text, false);
+}
+
+void TransferPresenter::showRefusal(const std::string& text) {
+    tell(text, false);
+}
+
+void TransferPresenter::showError(const std::string& text) {
+    tell(text, true);
+}
+
+} // namespace korvala

@@ -1,0 +1,87 @@
+#include "session/databasesession.h"
+
+#include "database/databasefile.h"
+#include "database/files.h"
+#include "flights/flightcsv.h"
+#include "pigeons/pigeoncsv.h"
+#include "pigeons/pigeonlist.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace korvala {
+
+QString systemToday() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+DatabaseSession::DatabaseSession() : DatabaseSession(Options{}) {}
+
+DatabaseSession::DatabaseSession(Options options)
+    : options_(std::move(options)), image_(zeroImage()), saved_(image_) {}
+
+QString DatabaseSession::name() const {
+    return path_.isEmpty() ? QStringLiteral("Nowa") : QFileInfo(path_).fileName();
+}
+
+void DatabaseSession::settle(const QString& path) {
+    saved_ = image_;
+    path_ = path;
+    wasModified_ = false;
+    emit stateChanged();
+}
+
+void DatabaseSession::edited() {
+    if (modified() == wasModified_) return;
+    wasModified_ = !wasModified_;
+    emit stateChanged();
+}
+
+void DatabaseSession::reset() {
+    resetToNewDatabase(image_);
+    settle(QString());
+}
+
+Outcome<> DatabaseSession::open(const QString& path) {
+    if (auto loaded = loadDatabaseFile(path, image_); !loaded.ok()) return loaded;
+    settle(path);
+    return {};
+}
+
+Outcome<> DatabaseSession::saveAs(const QString& path) {
+    if (auto saved = saveDatabaseFile(path, image_); !saved.ok()) return saved;
+    settle(path);
+    return {};
+}
+
+Outcome<std::string> DatabaseSession::importPigeons(const QString& csvPath) {
+    const auto file = readFile(csvPath);
+    if (!file.ok()) return Outcome<std::string>::failure(file, file.error());
+    const auto imported = pigeonsFromCsv(image_.pigeons, textOf(file.value()));
+    if (!imported.ok()) return Outcome<std::string>::failure(imported, imported.error());
+    image_.pigeons = imported.value().table;
+    stampEntryDate();
+    edited();
+    return importSummary(imported.value());
+}
+
+void DatabaseSession::stampEntryDate() {
+    image_.lastModificationDate = makeLastModificationDate(
+        today().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());
+}
+
+Outcome<> DatabaseSession::exportList(ListKind kind, ListFormat format, const QString& path) const {
+    if (format == ListFormat::Pdf) return writeListPdf(image_, kind, today(), path);
+    return saveFile(path, kind == ListKind::Pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights));
+}
+
+QString DatabaseSession::readCopiesFolder() const {
+    return options_.readCopiesFolder.isEmpty() ? korvala::readCopiesFolder() : options_.readCopiesFolder;
+}
+
+Outcome<QString> DatabaseSession::keepReadCopy() const {
+    return korvala::keepReadCopy(image_, readCopiesFolder(), QDateTime::currentDateTime());
+}
+
+} // namespace korvala

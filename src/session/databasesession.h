@@ -1,0 +1,80 @@
+// The open database: the image every page edits in place, the copy as it was last opened,
+// saved or reset, the file it belongs to, and everything that moves it in and out of
+// files: open, save, save as, the pigeons of a spreadsheet, the lists as CSV and PDF, the
+// kept copy of each read. The window and kvrtool both go through it.
+#pragma once
+
+#include "database/image.h"
+#include "database/outcome.h"
+#include "documents/listdocument.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace korvala {
+
+// Today as the system's short date format writes it ("16.12.2026" in Poland).
+QString systemToday();
+
+enum class ListFormat { Csv, Pdf };
+
+class DatabaseSession : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        std::function<QString()> today = systemToday;
+        QString readCopiesFolder; // where the copy of each read goes; empty: the user's data folder
+    };
+
+    DatabaseSession();
+    explicit DatabaseSession(Options options);
+
+    DatabaseImage& image() { return image_; }
+    const DatabaseImage& image() const { return image_; }
+    // The file last opened or saved; empty for a new database.
+    const QString& path() const { return path_; }
+    // What the title shows of it: "Nowa" or the file's name.
+    QString name() const;
+    // Whether the image differs from what was last opened, saved or reset.
+    bool modified() const { return !(image_ == saved_); }
+    QString today() const { return options_.today(); }
+
+    // A new database, as "Nowy" makes it.
+    void reset();
+    // The image from a database file; a file that cannot be read leaves everything as it was.
+    Outcome<> open(const QString& path);
+    // The image into the file, which becomes the database's file; the old file stays whole
+    // when it fails.
+    Outcome<> saveAs(const QString& path);
+
+    // The pigeons of a spreadsheet into the pigeon list, all or nothing, with today as the
+    // date of the last entry (as "Wprowadź dane" stores it). Gives what the import did.
+    Outcome<std::string> importPigeons(const QString& csvPath);
+    // Today's date as the date of the last entry.
+    void stampEntryDate();
+    Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;
+    // A copy of the image as it stands after a read from the clock. Gives its path.
+    Outcome<QString> keepReadCopy() const;
+    QString readCopiesFolder() const;
+
+    // The pages edit the image in place and say so here; whoever shows whether the data
+    // changed hears it once the answer differs.
+    void edited();
+
+signals:
+    // Whether the data changed, or the file they belong to, is no longer what it was.
+    void stateChanged();
+
+private:
+    void settle(const QString& path);
+
+    Options options_;
+    DatabaseImage image_;
+    DatabaseImage saved_;
+    QString path_;
+    bool wasModified_ = false;
+};
+
+} // namespace korvala
