@@ -1,6 +1,6 @@
 // Any bytes from the line, in any pieces, in every state of the transfer engine: it must
 // never crash, never hang, and a read never half-replaces a region.
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 #include "support/memory_clock.h"
 #include "support/starts.h"
 

@@ -2,7 +2,7 @@
 // every transfer, then every transfer under every fault of the line.
 #include "clocklink/clockprobe.h"
 #include "clocklink/seriallink.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/transfermessages.h"
 #include "emulator/ptyclock.h"
 #include "support/database.h"
 #include "support/event_loop.h"

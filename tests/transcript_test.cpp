@@ -4,7 +4,7 @@
 #include "support/memory_clock.h"
 #include "support/starts.h"
 
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "support/memory_clock.h"
 #include "support/starts.h"
 
-#include "clocklink/transfer.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/transfer.h"
+#include "protocol/transfermessages.h"
 
 #include <gtest/gtest.h>
 

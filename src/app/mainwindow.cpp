@@ -2,11 +2,11 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
-#include "clocklink/batch.h"
+#include "protocol/batch.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
 #include "clocklink/syncdialog.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/transfermessages.h"
 #include "database/databasefile.h"
 #include "database/files.h"
 #include "flights/flightpage.h"

@@ -1,7 +1,7 @@
 #include "app/transferpresenter.h"
 
 #include "clocklink/seriallink.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/transfermessages.h"
 #include "session/databasesession.h"
 #include "ui/qtstrings.h"
 #include "ui/userdialogs.h"

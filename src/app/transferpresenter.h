@@ -4,7 +4,7 @@
 // link's owner; the window asks it whether a transfer runs.
 #pragma once
 
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "clocklink/clockprobe.h"
 
-#include "clocklink/frame.h"
-#include "clocklink/memorymap.h"
+#include "protocol/frame.h"
+#include "protocol/memorymap.h"
 #include "clocklink/serialport.h"
 
 #include <random>

@@ -3,7 +3,7 @@
 // else is ever sent. A port that cannot be opened is passed over, with the reason.
 #pragma once
 
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <QObject>
 #include <QSerialPort>

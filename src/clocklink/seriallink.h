@@ -3,9 +3,9 @@
 // gives up an overdue reply.
 #pragma once
 
-#include "clocklink/linelog.h"
+#include "protocol/linelog.h"
 #include "clocklink/portconfig.h"
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <QObject>
 #include <QSerialPort>

@@ -1,6 +1,6 @@
 #include "emulator/clockdevice.h"
 
-#include "clocklink/memorymap.h"
+#include "protocol/memorymap.h"
 #include "database/text.h"
 #include "pigeons/ringnumber.h"
 

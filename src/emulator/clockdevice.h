@@ -2,7 +2,7 @@
 // write commands. It never trusts the line: any bytes may arrive, in any pieces.
 #pragma once
 
-#include "clocklink/frame.h"
+#include "protocol/frame.h"
 #include "database/image.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "clocklink/portconfig.h"
 #include "clocklink/seriallink.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/transfermessages.h"
 #include "database/fileio.h"
 #include "database/files.h"
 #include "ui/qtstrings.h"

@@ -2,8 +2,8 @@
 // clock so that tests can decide when and how the bytes arrive.
 #pragma once
 
-#include "clocklink/clockport.h"
-#include "clocklink/transfer.h"
+#include "protocol/clockport.h"
+#include "protocol/transfer.h"
 #include "emulator/clockdevice.h"
 #include "support/recording_owner.h"
 

@@ -1,7 +1,7 @@
 // A transfer owner that keeps everything the engine tells it, for tests.
 #pragma once
 
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <functional>
 #include <string>

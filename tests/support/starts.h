@@ -1,7 +1,7 @@
 // The nine transfers a user can start, as values that tests can put in tables.
 #pragma once
 
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 // or an in-memory clock.
 #pragma once
 
-#include "clocklink/exchange.h"
-#include "clocklink/memorymap.h"
+#include "protocol/exchange.h"
+#include "protocol/memorymap.h"
 #include "database/image.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "clocklink/exchange.h"
+#include "protocol/exchange.h"
 
 #include <utility>
 

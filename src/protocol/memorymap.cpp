@@ -1,4 +1,4 @@
-#include "clocklink/memorymap.h"
+#include "protocol/memorymap.h"
 
 #include "database/image.h"
 

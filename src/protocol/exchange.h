@@ -4,9 +4,9 @@
 // late reply is never taken for the answer to another command.
 #pragma once
 
-#include "clocklink/clockport.h"
-#include "clocklink/linelog.h"
-#include "clocklink/memorymap.h"
+#include "protocol/clockport.h"
+#include "protocol/linelog.h"
+#include "protocol/memorymap.h"
 
 #include <array>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "clocklink/transfer.h"
+#include "protocol/transfer.h"
 
-#include "clocklink/batch.h"
-#include "clocklink/transfermessages.h"
+#include "protocol/batch.h"
+#include "protocol/transfermessages.h"
 
 #include <algorithm>
 #include <array>

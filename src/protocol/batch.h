@@ -2,7 +2,7 @@
 // holds, and which comes next, by the synchronisation choice as it stands at each step.
 #pragma once
 
-#include "clocklink/memorymap.h"
+#include "protocol/memorymap.h"
 #include "database/image.h"
 
 #include <optional>

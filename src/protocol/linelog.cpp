@@ -1,6 +1,6 @@
-#include "clocklink/linelog.h"
+#include "protocol/linelog.h"
 
-#include "clocklink/frame.h"
+#include "protocol/frame.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,7 +1,7 @@
 // Everything the transfers say to the user, in one place.
 #pragma once
 
-#include "clocklink/memorymap.h"
+#include "protocol/memorymap.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // and the emulated clock both walk these tables; no clock address is written anywhere else.
 #pragma once
 
-#include "clocklink/frame.h"
+#include "protocol/frame.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "clocklink/transfermessages.h"
+#include "protocol/transfermessages.h"
 
 #include "database/outcome.h"
 

@@ -1,4 +1,4 @@
-#include "clocklink/batch.h"
+#include "protocol/batch.h"
 
 #include <algorithm>
 
