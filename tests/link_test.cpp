@@ -203,11 +203,11 @@ TEST_P(FaultMatrix, EndsInTheRightState) {
     const DatabaseImage before = session.image;
     if (c.fault == Fault::PortClosed) {
         if (c.when == When::Start)
-            session.link.port().close();
+            session.link.line().close();
         else
             session.owner.onProgress = [&](int position, int maximum) {
                 const int at = c.when == When::Middle ? maximum / 2 : maximum - 1;
-                if (position >= std::max(at, 1) && session.link.port().isOpen()) session.link.port().close();
+                if (position >= std::max(at, 1) && session.link.line().isOpen()) session.link.line().close();
             };
     }
 
@@ -237,7 +237,7 @@ TEST_P(FaultMatrix, EndsInTheRightState) {
     // goes through.
     if (c.fault == Fault::ClockVanishes) return;
     session.clock.setFaults({});
-    if (!session.link.port().isOpen()) {
+    if (!session.link.line().isOpen()) {
         PortSettings settings;
         settings.port = session.clock.devicePath();
         ASSERT_TRUE(session.link.open(settings).ok());
@@ -325,7 +325,7 @@ TEST(IdleLine, AHangUpClosesThePortWithOneMessage) {
     ASSERT_TRUE(waitUntil([&] { return !session.owner.errors.empty(); }));
     processEventsFor(300ms);
     EXPECT_EQ(session.owner.errors.size(), 1u);
-    EXPECT_FALSE(session.link.port().isOpen());
+    EXPECT_FALSE(session.link.line().isOpen());
     // A command on the closed port says so once.
     session.link.engine().read(Area::Breeder);
     processEventsFor(100ms);
@@ -344,15 +344,15 @@ TEST(IdleLine, NoiseIsDiscardedAsItComes) {
             session.clock.inject(noise);
         sent = true;
     });
-    qint64 mostWaiting = 0;
+    std::size_t mostWaiting = 0;
     while (!sent) {
         QCoreApplication::processEvents();
-        mostWaiting = std::max(mostWaiting, session.link.port().bytesAvailable());
+        mostWaiting = std::max(mostWaiting, session.link.line().bytesWaiting());
     }
     noisyLine.join();
     EXPECT_LT(mostWaiting, 64 * 1024);
     processEventsFor(50ms);
-    EXPECT_EQ(session.link.port().bytesAvailable(), 0);
+    EXPECT_EQ(session.link.line().bytesWaiting(), 0U);
     ASSERT_TRUE(session.runToEnd(kTransfers[3]));
     EXPECT_EQ(session.owner.messages, std::vector<std::string>{"Ustawienia odczytano prawidłowo."});
 }

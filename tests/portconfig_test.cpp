@@ -7,10 +7,13 @@
 namespace korvala {
 namespace {
 
+// The port a "port.cfg" value stands for, and its device, on Linux and on Windows.
 struct PortCase {
     const char* value;
     const char* port;
     const char* device;
+    const char* windowsPort;
+    const char* windowsDevice;
 };
 
 void PrintTo(const PortCase& c, std::ostream* os) {
@@ -22,28 +25,42 @@ class PortNames : public testing::TestWithParam<PortCase> {};
 TEST_P(PortNames, FileValueToPortAndDevice) {
     PortSettings s;
     applyPortConfig(s, std::string("[ComPort1]\nPort=") + GetParam().value + "\n");
+#ifdef _WIN32
+    EXPECT_EQ(s.port, GetParam().windowsPort);
+    EXPECT_EQ(portDevice(s.port), GetParam().windowsDevice);
+#else
     EXPECT_EQ(s.port, GetParam().port);
     EXPECT_EQ(portDevice(s.port), GetParam().device);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PortNames,
-    testing::Values(PortCase{"COM3", "COM3", "/dev/ttyS2"}, PortCase{"com5", "COM5", "/dev/ttyS4"},
-                    PortCase{"7", "COM7", "/dev/ttyS6"}, PortCase{"COM16", "COM16", "/dev/ttyS15"},
-                    PortCase{"COM20", "COM1", "/dev/ttyS0"}, PortCase{"COM0", "COM1", "/dev/ttyS0"},
-                    PortCase{"abc", "COM1", "/dev/ttyS0"}, PortCase{"", "COM1", "/dev/ttyS0"},
-                    PortCase{"ttyUSB0", "ttyUSB0", "/dev/ttyUSB0"},
-                    PortCase{"ttyACM1", "ttyACM1", "/dev/ttyACM1"},
-                    PortCase{"/dev/pts/4", "/dev/pts/4", "/dev/pts/4"},
-                    PortCase{"/dev/../etc", "COM1", "/dev/ttyS0"},
-                    PortCase{"tty../x", "COM1", "/dev/ttyS0"}));
+    testing::Values(PortCase{"COM3", "COM3", "/dev/ttyS2", "COM3", R"(\\.\COM3)"},
+                    PortCase{"com5", "COM5", "/dev/ttyS4", "COM5", R"(\\.\COM5)"},
+                    PortCase{"7", "COM7", "/dev/ttyS6", "COM7", R"(\\.\COM7)"},
+                    PortCase{"COM16", "COM16", "/dev/ttyS15", "COM16", R"(\\.\COM16)"},
+                    PortCase{"COM20", "COM1", "/dev/ttyS0", "COM20", R"(\\.\COM20)"},
+                    PortCase{"COM257", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"COM0", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"abc", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"ttyUSB0", "ttyUSB0", "/dev/ttyUSB0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"ttyACM1", "ttyACM1", "/dev/ttyACM1", "COM1", R"(\\.\COM1)"},
+                    PortCase{"/dev/pts/4", "/dev/pts/4", "/dev/pts/4", "COM1", R"(\\.\COM1)"},
+                    PortCase{"/dev/../etc", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"},
+                    PortCase{"tty../x", "COM1", "/dev/ttyS0", "COM1", R"(\\.\COM1)"}));
 
 TEST(PortConfig, EachPortHasOneName) {
     const std::pair<const char*, const char*> cases[] = {
+#ifdef _WIN32
+        {"COM1", "COM1"}, {"com12", "COM12"}, {"200", "COM200"}, {"ttyUSB0", "COM1"}, {"abc", "COM1"},
+#else
         {"COM1", "COM1"},          {"/dev/ttyS0", "COM1"},       {"ttyS0", "COM1"},
         {"ttyS15", "COM16"},       {"/dev/ttyS16", "ttyS16"},    {"/dev/ttyUSB0", "ttyUSB0"},
         {"ttyUSB0", "ttyUSB0"},    {"/dev/pts/4", "/dev/pts/4"}, {"abc", "COM1"},
         {"/dev/ttyS01", "ttyS01"},
+#endif
     };
     for (const auto& [value, name] : cases) {
         EXPECT_EQ(portName(value).value_or("COM1"), name) << value;
@@ -100,7 +117,7 @@ TEST(PortConfig, StoredFileHoldsEveryKeyAndReadsBack) {
 
 TEST(PortConfig, StoringChangesOnlyTheValuesOfItsKeys) {
     PortSettings s;
-    s.port = "ttyUSB0";
+    s.port = "COM9";
     struct Case {
         const char* name;
         std::string before, after;
@@ -108,22 +125,22 @@ TEST(PortConfig, StoringChangesOnlyTheValuesOfItsKeys) {
     const Case cases[] = {
         {"other sections, unknown keys, comments and blank lines stay",
          "[Mine]\na=1\n\n; port of the clock\n[ComPort1]\nPort=COM9\nJunk=1\n\n[After]\nb=2\n",
-         "[Mine]\na=1\n\n; port of the clock\n[ComPort1]\nPort=ttyUSB0\nJunk=1\nBaudRate=38400\nStopBits=1\n"
+         "[Mine]\na=1\n\n; port of the clock\n[ComPort1]\nPort=COM9\nJunk=1\nBaudRate=38400\nStopBits=1\n"
          "DataBits=8\nParity=None\nFlowControl=None\n\n[After]\nb=2\n"},
         {"Windows-1250 bytes, line ends and spacing stay",
          "[Klub]\r\nNazwa=\xA3\xF3"
          "d\x9F\r\n[ComPort1]\r\nport = COM2\r\nBaudRate=38400\r\nStopBits=1\r\n"
          "DataBits=8\r\nParity=None\r\nFlowControl=None\r\n",
          "[Klub]\r\nNazwa=\xA3\xF3"
-         "d\x9F\r\n[ComPort1]\r\nport = ttyUSB0\r\nBaudRate=38400\r\nStopBits=1\r\n"
+         "d\x9F\r\n[ComPort1]\r\nport = COM9\r\nBaudRate=38400\r\nStopBits=1\r\n"
          "DataBits=8\r\nParity=None\r\nFlowControl=None\r\n"},
         {"a section missing is added after a blank line", "[Mine]\na=1",
-         "[Mine]\na=1\n\n[ComPort1]\nPort=ttyUSB0\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
+         "[Mine]\na=1\n\n[ComPort1]\nPort=COM9\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
          "Parity=None\nFlowControl=None\n"},
         {"only the first of a repeated key changes; a custom rate that is not in use stays",
          "\xEF\xBB\xBF[ComPort1]\nPort=COM2\nPort=COM3\nCustomBaudRate=777\nBaudRate=38400\nStopBits=1\n"
          "DataBits=8\nParity=None\nFlowControl=None",
-         "\xEF\xBB\xBF[ComPort1]\nPort=ttyUSB0\nPort=COM3\nCustomBaudRate=777\nBaudRate=38400\nStopBits=1\n"
+         "\xEF\xBB\xBF[ComPort1]\nPort=COM9\nPort=COM3\nCustomBaudRate=777\nBaudRate=38400\nStopBits=1\n"
          "DataBits=8\nParity=None\nFlowControl=None"},
     };
     for (const Case& c : cases) {
@@ -135,7 +152,7 @@ TEST(PortConfig, StoringChangesOnlyTheValuesOfItsKeys) {
         EXPECT_EQ(back.effectiveBaudRate(), s.effectiveBaudRate());
     }
     EXPECT_EQ(storePortConfig("[ComPort1]", s),
-              "[ComPort1]\nPort=ttyUSB0\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
+              "[ComPort1]\nPort=COM9\nBaudRate=38400\nStopBits=1\nDataBits=8\n"
               "Parity=None\nFlowControl=None\n");
 }
 
@@ -145,6 +162,7 @@ TEST(PortConfig, AByteOrderMarkIsSkipped) {
     EXPECT_EQ(s.port, "COM4");
 }
 
+#ifndef _WIN32
 TEST(PortConfig, AnyCharacterDeviceOrALinkToOneIsAPort) {
     const auto link = std::filesystem::temp_directory_path() / "korvala-test-port-link";
     std::filesystem::remove(link);
@@ -154,6 +172,7 @@ TEST(PortConfig, AnyCharacterDeviceOrALinkToOneIsAPort) {
     std::filesystem::remove(link);
     EXPECT_EQ(portName("/etc/passwd"), std::nullopt); // a regular file is no port
 }
+#endif
 
 TEST(PortConfig, ManyKeysAreReadInLinearTime) {
     std::string text = "[ComPort1]\n";

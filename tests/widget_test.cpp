@@ -221,7 +221,7 @@ TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
     ports->addItem(QString::fromStdString(other.devicePath()));
     form.ComComboBox1Change(ports->count() - 1);
     EXPECT_EQ(window->clockLink().settings().port, other.devicePath());
-    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(window->clockLink().line().isOpen());
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     QFile cfg(dir.filePath("port.cfg"));
@@ -353,7 +353,7 @@ TEST_F(Window, OkInKomunikacjaReopensALostPortAndKeepsTheRestOfTheFile) {
     window->clockLink().close(); // the adapter was pulled out and plugged in again
     window->Komunikacja1Click();
     QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_TRUE(dialogs.errors.isEmpty());
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     EXPECT_EQ(cfg.readAll(),
@@ -465,7 +465,7 @@ TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
     ASSERT_TRUE(waitUntil([&] { return !form.probe().running(); }));
     EXPECT_EQ(ports->currentData().toString(), realPath);
     EXPECT_EQ(window->clockLink().settings().port, real.devicePath());
-    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_TRUE(form.findChild<QLabel*>("DetectStatus")->text().contains(realPath));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     runTransfer(&TForm1::Ustawienia2Click);
@@ -509,7 +509,7 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + path + "”"))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->form2().isVisible()); // the dialog stays open, as when storing fails
-    EXPECT_TRUE(window->clockLink().port().isOpen());
+    EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
 }
 

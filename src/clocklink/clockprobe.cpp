@@ -2,9 +2,10 @@
 
 #include "protocol/frame.h"
 #include "protocol/memorymap.h"
-#include "clocklink/serialport.h"
 
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace korvala {
 
@@ -16,11 +17,11 @@ const clockmap::Exchange& probeExchange() {
 
 } // namespace
 
-ClockProbe::ClockProbe(std::chrono::milliseconds replyTimeout, QObject* parent)
-    : QObject(parent), replyTimeout_(replyTimeout) {
+ClockProbe::ClockProbe(std::chrono::milliseconds replyTimeout, QObject* parent, LineFactory makeLine)
+    : QObject(parent), replyTimeout_(replyTimeout), makeLine_(std::move(makeLine)) {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
-        const bool anything = port_ && port_->bytesAvailable() > 0;
+        const bool anything = line_ && line_->bytesWaiting() > 0;
         conclude(anything ? FailureKind::BadData : FailureKind::TimedOut,
                  anything ? QStringLiteral("odpowiada, ale nie tak jak zegar Korvala")
                           : QStringLiteral("nic nie odpowiada"));
@@ -39,7 +40,7 @@ void ClockProbe::start(const QStringList& ports) {
 void ClockProbe::cancel() {
     if (!running_) return;
     timeout_.stop();
-    port_.reset();
+    line_.reset();
     running_ = false;
     emit portTried({current_, FailureKind::Cancelled, QStringLiteral("wyszukiwanie przerwane")});
     emit finished(QString());
@@ -54,37 +55,37 @@ void ClockProbe::tryNext() {
     }
     current_ = ports_[next_++];
     emit trying(current_);
-    port_ = std::make_unique<QSerialPort>();
+    line_ = makeLine_();
     PortSettings settings;
     settings.port = current_.toStdString();
-    if (const auto opened = openClockPort(*port_, settings); !opened.ok())
+    if (const auto opened = line_->open(settings); !opened.ok())
         return conclude(opened.kind(), QString::fromStdString(opened.error()));
-    connect(port_.get(), &QSerialPort::readyRead, this, &ClockProbe::onBytes);
-    port_->clear(QSerialPort::AllDirections);
+    connect(line_.get(), &SerialLine::dataArrived, this, &ClockProbe::onBytes);
+    (void)line_->clear();
     const clockmap::Exchange& e = probeExchange();
     Seed seed;
     std::random_device random;
     for (Byte& b : seed)
         b = static_cast<Byte>(random() & 0xFF);
     const ReadCommand command = buildReadCommand(e.memory, e.address, e.length, seed);
-    port_->write(reinterpret_cast<const char*>(command.data()), static_cast<qint64>(command.size()));
+    if (const auto sent = line_->write(command); !sent.ok())
+        return conclude(sent.kind(), QString::fromStdString(sent.error()));
     timeout_.start(replyTimeout_);
 }
 
 void ClockProbe::onBytes() {
-    const auto length = static_cast<qint64>(kReplyOverhead + probeExchange().length);
-    if (port_->bytesAvailable() < length) return;
-    QByteArray bytes = port_->read(length);
-    const bool clock = acceptDataReply(std::span<Byte>(reinterpret_cast<Byte*>(bytes.data()),
-                                                       static_cast<std::size_t>(bytes.size())))
-                           .has_value();
+    const std::size_t length = kReplyOverhead + probeExchange().length;
+    if (line_->bytesWaiting() < length) return;
+    std::vector<Byte> bytes(length);
+    const auto got = line_->read(bytes);
+    const bool clock = got.ok() && got.value() == length && acceptDataReply(bytes).has_value();
     if (clock) return conclude(std::nullopt, QString());
     conclude(FailureKind::BadData, QStringLiteral("odpowiada, ale nie tak jak zegar Korvala"));
 }
 
 void ClockProbe::conclude(std::optional<FailureKind> failure, const QString& reason) {
     timeout_.stop();
-    port_.reset();
+    line_.reset();
     emit portTried({current_, failure, reason});
     if (!failure) {
         running_ = false;

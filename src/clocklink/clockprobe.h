@@ -3,10 +3,10 @@
 // else is ever sent. A port that cannot be opened is passed over, with the reason.
 #pragma once
 
+#include "clocklink/serialline.h"
 #include "protocol/transfer.h"
 
 #include <QObject>
-#include <QSerialPort>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
@@ -34,7 +34,7 @@ class ClockProbe : public QObject {
     Q_OBJECT
 public:
     explicit ClockProbe(std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, LineFactory makeLine = makeSystemLine);
     ~ClockProbe() override;
 
     // Tries the ports in order until one answers as the clock does.
@@ -54,11 +54,12 @@ private:
     void conclude(std::optional<FailureKind> failure, const QString& reason);
 
     std::chrono::milliseconds replyTimeout_;
+    LineFactory makeLine_;
     QStringList ports_;
     int next_ = 0;
     bool running_ = false;
     QString current_;
-    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<SerialLine> line_;
     QTimer timeout_;
 };
 

@@ -43,10 +43,12 @@ std::string storePortConfig(std::string_view existingText, const PortSettings& s
 // writing it ("COM1" to "COM16" or the number alone, a device name such as "ttyUSB0", a
 // /dev path, a character device anywhere): "COM1" to "COM16" for the built-in ports
 // /dev/ttyS0 to /dev/ttyS15, the device name for any other port directly under /dev
-// ("ttyUSB0"), the path for the rest. Nothing for anything else.
+// ("ttyUSB0"), the path for the rest. Nothing for anything else. On Windows a port is its
+// COM name alone, "COM1" to "COM256".
 std::optional<std::string> portName(std::string_view value);
 
-// The device that a port's name stands for on this system ("COM3" is /dev/ttyS2).
+// The device that a port's name stands for on this system ("COM3" is /dev/ttyS2 on Linux,
+// \\.\COM3 on Windows).
 std::string portDevice(std::string_view name);
 
 } // namespace korvala

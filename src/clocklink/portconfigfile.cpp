@@ -1,6 +1,7 @@
 #include "clocklink/portconfigfile.h"
 
 #include "database/fileio.h"
+#include "database/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +13,12 @@ namespace {
 
 constexpr std::size_t kLargestConfig = 16 * 1024 * 1024;
 
-std::string nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 Outcome<PortSettings> loadPortConfigFile(const QString& path) {
     PortSettings settings;
-    if (fileMissing(nativePath(path))) return settings;
-    const auto file = readRegularFile(nativePath(path), kLargestConfig);
+    if (fileMissing(fileSystemPath(path))) return settings;
+    const auto file = readRegularFile(fileSystemPath(path), kLargestConfig);
     if (!file.ok())
         return Outcome<PortSettings>::failure("Nie można odczytać pliku „" + path.toStdString() +
                                               "”: " + file.error() +
@@ -36,9 +33,9 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
                                   reason + ". Wybrany port pozostaje w użyciu do końca pracy programu.");
     };
     std::string existing;
-    if (!fileMissing(nativePath(path))) {
+    if (!fileMissing(fileSystemPath(path))) {
         // A file that is there but cannot be read is not overwritten: its other sections would be lost.
-        const auto file = readRegularFile(nativePath(path), kLargestConfig);
+        const auto file = readRegularFile(fileSystemPath(path), kLargestConfig);
         if (!file.ok()) return failure(file.error());
         existing.assign(file.value().begin(), file.value().end());
     }
@@ -46,7 +43,7 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
     // The user's configuration folder is made when the settings are first stored.
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return failure("nie można utworzyć folderu");
     const auto saved = writeFileSafely(
-        nativePath(path), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        fileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!saved.ok()) return failure(saved.error());
     return {};
 }

@@ -110,7 +110,7 @@ void TForm2::detectionFinished(const QString& port) {
 
 void TForm2::Button1Click() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
-    if (!link_.port().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
+    if (!link_.line().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
     if (reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();
 }
 

@@ -1,9 +1,7 @@
 #include "clocklink/portlist.h"
 
-#include "clocklink/portconfig.h"
-
-#include <QSerialPortInfo>
 #include <algorithm>
+#include <tuple>
 
 namespace korvala {
 
@@ -12,30 +10,24 @@ QString PortEntry::label() const {
     if (!description.isEmpty()) text += QStringLiteral(" — ") + description;
     if (!manufacturer.isEmpty() && manufacturer != description)
         text += QStringLiteral(" (%1)").arg(manufacturer);
+    if (!problem.isEmpty()) text += QStringLiteral(" — nie działa: ") + problem;
     return text;
 }
 
-QList<PortEntry> availablePorts() {
-    QList<PortEntry> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        PortEntry entry;
-#ifdef _WIN32
-        entry.name = info.portName();
-#else
-        entry.name = QString::fromStdString(portName(info.systemLocation().toStdString()).value_or(
-            info.systemLocation().toStdString()));
-#endif
-        if (std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == entry.name; })) continue;
-        entry.device = info.systemLocation();
-        entry.description = info.description();
-        entry.manufacturer = info.manufacturer();
-        entry.serialNumber = info.serialNumber();
-        if (info.hasVendorIdentifier()) entry.vendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier()) entry.productId = info.productIdentifier();
-        ports << entry;
-    }
-    std::ranges::sort(ports, [](const PortEntry& a, const PortEntry& b) { return a.name < b.name; });
-    return ports;
+namespace {
+
+// "COM3" before "COM10", "ttyUSB2" before "ttyUSB10": the name's trailing number counts as a number.
+std::tuple<QString, qsizetype, QString> sortKey(const QString& name) {
+    qsizetype digits = name.size();
+    while (digits > 0 && name[digits - 1].isDigit())
+        --digits;
+    return {name.left(digits), name.size() - digits, name.mid(digits)};
+}
+
+} // namespace
+
+void sortPorts(QList<PortEntry>& ports) {
+    std::ranges::sort(ports, [](const PortEntry& a, const PortEntry& b) { return sortKey(a.name) < sortKey(b.name); });
 }
 
 } // namespace korvala

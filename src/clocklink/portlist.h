@@ -16,6 +16,9 @@ struct PortEntry {
     QString serialNumber;
     std::optional<quint16> vendorId;
     std::optional<quint16> productId;
+    // Why a port that the system knows cannot work (its driver failed), in Polish; empty
+    // for a working port.
+    QString problem;
 
     // What a list shows: the name, then the description and the maker where known.
     QString label() const;
@@ -23,5 +26,7 @@ struct PortEntry {
 
 // The ports the system lists, sorted by name.
 QList<PortEntry> availablePorts();
+// Sorts by name, the trailing number as a number ("COM3" before "COM10").
+void sortPorts(QList<PortEntry>& ports);
 
 } // namespace korvala

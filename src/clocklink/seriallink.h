@@ -1,41 +1,27 @@
-// The clock link of a program: the serial port with the clock's line settings, the
-// transfer engine over it, the receive event that drives the engine and the watch that
+// The clock link of a program: the serial line with the clock's line settings, the
+// transfer engine over it, the arrival of bytes that drives the engine and the watch that
 // gives up an overdue reply.
 #pragma once
 
-#include "protocol/linelog.h"
 #include "clocklink/portconfig.h"
+#include "clocklink/serialline.h"
+#include "protocol/linelog.h"
 #include "protocol/transfer.h"
 
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 namespace korvala {
-
-// The engine's port interface over a QSerialPort.
-class SerialClockPort : public ClockPort {
-public:
-    explicit SerialClockPort(QSerialPort& port) : port_(port) {}
-    Outcome<> write(std::span<const Byte> bytes) override;
-    std::size_t bytesWaiting() override;
-    Outcome<std::size_t> read(std::span<Byte> bytes) override;
-    Outcome<> clear() override;
-    // The port's name in messages.
-    void setName(const QString& name) { name_ = name; }
-
-private:
-    Outcome<> requireOpen() const;
-    QSerialPort& port_;
-    QString name_;
-};
 
 class ClockLink : public QObject {
     Q_OBJECT
 public:
+    // The line comes from `makeLine` (the system's serial port unless told otherwise).
     ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent = nullptr,
-              std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout);
+              std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
+              const LineFactory& makeLine = makeSystemLine);
 
     // Opens the port the settings name, with their line settings (closing the one open
     // before). The message names the port and the reason when it cannot.
@@ -44,7 +30,7 @@ public:
 
     const PortSettings& settings() const { return settings_; }
     std::chrono::milliseconds replyTimeout() const { return replyTimeout_; }
-    QSerialPort& port() { return port_; }
+    SerialLine& line() { return *line_; }
     TransferEngine& engine() { return engine_; }
     const TransferEngine& engine() const { return engine_; }
     // The traffic of the last transfers, for "Pomoc → Zapisz dziennik łącza…".
@@ -56,10 +42,9 @@ public:
 
 private:
     void ComPort1RxChar();
-    void onPortError(QSerialPort::SerialPortError error);
+    void onLineLost(const QString& reason);
 
-    QSerialPort port_;
-    SerialClockPort clockPort_;
+    std::unique_ptr<SerialLine> line_;
     TransferOwner& owner_;
     LineLog log_{kLogLines};
     TransferEngine engine_;

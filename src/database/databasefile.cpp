@@ -1,6 +1,7 @@
 #include "database/databasefile.h"
 
 #include "database/fileio.h"
+#include "database/files.h"
 
 #include <QDir>
 #include <QFileInfoList>
@@ -15,10 +16,6 @@ namespace korvala {
 
 namespace {
 
-std::string nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 std::string shown(const QString& path) {
     return "„" + path.toStdString() + "”";
 }
@@ -26,7 +23,7 @@ std::string shown(const QString& path) {
 } // namespace
 
 Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
-    const auto file = readRegularFile(nativePath(path), DatabaseImage::kSize);
+    const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
     if (!file.ok())
         return Outcome<>::failure(file, "Nie można otworzyć pliku " + shown(path) + ": " + file.error() + ".");
     if (file.value().size() < DatabaseImage::kSize)
@@ -77,7 +74,7 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
 }
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
-    if (const auto saved = writeFileSafely(nativePath(path), image.bytes()); !saved.ok())
+    if (const auto saved = writeFileSafely(fileSystemPath(path), image.bytes()); !saved.ok())
         return Outcome<>::failure(saved, "Nie można zapisać pliku " + shown(path) + ": " + saved.error() +
                                   ". Plik na dysku nie został zmieniony.");
     return {};

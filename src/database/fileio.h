@@ -15,7 +15,8 @@
 
 namespace korvala {
 
-// A failure gives its reason in Polish, ready to follow "Nie można ... pliku „x”: ".
+// A failure gives its reason in Polish, ready to follow "Nie można ... pliku „x”: ". Paths
+// are the file system's bytes: UTF-8 on Windows. One implementation per operating system.
 
 // Reads at most `limit` bytes from the start of a regular file.
 Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit);
@@ -29,9 +30,5 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
 // Whether a file could be written there now (the folder exists and may be written, and an
 // existing file is a regular file), without writing anything.
 Outcome<> checkWritable(const std::string& path);
-
-// The Polish reason for a system error number, and its kind.
-std::string systemErrorText(int error);
-FailureKind kindOfError(int error);
 
 } // namespace korvala

@@ -6,10 +6,18 @@
 
 namespace korvala {
 
+std::string fileSystemPath(const QString& path) {
+#ifdef _WIN32
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
 Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t limit) {
     using Result = Outcome<std::vector<std::uint8_t>>;
     // One byte past the limit tells a file that is too large from one that just fits.
-    auto file = readRegularFile(QFile::encodeName(path).toStdString(), limit + 1);
+    auto file = readRegularFile(fileSystemPath(path), limit + 1);
     if (!file.ok()) return Result::failure(file, "Nie można odczytać pliku „" + path.toStdString() + "”: " + file.error() + ".");
     if (file.value().size() > limit)
         return Result::failure(FailureKind::BadData, "Plik „" + path.toStdString() + "” jest za duży: największy, jaki program czyta, ma " +
@@ -23,7 +31,7 @@ std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
 
 Outcome<> saveFile(const QString& path, std::string_view bytes) {
     const auto saved =
-        writeFileSafely(QFile::encodeName(path).toStdString(),
+        writeFileSafely(fileSystemPath(path),
                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!saved.ok())
         return Outcome<>::failure(saved, "Nie można zapisać pliku „" + path.toStdString() + "”: " + saved.error() +

@@ -11,6 +11,10 @@
 
 namespace korvala {
 
+// A path as the file functions take it: the file system's bytes on Linux, UTF-8 on
+// Windows (where they open it through the wide API).
+std::string fileSystemPath(const QString& path);
+
 // The largest list file (CSV) that the program reads.
 inline constexpr std::size_t kLargestListFile = 16 * 1024 * 1024;
 

@@ -87,7 +87,7 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
                                           .arg(logPath, file)
                                           .toStdString());
     }
-    if (const auto writable = checkWritable(QFile::encodeName(logPath).toStdString()); !writable.ok())
+    if (const auto writable = checkWritable(fileSystemPath(logPath)); !writable.ok())
         return Outcome<>::failure(
             QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, q(writable.error())).toStdString());
     return {};

@@ -1,4 +1,5 @@
 #include "database/fileio.h"
+#include "database/files.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
 #include "session/databasesession.h"
@@ -22,7 +23,7 @@ ExitCode readCommand(const Request& request) {
         return Usage;
     }
     // A read takes seconds of the line: where it will go is checked before the first byte.
-    if (const auto writable = checkWritable(QFile::encodeName(request.path).toStdString()); !writable.ok())
+    if (const auto writable = checkWritable(fileSystemPath(request.path)); !writable.ok())
         return failWith(QStringLiteral("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
                             .arg(request.path, q(writable.error()))
                             .toStdString());

@@ -1,12 +1,12 @@
 // Ctrl+C, SIGTERM (the desktop's log-out) and SIGHUP (a closed terminal) as an event of the
 // event loop, so that a running transfer can stop after the record in flight and say how
-// far it got, instead of the process dying in the middle of a write.
+// far it got, instead of the process dying in the middle of a write. On Windows the
+// console's Ctrl+C and Ctrl+Break count as SIGINT, its closing, log-off and shutdown as
+// SIGTERM.
 #pragma once
 
 #include <QObject>
 #include <memory>
-
-class QSocketNotifier;
 
 namespace korvala {
 
@@ -26,7 +26,7 @@ signals:
     void arrived(int signal);
 
 private:
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QObject> notifier_; // wakes the event loop when a signal arrives
     int received_ = 0;
 };
 

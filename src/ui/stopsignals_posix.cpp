@@ -24,14 +24,15 @@ extern "C" void onStopSignal(int signal) {
 
 StopSignals::StopSignals(QObject* parent) : QObject(parent) {
     if (::pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(wakeUp[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+    auto notifier = std::make_unique<QSocketNotifier>(wakeUp[0], QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, [this] {
         unsigned char number = 0;
         while (::read(wakeUp[0], &number, 1) == 1) {
             if (received_ == 0) received_ = number;
             emit arrived(number);
         }
     });
+    notifier_ = std::move(notifier);
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);

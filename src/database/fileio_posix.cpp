@@ -15,6 +15,56 @@ namespace korvala {
 
 namespace {
 
+FailureKind kindOfError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FailureKind::DiskFull;
+    case EACCES:
+    case EPERM:
+        return FailureKind::NoPermission;
+    case EROFS:
+        return FailureKind::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+        return FailureKind::NotFound;
+    default:
+        return FailureKind::Failed;
+    }
+}
+
+std::string systemErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "brak miejsca na dysku";
+    case EDQUOT:
+        return "przekroczony przydział miejsca na dysku";
+    case EACCES:
+    case EPERM:
+        return "brak uprawnień";
+    case EROFS:
+        return "system plików jest tylko do odczytu";
+    case ENOENT:
+        return "plik lub folder nie istnieje";
+    case EISDIR:
+        return "to jest folder";
+    case ENOTDIR:
+        return "część ścieżki nie jest folderem";
+    case EIO:
+        return "błąd wejścia/wyjścia urządzenia";
+    case EFBIG:
+        return "plik byłby za duży";
+    case ENAMETOOLONG:
+        return "za długa nazwa pliku";
+    case ELOOP:
+        return "za dużo dowiązań symbolicznych w ścieżce";
+    default:
+        return std::strerror(error);
+    }
+}
+
+
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
@@ -75,54 +125,6 @@ Outcome<> regular(const struct stat& info) {
 
 } // namespace
 
-FailureKind kindOfError(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return FailureKind::DiskFull;
-    case EACCES:
-    case EPERM:
-        return FailureKind::NoPermission;
-    case EROFS:
-        return FailureKind::ReadOnly;
-    case ENOENT:
-    case ENOTDIR:
-        return FailureKind::NotFound;
-    default:
-        return FailureKind::Failed;
-    }
-}
-
-std::string systemErrorText(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "brak miejsca na dysku";
-    case EDQUOT:
-        return "przekroczony przydział miejsca na dysku";
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień";
-    case EROFS:
-        return "system plików jest tylko do odczytu";
-    case ENOENT:
-        return "plik lub folder nie istnieje";
-    case EISDIR:
-        return "to jest folder";
-    case ENOTDIR:
-        return "część ścieżki nie jest folderem";
-    case EIO:
-        return "błąd wejścia/wyjścia urządzenia";
-    case EFBIG:
-        return "plik byłby za duży";
-    case ENAMETOOLONG:
-        return "za długa nazwa pliku";
-    case ELOOP:
-        return "za dużo dowiązań symbolicznych w ścieżce";
-    default:
-        return std::strerror(error);
-    }
-}
 
 Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
     using Result = Outcome<std::vector<std::uint8_t>>;

@@ -1,16 +1,16 @@
-#include "clocklink/serialport.h"
+// The serial line through Qt Serial Port (Linux and other POSIX systems).
+#include "clocklink/serialline.h"
 
 #include <QFile>
+#include <QSerialPort>
 #include <utility>
 
-#ifndef _WIN32
 #include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <linux/serial.h>
-#endif
 #endif
 
 namespace korvala {
@@ -57,7 +57,6 @@ QSerialPort::FlowControl qtFlowControl(FlowControl f) {
 // Why a device may not be opened: held by another program (it could be opened, were it
 // free), or closed to this user, who then needs the device's group.
 std::pair<FailureKind, QString> accessAdvice(const QString& device) {
-#ifndef _WIN32
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0)
         return {FailureKind::Busy, QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
@@ -71,7 +70,6 @@ std::pair<FailureKind, QString> accessAdvice(const QString& device) {
                                    "raz.")
                         .arg(device, QString::fromLocal8Bit(owner->gr_name))};
     }
-#endif
     return {FailureKind::NoPermission,
             QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device)};
 }
@@ -90,8 +88,6 @@ void requestLowLatency(QSerialPort& port) {
     Q_UNUSED(port)
 #endif
 }
-
-} // namespace
 
 // Each error of the serial port as a Polish sentence; Qt's own text follows only as a detail.
 QString polishPortError(const QSerialPort& port) {
@@ -131,34 +127,99 @@ QString polishPortError(const QSerialPort& port) {
     return QStringLiteral("%1 (szczegóły: %2)").arg(reason, port.errorString());
 }
 
-Outcome<> openClockPort(QSerialPort& port, const PortSettings& settings) {
-    const QString name = QString::fromStdString(settings.port);
-    const QString device = QString::fromStdString(portDevice(settings.port));
-    port.setPortName(device);
-    if (!port.open(QIODevice::ReadWrite)) {
-        // Qt reports a port locked by another program as a permission error too.
-        const auto [kind, reason] = port.error() == QSerialPort::PermissionError
-                                        ? accessAdvice(device)
-                                        : std::pair(port.error() == QSerialPort::DeviceNotFoundError
-                                                        ? FailureKind::NotFound
-                                                        : FailureKind::Failed,
-                                                    polishPortError(port));
-        const QString message = QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
-                                (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
-        return Outcome<>::failure(kind, message.toStdString());
+} // namespace
+
+class QtSerialLine final : public SerialLine {
+public:
+    QtSerialLine() {
+        port_.setObjectName(QStringLiteral("ComPort1"));
+        connect(&port_, &QSerialPort::readyRead, this, &SerialLine::dataArrived);
+        connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::onError);
     }
-    port.setBaudRate(settings.effectiveBaudRate());
-    port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
-    port.setParity(qtParity(settings.parity));
-    port.setStopBits(qtStopBits(settings.stopBits));
-    port.setFlowControl(qtFlowControl(settings.flowControl));
-    // The clock wants DTR and RTS inactive. A pseudo-terminal has no such lines, and Qt's
-    // failure to set them there means nothing.
-    port.setDataTerminalReady(false);
-    if (settings.flowControl != FlowControl::Hardware) port.setRequestToSend(false);
-    requestLowLatency(port);
-    port.clearError();
-    return {};
+
+    Outcome<> open(const PortSettings& settings) override {
+        close();
+        name_ = QString::fromStdString(settings.port);
+        const QString device = QString::fromStdString(portDevice(settings.port));
+        port_.setPortName(device);
+        if (!port_.open(QIODevice::ReadWrite)) {
+            // Qt reports a port locked by another program as a permission error too.
+            const auto [kind, reason] = port_.error() == QSerialPort::PermissionError
+                                            ? accessAdvice(device)
+                                            : std::pair(port_.error() == QSerialPort::DeviceNotFoundError
+                                                            ? FailureKind::NotFound
+                                                            : FailureKind::Failed,
+                                                        polishPortError(port_));
+            return cannotOpen(kind, name_, reason);
+        }
+        port_.setBaudRate(settings.effectiveBaudRate());
+        port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
+        port_.setParity(qtParity(settings.parity));
+        port_.setStopBits(qtStopBits(settings.stopBits));
+        port_.setFlowControl(qtFlowControl(settings.flowControl));
+        // The clock wants DTR and RTS inactive. A pseudo-terminal has no such lines, and Qt's
+        // failure to set them there means nothing.
+        port_.setDataTerminalReady(false);
+        if (settings.flowControl != FlowControl::Hardware) port_.setRequestToSend(false);
+        requestLowLatency(port_);
+        port_.clearError();
+        return {};
+    }
+
+    void close() override {
+        if (port_.isOpen()) port_.close();
+    }
+    bool isOpen() const override { return port_.isOpen(); }
+
+    Outcome<> write(std::span<const Byte> bytes) override {
+        if (!port_.isOpen()) return notOpen(name_);
+        const auto size = static_cast<qint64>(bytes.size());
+        if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+            return Outcome<>::failure(FailureKind::LineLost, failureText("Błąd zapisu do"));
+        return {};
+    }
+
+    std::size_t bytesWaiting() override {
+        return port_.isOpen() ? static_cast<std::size_t>(port_.bytesAvailable()) : 0;
+    }
+
+    Outcome<std::size_t> read(std::span<Byte> bytes) override {
+        if (!port_.isOpen()) {
+            const auto closed = notOpen(name_);
+            return Outcome<std::size_t>::failure(closed, closed.error());
+        }
+        const qint64 n = port_.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        if (n < 0) return Outcome<std::size_t>::failure(FailureKind::LineLost, failureText("Błąd odczytu z"));
+        return static_cast<std::size_t>(n);
+    }
+
+    Outcome<> clear() override {
+        if (!port_.isOpen()) return notOpen(name_);
+        port_.clear(QSerialPort::AllDirections);
+        return {};
+    }
+
+private:
+    std::string failureText(const char* what) const {
+        return QStringLiteral("%1 portu %2: %3.").arg(QString::fromUtf8(what), name_, polishPortError(port_)).toStdString();
+    }
+
+    void onError(QSerialPort::SerialPortError error) {
+        // A hang-up or an I/O error means the device has gone. Left open, such a port wakes
+        // the program thousands of times a second with nothing to read, so it is closed at once.
+        const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                          error == QSerialPort::WriteError;
+        if (!gone || !port_.isOpen()) return;
+        port_.close();
+        emit lost(QStringLiteral("urządzenie zostało odłączone albo linia została rozłączona"));
+    }
+
+    QSerialPort port_;
+    QString name_;
+};
+
+std::unique_ptr<SerialLine> makeSystemLine() {
+    return std::make_unique<QtSerialLine>();
 }
 
 } // namespace korvala

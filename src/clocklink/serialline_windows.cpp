@@ -1,0 +1,256 @@
+// The serial line through the Win32 API. One overlapped read is always outstanding; its
+// event wakes the event loop (QWinEventNotifier), so bytes are taken on the UI thread as on
+// Linux, and an idle line wakes nobody.
+#include "clocklink/serialline.h"
+
+#include <QWinEventNotifier>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace korvala {
+
+namespace {
+
+// The system's own words for an error, as a detail after the Polish reason.
+QString systemText(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed()
+                              : QStringLiteral("błąd %1").arg(error);
+    if (buffer != nullptr) LocalFree(buffer);
+    return text;
+}
+
+std::pair<FailureKind, QString> openFailure(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return {FailureKind::NotFound, QStringLiteral("nie ma takiego portu (czy przewód jest podłączony?)")};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return {FailureKind::Busy, QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
+                                                  "używa, i spróbuj ponownie.")};
+    default:
+        return {FailureKind::Failed, QStringLiteral("%1 (szczegóły: %2)")
+                                         .arg(QStringLiteral("nie można użyć portu"), systemText(error))};
+    }
+}
+
+BYTE parityCode(Parity p) {
+    switch (p) {
+    case Parity::Odd:
+        return ODDPARITY;
+    case Parity::Even:
+        return EVENPARITY;
+    case Parity::Mark:
+        return MARKPARITY;
+    case Parity::Space:
+        return SPACEPARITY;
+    default:
+        return NOPARITY;
+    }
+}
+
+BYTE stopBitsCode(StopBits s) {
+    switch (s) {
+    case StopBits::OneAndHalf:
+        return ONE5STOPBITS;
+    case StopBits::Two:
+        return TWOSTOPBITS;
+    default:
+        return ONESTOPBIT;
+    }
+}
+
+// The line settings as the driver takes them; DTR and RTS stay inactive, as the clock wants.
+void applySettings(DCB& dcb, const PortSettings& settings) {
+    dcb.BaudRate = static_cast<DWORD>(settings.effectiveBaudRate());
+    dcb.ByteSize = static_cast<BYTE>(settings.dataBits);
+    dcb.Parity = parityCode(settings.parity);
+    dcb.StopBits = stopBitsCode(settings.stopBits);
+    dcb.fBinary = TRUE;
+    dcb.fParity = settings.parity != Parity::None;
+    dcb.fDtrControl = DTR_CONTROL_DISABLE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    const bool hardware = settings.flowControl == FlowControl::Hardware;
+    const bool software = settings.flowControl == FlowControl::Software;
+    dcb.fOutxCtsFlow = hardware;
+    dcb.fRtsControl = hardware ? RTS_CONTROL_HANDSHAKE : RTS_CONTROL_DISABLE;
+    dcb.fOutX = software;
+    dcb.fInX = software;
+    dcb.fErrorChar = FALSE;
+    dcb.fNull = FALSE;
+    dcb.fAbortOnError = FALSE;
+}
+
+} // namespace
+
+class WinSerialLine final : public SerialLine {
+public:
+    WinSerialLine() {
+        readDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        notifier_.setHandle(readDone_.hEvent);
+        connect(&notifier_, &QWinEventNotifier::activated, this, [this] { onReadDone(); });
+    }
+    ~WinSerialLine() override {
+        close();
+        CloseHandle(readDone_.hEvent);
+    }
+
+    Outcome<> open(const PortSettings& settings) override {
+        close();
+        name_ = QString::fromStdString(settings.port);
+        const std::wstring device = QString::fromStdString(portDevice(settings.port)).toStdWString();
+        handle_ = CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OVERLAPPED, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            const auto [kind, reason] = openFailure(GetLastError());
+            return cannotOpen(kind, name_, reason);
+        }
+        DCB dcb{};
+        dcb.DCBlength = sizeof dcb;
+        // A read that returns at once with the bytes waiting, or with the first byte to come;
+        // the long constant only bounds an idle read, which is then simply issued again.
+        COMMTIMEOUTS timeouts{};
+        timeouts.ReadIntervalTimeout = MAXDWORD;
+        timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+        timeouts.ReadTotalTimeoutConstant = kIdleReadMs;
+        timeouts.WriteTotalTimeoutConstant = kWriteTimeoutMs;
+        if (!GetCommState(handle_, &dcb) || (applySettings(dcb, settings), !SetCommState(handle_, &dcb)) ||
+            !SetCommTimeouts(handle_, &timeouts)) {
+            const DWORD error = GetLastError();
+            CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+            return cannotOpen(FailureKind::Failed, name_,
+                              QStringLiteral("port nie przyjmuje ustawień transmisji (szczegóły: %1)").arg(systemText(error)));
+        }
+        PurgeComm(handle_, PURGE_RXCLEAR | PURGE_TXCLEAR);
+        received_.clear();
+        startRead();
+        return {};
+    }
+
+    void close() override {
+        if (handle_ == INVALID_HANDLE_VALUE) return;
+        finishPendingRead();
+        notifier_.setEnabled(false);
+        CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+        received_.clear();
+    }
+
+    bool isOpen() const override { return handle_ != INVALID_HANDLE_VALUE; }
+
+    Outcome<> write(std::span<const Byte> bytes) override {
+        if (!isOpen()) return notOpen(name_);
+        OVERLAPPED written{};
+        written.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        DWORD count = 0;
+        bool ok = WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &written) ||
+                  GetLastError() == ERROR_IO_PENDING;
+        // The clock's commands are short: waiting for them to leave costs a few milliseconds.
+        ok = ok && GetOverlappedResult(handle_, &written, &count, TRUE) && count == bytes.size();
+        const DWORD error = GetLastError();
+        CloseHandle(written.hEvent);
+        if (ok) return {};
+        return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", error));
+    }
+
+    std::size_t bytesWaiting() override { return received_.size(); }
+
+    Outcome<std::size_t> read(std::span<Byte> bytes) override {
+        if (!isOpen()) {
+            const auto closed = notOpen(name_);
+            return Outcome<std::size_t>::failure(closed, closed.error());
+        }
+        const std::size_t n = std::min(bytes.size(), received_.size());
+        std::copy_n(received_.begin(), n, bytes.begin());
+        received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+
+    Outcome<> clear() override {
+        if (!isOpen()) return notOpen(name_);
+        // Bytes already taken by the outstanding read are as stale as those in the driver.
+        finishPendingRead();
+        PurgeComm(handle_, PURGE_RXCLEAR | PURGE_TXCLEAR);
+        received_.clear();
+        startRead();
+        return {};
+    }
+
+private:
+    static constexpr DWORD kIdleReadMs = 60'000;
+    static constexpr DWORD kWriteTimeoutMs = 2'000;
+
+    std::string lostText(const char* what, DWORD error) const {
+        return QStringLiteral("%1 portu %2: %3.")
+            .arg(QString::fromUtf8(what), name_, systemText(error))
+            .toStdString();
+    }
+
+    void startRead() {
+        if (!isOpen()) return;
+        if (ReadFile(handle_, chunk_.data(), static_cast<DWORD>(chunk_.size()), nullptr, &readDone_) ||
+            GetLastError() == ERROR_IO_PENDING) {
+            readPending_ = true;
+            notifier_.setEnabled(true);
+            return;
+        }
+        deviceGone();
+    }
+
+    // Cancels the outstanding read and waits for it to end; what it took is dropped.
+    void finishPendingRead() {
+        if (!readPending_) return;
+        CancelIoEx(handle_, &readDone_);
+        DWORD count = 0;
+        GetOverlappedResult(handle_, &readDone_, &count, TRUE);
+        readPending_ = false;
+    }
+
+    void onReadDone() {
+        if (!readPending_) return;
+        DWORD count = 0;
+        if (!GetOverlappedResult(handle_, &readDone_, &count, FALSE)) {
+            if (GetLastError() == ERROR_IO_INCOMPLETE) return;
+            readPending_ = false;
+            return deviceGone();
+        }
+        readPending_ = false;
+        received_.insert(received_.end(), chunk_.begin(), chunk_.begin() + count);
+        startRead();
+        if (count > 0) emit dataArrived();
+    }
+
+    // The adapter was pulled out or its driver gave up: one message, the port closed, and
+    // no read issued again that would fail at once, over and over.
+    void deviceGone() {
+        notifier_.setEnabled(false);
+        CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+        received_.clear();
+        emit lost(QStringLiteral("urządzenie zostało odłączone albo linia została rozłączona"));
+    }
+
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    OVERLAPPED readDone_{};
+    bool readPending_ = false;
+    std::array<Byte, 4096> chunk_{};
+    std::vector<Byte> received_;
+    QWinEventNotifier notifier_;
+    QString name_;
+};
+
+std::unique_ptr<SerialLine> makeSystemLine() {
+    return std::make_unique<WinSerialLine>();
+}
+
+} // namespace korvala

@@ -1,0 +1,215 @@
+// Whole files on Windows: the wide-character API, so that every Polish letter of a path
+// counts; a save goes to a temporary file beside the target, reaches the disk, and only
+// then replaces the target in one step.
+#include "database/fileio.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace korvala {
+
+namespace {
+
+std::wstring wide(const std::string& path) {
+    const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), out.data(), size);
+    return out;
+}
+
+FailureKind kindOfError(DWORD error) {
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
+        return FailureKind::DiskFull;
+    case ERROR_ACCESS_DENIED:
+        return FailureKind::NoPermission;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FailureKind::Busy;
+    case ERROR_WRITE_PROTECT:
+        return FailureKind::ReadOnly;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+        return FailureKind::NotFound;
+    default:
+        return FailureKind::Failed;
+    }
+}
+
+std::string errorText(DWORD error) {
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "brak miejsca na dysku";
+    case ERROR_ACCESS_DENIED:
+        return "brak uprawnień";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "plik jest otwarty w innym programie";
+    case ERROR_WRITE_PROTECT:
+        return "dysk jest chroniony przed zapisem";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return "plik lub folder nie istnieje";
+    case ERROR_INVALID_NAME:
+        return "nieprawidłowa nazwa pliku";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return "za długa nazwa pliku";
+    case ERROR_FILE_TOO_LARGE:
+        return "plik byłby za duży";
+    default:
+        return "błąd systemu Windows " + std::to_string(error);
+    }
+}
+
+Outcome<> failed(DWORD error) {
+    return Outcome<>::failure(kindOfError(error), errorText(error));
+}
+
+// Closes a handle when it goes out of scope.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) ::CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    // Closes now; a close can report a late write error.
+    bool close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
+
+private:
+    HANDLE handle_;
+};
+
+// What stands at the path now: nothing, a folder, or a file and whether it is read-only.
+Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes) {
+    attributes = ::GetFileAttributesW(path.c_str());
+    exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) return {};
+        return failed(error);
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Outcome<>::failure("to jest folder");
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return Outcome<>::failure("to nie jest zwykły plik");
+    return {};
+}
+
+std::wstring folderOf(const std::wstring& path) {
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+} // namespace
+
+Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
+    using Result = Outcome<std::vector<std::uint8_t>>;
+    const std::wstring name = wide(path);
+    bool exists = false;
+    DWORD attributes = 0;
+    if (auto ok = existingFile(name, exists, attributes); !ok.ok()) return Result::failure(ok, ok.error());
+    if (!exists) return Result::failure(failed(ERROR_FILE_NOT_FOUND), errorText(ERROR_FILE_NOT_FOUND));
+    Handle file(::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        const DWORD error = ::GetLastError();
+        return Result::failure(failed(error), errorText(error));
+    }
+    // A pipe or a device would block or never end.
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return Result::failure("to nie jest zwykły plik");
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        const DWORD error = ::GetLastError();
+        return Result::failure(failed(error), errorText(error));
+    }
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(size.QuadPart)));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD n = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) {
+            const DWORD error = ::GetLastError();
+            return Result::failure(failed(error), errorText(error));
+        }
+        if (n == 0) break; // the file shrank meanwhile
+        done += n;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+bool fileMissing(const std::string& path) {
+    if (::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+Outcome<> checkWritable(const std::string& path) {
+    const std::wstring name = wide(path);
+    bool exists = false;
+    DWORD attributes = 0;
+    if (auto ok = existingFile(name, exists, attributes); !ok.ok()) return ok;
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    const DWORD folder = ::GetFileAttributesW(folderOf(name).c_str());
+    if (folder == INVALID_FILE_ATTRIBUTES) return failed(::GetLastError());
+    if (!(folder & FILE_ATTRIBUTE_DIRECTORY)) return failed(ERROR_PATH_NOT_FOUND);
+    return {};
+}
+
+Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::wstring target = wide(path);
+    bool exists = false;
+    DWORD attributes = 0;
+    if (auto ok = existingFile(target, exists, attributes); !ok.ok()) return ok;
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    // The temporary file lives beside the target, so that the move stays on one volume.
+    std::wstring temporary;
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && raw == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = target + L".tmp" + std::to_wstring(random() % 1000000);
+        raw = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (raw == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return failed(::GetLastError());
+    }
+    if (raw == INVALID_HANDLE_VALUE) return failed(ERROR_FILE_EXISTS);
+    Handle file(raw);
+    const auto abandon = [&](DWORD error) {
+        file.close();
+        ::DeleteFileW(temporary.c_str());
+        return failed(error);
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD n = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        if (!::WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) return abandon(::GetLastError());
+        done += n;
+    }
+    if (!::FlushFileBuffers(file.get())) return abandon(::GetLastError());
+    if (!file.close()) {
+        const DWORD error = ::GetLastError();
+        ::DeleteFileW(temporary.c_str());
+        return failed(error);
+    }
+    if (exists) ::SetFileAttributesW(temporary.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        ::DeleteFileW(temporary.c_str());
+        return failed(error);
+    }
+    return {};
+}
+
+} // namespace korvala

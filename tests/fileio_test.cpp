@@ -1,0 +1,96 @@
+// Whole files, safely, on every operating system the program runs on: these tests also run
+// as a Windows program under wine.
+#include "database/fileio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace korvala {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A path as the file functions take it: UTF-8 on Windows, the same bytes elsewhere.
+std::string utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+class FileIo : public testing::Test {
+protected:
+    FileIo() : dir(fs::temp_directory_path() / ("korvala-fileio-" + std::to_string(std::random_device()()))) {
+        fs::create_directories(dir);
+    }
+    ~FileIo() override {
+        std::error_code ignored;
+        fs::permissions(dir / "tylko.kvr", fs::perms::owner_all, ignored);
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+TEST_F(FileIo, ASaveReplacesTheFileWholeAndLeavesNothingBeside) {
+    const fs::path file = dir / u8"zażółć gęślą jaźń.kvr"; // Polish letters in the name
+    ASSERT_TRUE(writeFileSafely(utf8(file), bytesOf("pierwszy")).ok());
+    ASSERT_TRUE(writeFileSafely(utf8(file), bytesOf("drugi")).ok());
+    EXPECT_EQ(contents(file), "drugi");
+    const auto read = readRegularFile(utf8(file), 100);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(std::string(read.value().begin(), read.value().end()), "drugi");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fileMissing(utf8(file)));
+    EXPECT_TRUE(fileMissing(utf8(dir / "nie-ma.kvr")));
+}
+
+TEST_F(FileIo, AReadStopsAtItsLimit) {
+    ASSERT_TRUE(writeFileSafely(utf8(dir / "a.csv"), bytesOf("0123456789")).ok());
+    const auto read = readRegularFile(utf8(dir / "a.csv"), 4);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().size(), 4u);
+}
+
+TEST_F(FileIo, RefusalsNameTheirReasonAndKindAndChangeNothing) {
+    std::ofstream(dir / "tylko.kvr") << "stare";
+    fs::permissions(dir / "tylko.kvr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(dir / "folder");
+    struct Case {
+        fs::path path;
+        FailureKind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir / "tylko.kvr", FailureKind::ReadOnly, "plik jest tylko do odczytu"},
+        {dir / "folder", FailureKind::Failed, "to jest folder"},
+        {dir / "nie-ma" / "baza.kvr", FailureKind::NotFound, "plik lub folder nie istnieje"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.path));
+        const auto checked = checkWritable(utf8(c.path));
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.kind(), c.kind);
+        const auto saved = writeFileSafely(utf8(c.path), bytesOf("nowe"));
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error(), c.reason);
+        EXPECT_EQ(saved.kind(), c.kind);
+    }
+    EXPECT_EQ(contents(dir / "tylko.kvr"), "stare");
+    EXPECT_TRUE(checkWritable(utf8(dir / "nowa.kvr")).ok());
+    const auto folder = readRegularFile(utf8(dir / "folder"), 10);
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.error(), "to jest folder");
+}
+
+} // namespace
+} // namespace korvala
