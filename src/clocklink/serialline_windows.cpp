@@ -1,11 +1,11 @@
-// The serial line through the Win32 API. One overlapped read is always outstanding; its
-// event wakes the event loop (QWinEventNotifier), so bytes are taken on the UI thread as on
-// Linux, and an idle line wakes nobody.
+// The serial line through the Win32 API. One overlapped read of a single byte is always
+// outstanding; its event wakes the event loop (QWinEventNotifier), which then takes every
+// byte the driver holds. So bytes are taken on the UI thread as on Linux, an idle line wakes
+// nobody, and no driver's reading of the special read time-outs matters (wine ignores them).
 #include "clocklink/serialline.h"
 
 #include <QWinEventNotifier>
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -119,12 +119,9 @@ public:
         }
         DCB dcb{};
         dcb.DCBlength = sizeof dcb;
-        // A read that returns at once with the bytes waiting, or with the first byte to come;
-        // the long constant only bounds an idle read, which is then simply issued again.
+        // Reads without a time-out: each ends when it has all it asked for, which is one byte
+        // for the waiting read and, for the rest, only what the driver already holds.
         COMMTIMEOUTS timeouts{};
-        timeouts.ReadIntervalTimeout = MAXDWORD;
-        timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-        timeouts.ReadTotalTimeoutConstant = kIdleReadMs;
         timeouts.WriteTotalTimeoutConstant = kWriteTimeoutMs;
         if (!GetCommState(handle_, &dcb) || (applySettings(dcb, settings), !SetCommState(handle_, &dcb)) ||
             !SetCommTimeouts(handle_, &timeouts)) {
@@ -188,7 +185,6 @@ public:
     }
 
 private:
-    static constexpr DWORD kIdleReadMs = 60'000;
     static constexpr DWORD kWriteTimeoutMs = 2'000;
 
     std::string lostText(const char* what, DWORD error) const {
@@ -199,7 +195,7 @@ private:
 
     void startRead() {
         if (!isOpen()) return;
-        if (ReadFile(handle_, chunk_.data(), static_cast<DWORD>(chunk_.size()), nullptr, &readDone_) ||
+        if (ReadFile(handle_, &firstByte_, 1, nullptr, &readDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
             readPending_ = true;
             notifier_.setEnabled(true);
@@ -226,9 +222,28 @@ private:
             return deviceGone();
         }
         readPending_ = false;
-        received_.insert(received_.end(), chunk_.begin(), chunk_.begin() + count);
+        if (count == 1) received_.push_back(firstByte_);
+        if (!takeWaitingBytes()) return deviceGone();
         startRead();
         if (count > 0) emit dataArrived();
+    }
+
+    // Takes what the driver holds after the first byte; it is there, so the read ends at once.
+    bool takeWaitingBytes() {
+        COMSTAT status{};
+        DWORD errors = 0;
+        if (!ClearCommError(handle_, &errors, &status)) return false;
+        if (status.cbInQue == 0) return true;
+        std::vector<Byte> bytes(status.cbInQue);
+        OVERLAPPED rest{};
+        rest.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        DWORD count = 0;
+        const bool ok = (ReadFile(handle_, bytes.data(), status.cbInQue, nullptr, &rest) ||
+                         GetLastError() == ERROR_IO_PENDING) &&
+                        GetOverlappedResult(handle_, &rest, &count, TRUE);
+        CloseHandle(rest.hEvent);
+        received_.insert(received_.end(), bytes.begin(), bytes.begin() + count);
+        return ok;
     }
 
     // The adapter was pulled out or its driver gave up: one message, the port closed, and
@@ -243,7 +258,7 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     OVERLAPPED readDone_{};
     bool readPending_ = false;
-    std::array<Byte, 4096> chunk_{};
+    Byte firstByte_ = 0;
     std::vector<Byte> received_;
     QWinEventNotifier notifier_;
     QString name_;
