@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
                             {},
                             dir.filePath("user.ini"),
                             dir.filePath("odczyty"),
-                            {}});
+                            {},
+                            std::nullopt});
     window.show();
     window.Otwrz1Click();
     window.FlatTabControl1TabChanged(1);

@@ -338,5 +338,39 @@ TEST_F(Commands, TheFrameFitsWhatItHolds) {
     EXPECT_GE(find<QComboBox>("FlatComboBox6")->geometry().top(), inside.top());
 }
 
+// The demo talks to the built-in clock in memory through the menus, and the clock keeps
+// what was written into it from one start of the program to the next.
+TEST_F(Commands, TheDemoReadsAndWritesItsOwnClockAndKeepsIt) {
+    TForm1::Options demo = options();
+    demo.demoClockMemory = dir.filePath("dane/zegar-demo.mem");
+    const auto startDemo = [&] {
+        window = std::make_unique<TForm1>(dialogs, demo);
+        window->show();
+        dialogs.errors.clear();
+        dialogs.informations.clear();
+    };
+    startDemo();
+    EXPECT_TRUE(window->windowTitle().contains("demo")) << window->windowTitle().toStdString();
+    action("Spisgolebi1")->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."}) << dialogs.errors.join('|').toStdString();
+    EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
+
+    DatabaseImage edited = ClockDevice::sampleImage();
+    std::swap(edited.pigeons[0], edited.pigeons[1]);
+    openImage(edited);
+    action("Spisgolebi2")->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dialogs.informations.value(1), "Spis gołębi zapisano prawidłowo.")
+        << dialogs.informations.join('|').toStdString() << dialogs.errors.join('|').toStdString();
+    window.reset();
+    EXPECT_TRUE(QFileInfo(demo.demoClockMemory.value()).isFile());
+
+    startDemo();
+    action("Spisgolebi1")->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(window->image().pigeons == edited.pigeons);
+}
+
 } // namespace
 } // namespace korvala

@@ -127,7 +127,8 @@ protected:
                 databaseToOpen,
                 dir.filePath("user.ini"),
                 dir.filePath("odczyty"),
-                {}};
+                {},
+                std::nullopt};
     }
 
     template <typename T> T* find(const char* name) {

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/programstyle.h"
 #include "app/userpaths.h"
+#include "clocklink/demoline.h"
 #include "ui/translations.h"
 #include "ui/userdialogs.h"
 #include "version.h"
@@ -22,6 +23,7 @@ const QString kDesktopId = QStringLiteral("pl.korvala.PCKorvala");
 
 struct CommandLine {
     bool userConfig = false;
+    bool demo = false;
     QString database;
 };
 
@@ -47,6 +49,11 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
         QStringLiteral("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
                        "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
     parser.addOption(userConfig);
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; "
+                       "pamięć zegara zostaje w folderze danych użytkownika."));
+    parser.addOption(demo);
     parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("baza danych (.kvr) do otwarcia"),
                                  QStringLiteral("[plik.kvr]"));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -67,7 +74,7 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
         exitCode = 2;
         return std::nullopt;
     }
-    return CommandLine{parser.isSet(userConfig), parser.positionalArguments().value(0)};
+    return CommandLine{parser.isSet(userConfig), parser.isSet(demo), parser.positionalArguments().value(0)};
 }
 
 } // namespace
@@ -99,7 +106,8 @@ int main(int argc, char** argv) {
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
                           QApplication::exit(code);
-                      }});
+                      },
+                      commandLine->demo ? std::optional(korvala::DemoLine::defaultMemoryPath()) : std::nullopt});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

@@ -2,6 +2,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/breederpage.h"
+#include "clocklink/demoline.h"
 #include "protocol/batch.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/portdialog.h"
@@ -78,7 +79,9 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     statusBar()->setSizeGripEnabled(false);
     presenter_ = std::make_unique<TransferPresenter>(
         TransferPresenter::View{*ui->ProgressBar1, *transferLabel, *stopButton}, dialogs_, session_);
-    link_ = std::make_unique<ClockLink>(session_.image(), *presenter_, this, options_.replyTimeout);
+    link_ = std::make_unique<ClockLink>(session_.image(), *presenter_, this, options_.replyTimeout,
+                                        options_.demoClockMemory ? demoLineFactory(*options_.demoClockMemory)
+                                                                 : LineFactory(makeSystemLine));
     presenter_->watch(*link_);
     presenter_->onAreaReplaced = [this](Area area) {
         refreshPage(area);
@@ -278,7 +281,8 @@ bool TForm1::transferring() const {
 }
 
 void TForm1::refreshTitle() {
-    setWindowTitle(kTitle + QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
+    setWindowTitle(kTitle + (options_.demoClockMemory ? QStringLiteral(" — demo (zegar emulowany)") : QString()) +
+                   QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
 }
 
 void TForm1::refreshCommands() {

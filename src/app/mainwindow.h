@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QKeySequence;
@@ -51,6 +52,9 @@ public:
         // (128 and the signal) and, when a transfer ran, what it did: a running transfer
         // stops after the record in flight first, as "Przerwij" does.
         std::function<void(int exitCode, const QString& transferEnd)> endOnSignal;
+        // When set, the demo: the clock link talks to the built-in emulated clock, whose
+        // memory this file keeps, and the title says so.
+        std::optional<QString> demoClockMemory;
     };
 
     TForm1(UserDialogs& dialogs, Options options);

@@ -7,6 +7,11 @@
 namespace korvala {
 
 QString userPortConfigPath() {
+#ifdef _WIN32
+    // Settings roam with the user's profile (%APPDATA%); Qt's generic folder is the local one.
+    if (const QString roaming = qEnvironmentVariable("APPDATA"); !roaming.isEmpty())
+        return QDir::fromNativeSeparators(roaming) + QStringLiteral("/pckorvala/port.cfg");
+#endif
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/pckorvala/port.cfg");
 }

@@ -1,0 +1,91 @@
+; The Windows installer of PCKorvala, made by scripts/windows/build.sh:
+;   makensis -DVERSION=1.0.0 -DSTAGE=<program folder> -DOUTFILE=<setup.exe> pckorvala.nsi
+; It installs the program folder, a Start-menu entry for the program and one for its demo,
+; the .kvr file type, and an uninstaller listed among the installed programs.
+Unicode true
+!include MUI2.nsh
+
+!define PRODUCT "PCKorvala"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PCKorvala"
+!define FILE_CLASS "PCKorvala.Baza"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1045 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1045 "FileDescription" "Instalator programu ${PRODUCT}"
+VIAddVersionKey /LANG=1045 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1045 "CompanyName" "${PRODUCT}"
+VIAddVersionKey /LANG=1045 "LegalCopyright" "${PRODUCT}"
+
+!define MUI_ICON "${STAGE}\pckorvala.ico"
+!define MUI_UNICON "${STAGE}\pckorvala.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\pckorvala.exe"
+!define MUI_FINISHPAGE_RUN_PARAMETERS "--user-config"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Polish"
+
+Section "PCKorvala"
+    SetShellVarContext all
+    SetRegView 64
+    SetOutPath "$INSTDIR"
+    File /r "${STAGE}\*.*"
+    WriteUninstaller "$INSTDIR\odinstaluj.exe"
+
+    ; Installed, the program keeps port.cfg in the user's folder (Program Files is read-only).
+    CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\PCKorvala.lnk" "$INSTDIR\pckorvala.exe" "--user-config" \
+        "$INSTDIR\pckorvala.exe" 0
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\PCKorvala — demo.lnk" "$INSTDIR\pckorvala.exe" \
+        "--user-config --demo" "$INSTDIR\pckorvala.exe" 0
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\Odinstaluj PCKorvala.lnk" "$INSTDIR\odinstaluj.exe"
+
+    ; The .kvr file type: its name, its icon, and a double click that opens it.
+    WriteRegStr HKLM "Software\Classes\.kvr" "" "${FILE_CLASS}"
+    WriteRegStr HKLM "Software\Classes\${FILE_CLASS}" "" "Baza danych zegara gołębiego"
+    WriteRegStr HKLM "Software\Classes\${FILE_CLASS}\DefaultIcon" "" "$INSTDIR\pckorvala.exe,0"
+    WriteRegStr HKLM "Software\Classes\${FILE_CLASS}\shell\open\command" "" \
+        '"$INSTDIR\pckorvala.exe" --user-config "%1"'
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pckorvala.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\odinstaluj.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\odinstaluj.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext all
+    SetRegView 64
+    ; Only what the installer put there: the user's databases and settings stay.
+    RMDir /r "$INSTDIR\plugins"
+    RMDir /r "$INSTDIR\translations"
+    Delete "$INSTDIR\*.exe"
+    Delete "$INSTDIR\*.dll"
+    Delete "$INSTDIR\qt.conf"
+    Delete "$INSTDIR\pckorvala.ico"
+    RMDir "$INSTDIR"
+    RMDir /r "$SMPROGRAMS\${PRODUCT}"
+
+    ; The file type goes only while it is still this program's.
+    ReadRegStr $0 HKLM "Software\Classes\.kvr" ""
+    StrCmp $0 "${FILE_CLASS}" 0 +2
+    DeleteRegKey HKLM "Software\Classes\.kvr"
+    DeleteRegKey HKLM "Software\Classes\${FILE_CLASS}"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,100 @@
+#include "clocklink/demoline.h"
+
+#include "database/fileio.h"
+#include "database/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace korvala {
+
+namespace {
+
+constexpr std::size_t kLargestMemoryFile = 1024 * 1024;
+constexpr int kQuietBeforeKeepingMs = 500;
+
+ClockDevice loadClock(const QString& path) {
+    const auto file = readRegularFile(fileSystemPath(path), kLargestMemoryFile);
+    if (file.ok())
+        if (auto clock = ClockDevice::deserialize(file.value())) return std::move(*clock);
+    return ClockDevice::sample();
+}
+
+} // namespace
+
+DemoLine::DemoLine(QString memoryPath) : memoryPath_(std::move(memoryPath)), clock_(loadClock(memoryPath_)) {
+    kept_ = clock_.serialize();
+    keepSoon_.setSingleShot(true);
+    keepSoon_.setInterval(kQuietBeforeKeepingMs);
+    connect(&keepSoon_, &QTimer::timeout, this, &DemoLine::keepMemory);
+}
+
+DemoLine::~DemoLine() {
+    keepMemory();
+}
+
+QString DemoLine::defaultMemoryPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/pckorvala/zegar-demo.mem");
+}
+
+Outcome<> DemoLine::open(const PortSettings& settings) {
+    name_ = QString::fromStdString(settings.port);
+    open_ = true;
+    replies_.clear();
+    return {};
+}
+
+void DemoLine::close() {
+    open_ = false;
+    replies_.clear();
+    keepMemory();
+}
+
+Outcome<> DemoLine::write(std::span<const Byte> bytes) {
+    if (!open_) return notOpen(name_);
+    const std::vector<Byte> reply = clock_.receive(bytes);
+    if (reply.empty()) return {};
+    replies_.insert(replies_.end(), reply.begin(), reply.end());
+    // The reply arrives from the event loop, as a serial port's bytes do.
+    QTimer::singleShot(0, this, [this] {
+        if (!replies_.empty()) emit dataArrived();
+    });
+    keepSoon_.start();
+    return {};
+}
+
+Outcome<std::size_t> DemoLine::read(std::span<Byte> bytes) {
+    if (!open_) {
+        const auto closed = notOpen(name_);
+        return Outcome<std::size_t>::failure(closed, closed.error());
+    }
+    const std::size_t n = std::min(bytes.size(), replies_.size());
+    std::copy_n(replies_.begin(), n, bytes.begin());
+    replies_.erase(replies_.begin(), replies_.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
+}
+
+Outcome<> DemoLine::clear() {
+    if (!open_) return notOpen(name_);
+    replies_.clear();
+    clock_.lineIdle();
+    return {};
+}
+
+void DemoLine::keepMemory() {
+    keepSoon_.stop();
+    std::vector<Byte> memory = clock_.serialize();
+    if (memory == kept_) return;
+    QDir().mkpath(QFileInfo(memoryPath_).absolutePath());
+    // A demo that cannot keep its memory still works; it starts from the sample next time.
+    if (writeFileSafely(fileSystemPath(memoryPath_), memory).ok()) kept_ = std::move(memory);
+}
+
+LineFactory demoLineFactory(const QString& memoryPath) {
+    return [memoryPath] { return std::make_unique<DemoLine>(memoryPath); };
+}
+
+} // namespace korvala
