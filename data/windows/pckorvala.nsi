@@ -2,7 +2,8 @@
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<program folder> -DOUTFILE=<setup.exe> pckorvala.nsi
 ; It installs the program folder, a Start-menu entry for the program and one for its demo,
 ; the .kvr file type, and an uninstaller listed among the installed programs.
-Unicode true
+; The program is 64-bit, and so is its installer (it runs where the program can).
+Target amd64-unicode
 !include MUI2.nsh
 
 !define PRODUCT "PCKorvala"

@@ -10,7 +10,9 @@ namespace korvala {
 
 void applyProgramStyle(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Liberation Sans"));
+    // Liberation Sans has Arial's metrics: the layouts fit either, and Windows has Arial.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(11);
     app.setFont(font);
     installPolishTranslations(app);

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Tests the Windows build under wine, against the emulated clock of the Linux build: the
+# clock serves a pseudo-terminal that wine's prefix maps as COM5. Builds first with
+# scripts/windows/build.sh when build-windows/ holds no installer yet (KORVALA_WINDOWS_QT
+# and the rest as there). Takes a screenshot of the window into docs/windows.png.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${KORVALA_WINDOWS_BUILD:-$root/build-windows}
+version=$(sed -n 's/^project(PCKorvala VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+setup="$build/dist/PCKorvala-$version-setup.exe"
+program="$build/stage/PCKorvala"
+
+[ -f "$setup" ] || "$root/scripts/windows/build.sh" > /dev/null
+"$root/scripts/install-deps.sh" xvfb xauth x11-utils imagemagick
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
+
+work=$(mktemp -d)
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+clocks=()
+cleanup() {
+    for pid in "${clocks[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+wineboot -i > /dev/null 2>&1
+
+failures=0
+check() { # check DESCRIPTION COMMAND...
+    if "${@:2}"; then echo "ok    $1"; else echo "BŁĄD  $1"; failures=$((failures + 1)); fi
+}
+winpath() { echo "Z:${1//\//\\}"; }
+
+# Serves an emulated clock (korvala-clock ARGS...) and maps it as COM5; sets clock_pid.
+serve_clock() {
+    rm -f "$work/clock.path"
+    "$root/build/korvala-clock" "$@" > "$work/clock.path" &
+    clock_pid=$!
+    clocks+=("$clock_pid")
+    for _ in $(seq 50); do [ -s "$work/clock.path" ] && break; sleep 0.1; done
+    device=$(head -n 1 "$work/clock.path")
+    ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
+}
+stop_clock() { kill -TERM "$clock_pid"; wait "$clock_pid" || true; }
+
+kvrtool_exe() { wine "$program/kvrtool.exe" "$@"; }
+
+check "kvrtool.exe --version" bash -c "wine '$program/kvrtool.exe' --version | tr -d '\\r' | grep -qx 'kvrtool $version'"
+
+# A read under wine gives the bytes that the Linux build gives of the same clock.
+serve_clock --sample
+kvrtool_exe read --port COM5 "$(winpath "$work/windows.kvr")" > /dev/null 2>&1 || true
+"$root/build/kvrtool" read --port "$device" "$work/linux.kvr" > /dev/null 2>&1
+check "kvrtool.exe read: te same bajty co kvrtool na Linuksie" cmp -s "$work/windows.kvr" "$work/linux.kvr"
+stop_clock
+
+# A write leaves the clock's memory as the Linux write does.
+printf 'Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany\n003;1;PL-12-24-000777;1;Płowa;Tak\n' > "$work/nowe.csv"
+"$root/build/kvrtool" import --list pigeons "$work/nowe.csv" "$work/linux.kvr" "$work/edited.kvr" > /dev/null 2>&1
+serve_clock --sample --memory "$work/linux.mem"
+"$root/build/kvrtool" write --port "$device" --areas all "$work/edited.kvr" > /dev/null 2>&1
+stop_clock
+serve_clock --sample --memory "$work/windows.mem"
+kvrtool_exe write --port COM5 --areas all "$(winpath "$work/edited.kvr")" > /dev/null 2>&1 || true
+stop_clock
+check "kvrtool.exe write: pamięć zegara jak po zapisie z Linuksa" cmp -s "$work/windows.mem" "$work/linux.mem"
+
+# A save onto a read-only file fails with its message and keeps the file.
+cp "$work/linux.kvr" "$work/tylko-do-odczytu.kvr"
+chmod 0444 "$work/tylko-do-odczytu.kvr"
+said=$(kvrtool_exe import --list pigeons "$(winpath "$work/nowe.csv")" "$(winpath "$work/linux.kvr")" \
+       "$(winpath "$work/tylko-do-odczytu.kvr")" 2>&1 || true)
+check "zapis na plik tylko do odczytu: komunikat" grep -q "tylko do odczytu" <<< "$said"
+check "zapis na plik tylko do odczytu: plik bez zmian" cmp -s "$work/tylko-do-odczytu.kvr" "$work/linux.kvr"
+
+# The window, with the file's data, on a virtual screen: its title names the file.
+shown_window() {
+    export DISPLAY=:97
+    Xvfb :97 -screen 0 1024x700x24 > /dev/null 2>&1 &
+    local xvfb=$! window=""
+    sleep 1
+    wine "$program/pckorvala.exe" "$(winpath "$work/linux.kvr")" > /dev/null 2>&1 &
+    for _ in $(seq 60); do
+        window=$(xwininfo -root -tree 2>/dev/null | awk '/"PCKorvala.* — linux.kvr"/ { print $1; exit }')
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+    sleep 2 # the pages are drawn
+    [ -n "$window" ] && import -window "$window" "$root/docs/windows.png"
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb"
+    [ -n "$window" ]
+}
+check "pckorvala.exe: okno z danymi pliku (docs/windows.png)" shown_window
+
+# The installer, silently: the program, the Start menu, the file type; the uninstaller
+# removes what it installed.
+installed="$WINEPREFIX/drive_c/Program Files/PCKorvala"
+wine "$setup" /S; wineserver -w
+check "instalator: program zainstalowany" test -f "$installed/pckorvala.exe"
+check "instalator: menu Start" test -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/PCKorvala/PCKorvala.lnk"
+check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve 2>/dev/null | grep -q PCKorvala.Baza"
+check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
+wine "$installed/odinstaluj.exe" /S; wineserver -w
+sleep 2; wineserver -w
+check "deinstalator: folder programu usunięty" test ! -e "$installed"
+check "deinstalator: typ pliku .kvr usunięty" bash -c "! wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve > /dev/null 2>&1"
+check "deinstalator: usunięty z listy programów" bash -c "! wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' > /dev/null 2>&1"
+
+[ "$failures" -eq 0 ] && echo "Wszystkie testy Windows przeszły." || echo "Nie przeszło testów: $failures." >&2
+exit $((failures > 0))
