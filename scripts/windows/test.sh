@@ -42,7 +42,7 @@ serve_clock() {
     device=$(head -n 1 "$work/clock.path")
     ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
 }
-stop_clock() { kill -TERM "$clock_pid"; wait "$clock_pid" || true; }
+stop_clock() { kill -TERM "$clock_pid" 2>/dev/null || true; wait "$clock_pid" || true; }
 
 kvrtool_exe() { wine "$program/kvrtool.exe" "$@"; }
 
@@ -65,6 +65,15 @@ serve_clock --sample --memory "$work/windows.mem"
 kvrtool_exe write --port COM5 --areas all "$(winpath "$work/edited.kvr")" > /dev/null 2>&1 || true
 stop_clock
 check "kvrtool.exe write: pamięć zegara jak po zapisie z Linuksa" cmp -s "$work/windows.mem" "$work/linux.mem"
+
+# A missing port and a line lost in the middle of a read (the clock vanishes) are told in
+# Polish, with the port's exit code.
+code=0; said=$(kvrtool_exe read --port COM7 "$(winpath "$work/brak.kvr")" 2>&1) || code=$?
+check "brak portu: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Nie można otworzyć portu COM7: nie ma takiego portu' <<< \"\$1\"" _ "$said"
+serve_clock --sample --vanish-after 50
+code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work/zerwane.kvr")" 2>&1) || code=$?
+check "zerwana linia: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Połączenie z portem COM5 zostało przerwane' <<< \"\$1\"" _ "$said"
+stop_clock
 
 # A save onto a read-only file fails with its message and keeps the file.
 cp "$work/linux.kvr" "$work/tylko-do-odczytu.kvr"
@@ -99,7 +108,9 @@ check "pckorvala.exe: okno z danymi pliku (docs/windows.png)" shown_window
 installed="$WINEPREFIX/drive_c/Program Files/PCKorvala"
 wine "$setup" /S; wineserver -w
 check "instalator: program zainstalowany" test -f "$installed/pckorvala.exe"
-check "instalator: menu Start" test -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/PCKorvala/PCKorvala.lnk"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/PCKorvala"
+check "instalator: menu Start" test -f "$menu/PCKorvala.lnk"
+check "instalator: menu Start, demo" test -f "$menu/PCKorvala — demo.lnk"
 check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve 2>/dev/null | grep -q PCKorvala.Baza"
 check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
 wine "$installed/odinstaluj.exe" /S; wineserver -w
