@@ -67,14 +67,7 @@ Outcome<> DemoLine::write(std::span<const Byte> bytes) {
 }
 
 Outcome<std::size_t> DemoLine::read(std::span<Byte> bytes) {
-    if (!open_) {
-        const auto closed = notOpen(name_);
-        return Outcome<std::size_t>::failure(closed, closed.error());
-    }
-    const std::size_t n = std::min(bytes.size(), replies_.size());
-    std::copy_n(replies_.begin(), n, bytes.begin());
-    replies_.erase(replies_.begin(), replies_.begin() + static_cast<std::ptrdiff_t>(n));
-    return n;
+    return takeReceived(replies_, bytes, name_);
 }
 
 Outcome<> DemoLine::clear() {

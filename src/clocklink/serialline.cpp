@@ -1,5 +1,7 @@
 #include "clocklink/serialline.h"
 
+#include <algorithm>
+
 namespace korvala {
 
 Outcome<> SerialLine::notOpen(const QString& name) const {
@@ -7,6 +9,18 @@ Outcome<> SerialLine::notOpen(const QString& name) const {
         QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
             .arg(name)
             .toStdString());
+}
+
+Outcome<std::size_t> SerialLine::takeReceived(std::vector<Byte>& received, std::span<Byte> out,
+                                              const QString& name) const {
+    if (!isOpen()) {
+        const auto closed = notOpen(name);
+        return Outcome<std::size_t>::failure(closed, closed.error());
+    }
+    const std::size_t n = std::min(out.size(), received.size());
+    std::copy_n(received.begin(), n, out.begin());
+    received.erase(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
 }
 
 Outcome<> SerialLine::cannotOpen(FailureKind kind, const QString& name, const QString& reason) {

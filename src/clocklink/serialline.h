@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace korvala {
 
@@ -36,6 +38,8 @@ signals:
 protected:
     // "Port COM3 nie jest otwarty…": what every call on a closed line answers.
     Outcome<> notOpen(const QString& name) const;
+    // Takes at most out.size() bytes from the front of what the line holds for reading.
+    Outcome<std::size_t> takeReceived(std::vector<Byte>& received, std::span<Byte> out, const QString& name) const;
     // "Nie można otworzyć portu COM3: <reason>."
     static Outcome<> cannotOpen(FailureKind kind, const QString& name, const QString& reason);
 };

@@ -163,16 +163,7 @@ public:
 
     std::size_t bytesWaiting() override { return received_.size(); }
 
-    Outcome<std::size_t> read(std::span<Byte> bytes) override {
-        if (!isOpen()) {
-            const auto closed = notOpen(name_);
-            return Outcome<std::size_t>::failure(closed, closed.error());
-        }
-        const std::size_t n = std::min(bytes.size(), received_.size());
-        std::copy_n(received_.begin(), n, bytes.begin());
-        received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(n));
-        return n;
-    }
+    Outcome<std::size_t> read(std::span<Byte> bytes) override { return takeReceived(received_, bytes, name_); }
 
     Outcome<> clear() override {
         if (!isOpen()) return notOpen(name_);
