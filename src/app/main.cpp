@@ -16,6 +16,13 @@
 #include <exception>
 #include <optional>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 // The id under which the desktop entry, the icon and the metainfo are installed.
@@ -30,6 +37,14 @@ struct CommandLine {
 // Reads the command line before any window exists, so that --help and --version work
 // without a display. Nothing when the program is to end with `exitCode`.
 std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode) {
+#ifdef _WIN32
+    // A windowed Windows program has no console of its own: --help, --version and the
+    // command line's errors go to the console it was started from, if any.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        (void)std::freopen("CONOUT$", "w", stdout);
+        (void)std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pckorvala"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
