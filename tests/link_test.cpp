@@ -1,6 +1,7 @@
 // The program's serial port code against the emulated clock over a real pseudo-terminal:
 // every transfer, then every transfer under every fault of the line.
 #include "clocklink/clockprobe.h"
+#include "clocklink/portlist.h"
 #include "clocklink/seriallink.h"
 #include "protocol/transfermessages.h"
 #include "emulator/ptyclock.h"
@@ -490,6 +491,29 @@ TEST(LineLogTest, KeepsOnlyTheLastLines) {
         log.lineEvent("zdarzenie " + std::to_string(i));
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_NE(log.lines().front().find("zdarzenie 2"), std::string::npos);
+}
+
+// A port list reads as a user counts: COM3 before COM10; a port whose driver failed says so.
+TEST(PortListTest, SortsByTheNumberAndTellsABrokenPort) {
+    QList<PortEntry> ports;
+    for (const char* name : {"COM10", "ttyUSB10", "COM3", "ttyUSB2", "COM1"}) {
+        PortEntry entry;
+        entry.name = QString::fromLatin1(name);
+        ports << entry;
+    }
+    sortPorts(ports);
+    QStringList names;
+    for (const PortEntry& p : ports)
+        names << p.name;
+    EXPECT_EQ(names, (QStringList{"COM1", "COM3", "COM10", "ttyUSB2", "ttyUSB10"}));
+
+    PortEntry broken;
+    broken.name = "COM4";
+    broken.description = "Prolific USB-to-Serial Comm Port (COM4)";
+    broken.manufacturer = "Prolific";
+    broken.problem = "sterownik nie uruchomił urządzenia (kod 10)";
+    EXPECT_EQ(broken.label(), "COM4 — Prolific USB-to-Serial Comm Port (COM4) (Prolific) — nie działa: sterownik "
+                              "nie uruchomił urządzenia (kod 10)");
 }
 
 } // namespace
