@@ -123,8 +123,12 @@ public:
         // for the waiting read and, for the rest, only what the driver already holds.
         COMMTIMEOUTS timeouts{};
         timeouts.WriteTotalTimeoutConstant = kWriteTimeoutMs;
-        if (!GetCommState(handle_, &dcb) || (applySettings(dcb, settings), !SetCommState(handle_, &dcb)) ||
-            !SetCommTimeouts(handle_, &timeouts)) {
+        bool configured = GetCommState(handle_, &dcb);
+        if (configured) {
+            applySettings(dcb, settings);
+            configured = SetCommState(handle_, &dcb) && SetCommTimeouts(handle_, &timeouts);
+        }
+        if (!configured) {
             const DWORD error = GetLastError();
             CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
             return cannotOpen(FailureKind::Failed, name_,
