@@ -27,16 +27,19 @@ ExitCode portsCommand(const Request& request) {
                                      {QStringLiteral("manufacturer"), p.manufacturer},
                                      {QStringLiteral("serialNumber"), p.serialNumber},
                                      {QStringLiteral("vendorId"), usbId(p.vendorId)},
-                                     {QStringLiteral("productId"), usbId(p.productId)}});
+                                     {QStringLiteral("productId"), usbId(p.productId)},
+                                     {QStringLiteral("problem"), p.problem}});
         std::fputs(QJsonDocument(array).toJson(QJsonDocument::Indented).constData(), stdout);
         return Success;
     }
     if (ports.isEmpty()) std::fprintf(stderr, "Nie znaleziono portów szeregowych.\n");
     for (const PortEntry& p : ports) {
-        // "COM1" alone would not say which device it is here.
         QString line = p.label();
+#ifndef _WIN32
+        // "COM1" alone would not say which device it is here; on Windows it is the device.
         if (!p.device.isEmpty() && p.device != QStringLiteral("/dev/") + p.name && p.device != p.name)
             line.insert(p.name.size(), QStringLiteral(" (%1)").arg(p.device));
+#endif
         if (!p.serialNumber.isEmpty()) line += QStringLiteral(", nr seryjny %1").arg(p.serialNumber);
         if (p.vendorId && p.productId)
             line += QStringLiteral(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
