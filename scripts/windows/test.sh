@@ -75,6 +75,11 @@ code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work/zerwane.kvr")" 2>&
 check "zerwana linia: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Połączenie z portem COM5 zostało przerwane' <<< \"\$1\"" _ "$said"
 stop_clock
 
+# The pigeon list as a PDF, with Polish letters.
+kvrtool_exe export --list pigeons --format pdf "$(winpath "$work/linux.kvr")" "$(winpath "$work/spis.pdf")" \
+    > /dev/null 2>&1 || true
+check "kvrtool.exe export --format pdf" bash -c "pdftotext '$work/spis.pdf' - | grep -q 'Spis gołębi'"
+
 # A save onto a read-only file fails with its message and keeps the file.
 cp "$work/linux.kvr" "$work/tylko-do-odczytu.kvr"
 chmod 0444 "$work/tylko-do-odczytu.kvr"

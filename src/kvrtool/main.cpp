@@ -66,12 +66,15 @@ QString description() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A PDF needs fonts, and so the GUI part of Qt; with no screen, its off-screen platform.
+    // A PDF needs fonts, and so the GUI part of Qt; with no screen, its off-screen platform
+    // (Windows always has its desktop).
     const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return std::string_view(a) == "pdf" || std::string_view(a) == "--format=pdf";
     });
+#ifndef _WIN32
     if (pdf && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     std::unique_ptr<QCoreApplication> application =
         pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;
