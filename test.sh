@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+# The Windows cross-compiler and wine run the core's tests as a Windows program.
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

@@ -3,14 +3,13 @@
 # when it is not there yet.
 set -euo pipefail
 
-# Building and running; the tests and their tools; the checks of an installation; the
-# Windows cross-compiler and wine, which run the core's tests as a Windows program.
+# Building and running; the tests and their tools; the checks of an installation. A caller
+# names what only it needs (the Windows cross-compiler and wine for the tests, say).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation
           fonts-dejavu-core
           libgtest-dev
           poppler-utils python3
-          desktop-file-utils appstream man-db groff-base dpkg-dev file
-          g++-mingw-w64-x86-64-posix wine wine64 "$@")
+          desktop-file-utils appstream man-db groff-base dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

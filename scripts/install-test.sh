@@ -20,6 +20,7 @@ for program in pckorvala kvrtool korvala-clock; do
     [ -x "$root/usr/bin/$program" ] || fail "$program is not installed"
     [ "$("$root/usr/bin/$program" --version)" = "$program $version" ] || fail "$program --version"
 done
+"$root/usr/bin/pckorvala" --help | grep -q -- "--demo" || fail "pckorvala --help lacks --demo"
 desktop-file-validate "$root"/usr/share/applications/pl.korvala.PCKorvala.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/pl.korvala.PCKorvala.metainfo.xml > /dev/null ||
     fail "metainfo"

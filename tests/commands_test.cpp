@@ -372,5 +372,35 @@ TEST_F(Commands, TheDemoReadsAndWritesItsOwnClockAndKeepsIt) {
     EXPECT_TRUE(window->image().pigeons == edited.pigeons);
 }
 
+// A demo memory file that is not one (damaged, empty, too large, cut short) gives the sample
+// clock, and the file stays as it was until something is written into the clock.
+TEST_F(Commands, TheDemoStartsFromTheSampleOverABadMemoryFile) {
+    const std::vector<Byte> whole = ClockDevice::sample().serialize();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"damaged", QByteArray("KORVALA\x1b[2J nie pamięć")},
+        {"empty", QByteArray()},
+        {"too large", QByteArray(2 * 1024 * 1024, 'x')},
+        {"cut short", QByteArray(reinterpret_cast<const char*>(whole.data()), static_cast<qsizetype>(whole.size() / 2))},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        TForm1::Options demo = options();
+        demo.demoClockMemory = dir.filePath("zegar-demo.mem");
+        QFile file(*demo.demoClockMemory);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        window = std::make_unique<TForm1>(dialogs, demo);
+        window->show();
+        action("Spisgolebi1")->trigger();
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
+        window.reset();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+    }
+}
+
 } // namespace
 } // namespace korvala

@@ -17,7 +17,7 @@ step() { printf '\n==> %s\n' "$*" >&2; }
 elapsed() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 
 step "Narzędzia: kompilator MinGW-w64, wine, NSIS"
-"$root/scripts/install-deps.sh" nsis xz-utils
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis xz-utils
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_upstream=${qt_version%%[+-]*}

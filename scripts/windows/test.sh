@@ -11,7 +11,7 @@ setup="$build/dist/PCKorvala-$version-setup.exe"
 program="$build/stage/PCKorvala"
 
 [ -f "$setup" ] || "$root/scripts/windows/build.sh" > /dev/null
-"$root/scripts/install-deps.sh" xvfb xauth x11-utils imagemagick
+"$root/scripts/install-deps.sh" wine wine64 xvfb xauth x11-utils imagemagick
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 

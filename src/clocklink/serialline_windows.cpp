@@ -6,6 +6,7 @@
 
 #include <QWinEventNotifier>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,12 +100,14 @@ class WinSerialLine final : public SerialLine {
 public:
     WinSerialLine() {
         readDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        briefDone_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         notifier_.setHandle(readDone_.hEvent);
         connect(&notifier_, &QWinEventNotifier::activated, this, [this] { onReadDone(); });
     }
     ~WinSerialLine() override {
         close();
         CloseHandle(readDone_.hEvent);
+        CloseHandle(briefDone_);
     }
 
     Outcome<> open(const PortSettings& settings) override {
@@ -152,17 +155,11 @@ public:
 
     Outcome<> write(std::span<const Byte> bytes) override {
         if (!isOpen()) return notOpen(name_);
-        OVERLAPPED written{};
-        written.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        DWORD count = 0;
-        bool ok = WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &written) ||
-                  GetLastError() == ERROR_IO_PENDING;
         // The clock's commands are short: waiting for them to leave costs a few milliseconds.
-        ok = ok && GetOverlappedResult(handle_, &written, &count, TRUE) && count == bytes.size();
-        const DWORD error = GetLastError();
-        CloseHandle(written.hEvent);
-        if (ok) return {};
-        return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", error));
+        const auto size = static_cast<DWORD>(bytes.size());
+        const auto count = runBriefly([&](OVERLAPPED* o) { return WriteFile(handle_, bytes.data(), size, nullptr, o); });
+        if (count == size) return {};
+        return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
     }
 
     std::size_t bytesWaiting() override { return received_.size(); }
@@ -230,15 +227,22 @@ private:
         if (!ClearCommError(handle_, &errors, &status)) return false;
         if (status.cbInQue == 0) return true;
         std::vector<Byte> bytes(status.cbInQue);
-        OVERLAPPED rest{};
-        rest.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        const auto count =
+            runBriefly([&](OVERLAPPED* o) { return ReadFile(handle_, bytes.data(), status.cbInQue, nullptr, o); });
+        if (!count) return false;
+        received_.insert(received_.end(), bytes.begin(), bytes.begin() + *count);
+        return true;
+    }
+
+    // Runs an overlapped call that ends at once or nearly so to its end; how many bytes it
+    // moved, nothing when it failed.
+    template <typename Call> std::optional<DWORD> runBriefly(const Call& start) {
+        OVERLAPPED brief{};
+        brief.hEvent = briefDone_;
         DWORD count = 0;
-        const bool ok = (ReadFile(handle_, bytes.data(), status.cbInQue, nullptr, &rest) ||
-                         GetLastError() == ERROR_IO_PENDING) &&
-                        GetOverlappedResult(handle_, &rest, &count, TRUE);
-        CloseHandle(rest.hEvent);
-        received_.insert(received_.end(), bytes.begin(), bytes.begin() + count);
-        return ok;
+        if ((start(&brief) || GetLastError() == ERROR_IO_PENDING) && GetOverlappedResult(handle_, &brief, &count, TRUE))
+            return count;
+        return std::nullopt;
     }
 
     // The adapter was pulled out or its driver gave up: one message, the port closed, and
@@ -252,6 +256,7 @@ private:
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     OVERLAPPED readDone_{};
+    HANDLE briefDone_ = nullptr; // the event of a write, or of taking the bytes that wait
     bool readPending_ = false;
     Byte firstByte_ = 0;
     std::vector<Byte> received_;

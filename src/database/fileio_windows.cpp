@@ -13,6 +13,8 @@ namespace korvala {
 
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+
 std::wstring wide(const std::string& path) {
     const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(size), L'\0');
@@ -69,8 +71,8 @@ std::string errorText(DWORD error) {
     }
 }
 
-Outcome<> failed(DWORD error) {
-    return Outcome<>::failure(kindOfError(error), errorText(error));
+template <typename T = void> Outcome<T> failed(DWORD error) {
+    return Outcome<T>::failure(kindOfError(error), errorText(error));
 }
 
 // Closes a handle when it goes out of scope.
@@ -105,6 +107,14 @@ Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes
     return {};
 }
 
+// A file that a save may replace: nothing there yet, or a regular file that is not read-only.
+Outcome<> replaceable(const std::wstring& path, bool& exists, DWORD& attributes) {
+    if (auto ok = existingFile(path, exists, attributes); !ok.ok()) return ok;
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    return {};
+}
+
 std::wstring folderOf(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash == 0 ? 1 : slash);
@@ -112,35 +122,27 @@ std::wstring folderOf(const std::wstring& path) {
 
 } // namespace
 
-Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
-    using Result = Outcome<std::vector<std::uint8_t>>;
+Outcome<Bytes> readRegularFile(const std::string& path, std::size_t limit) {
+    using Result = Outcome<Bytes>;
     const std::wstring name = wide(path);
     bool exists = false;
     DWORD attributes = 0;
     if (auto ok = existingFile(name, exists, attributes); !ok.ok()) return Result::failure(ok, ok.error());
-    if (!exists) return Result::failure(failed(ERROR_FILE_NOT_FOUND), errorText(ERROR_FILE_NOT_FOUND));
+    if (!exists) return failed<Bytes>(ERROR_FILE_NOT_FOUND);
     Handle file(::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        const DWORD error = ::GetLastError();
-        return Result::failure(failed(error), errorText(error));
-    }
+    if (!file.valid()) return failed<Bytes>(::GetLastError());
     // A pipe or a device would block or never end.
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) return Result::failure("to nie jest zwykły plik");
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size)) {
-        const DWORD error = ::GetLastError();
-        return Result::failure(failed(error), errorText(error));
-    }
-    std::vector<std::uint8_t> bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(size.QuadPart)));
+    if (!::GetFileSizeEx(file.get(), &size)) return failed<Bytes>(::GetLastError());
+    Bytes bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(size.QuadPart)));
     std::size_t done = 0;
     while (done < bytes.size()) {
         DWORD n = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) {
-            const DWORD error = ::GetLastError();
-            return Result::failure(failed(error), errorText(error));
-        }
+        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &n, nullptr))
+            return failed<Bytes>(::GetLastError());
         if (n == 0) break; // the file shrank meanwhile
         done += n;
     }
@@ -158,9 +160,7 @@ Outcome<> checkWritable(const std::string& path) {
     const std::wstring name = wide(path);
     bool exists = false;
     DWORD attributes = 0;
-    if (auto ok = existingFile(name, exists, attributes); !ok.ok()) return ok;
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    if (auto ok = replaceable(name, exists, attributes); !ok.ok()) return ok;
     const DWORD folder = ::GetFileAttributesW(folderOf(name).c_str());
     if (folder == INVALID_FILE_ATTRIBUTES) return failed(::GetLastError());
     if (!(folder & FILE_ATTRIBUTE_DIRECTORY)) return failed(ERROR_PATH_NOT_FOUND);
@@ -171,9 +171,7 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     const std::wstring target = wide(path);
     bool exists = false;
     DWORD attributes = 0;
-    if (auto ok = existingFile(target, exists, attributes); !ok.ok()) return ok;
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    if (auto ok = replaceable(target, exists, attributes); !ok.ok()) return ok;
     // The temporary file lives beside the target, so that the move stays on one volume.
     std::wstring temporary;
     HANDLE raw = INVALID_HANDLE_VALUE;
@@ -185,8 +183,9 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     }
     if (raw == INVALID_HANDLE_VALUE) return failed(ERROR_FILE_EXISTS);
     Handle file(raw);
+    // The old file stays; the temporary one goes.
     const auto abandon = [&](DWORD error) {
-        file.close();
+        if (file.valid()) file.close();
         ::DeleteFileW(temporary.c_str());
         return failed(error);
     };
@@ -198,17 +197,11 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
         done += n;
     }
     if (!::FlushFileBuffers(file.get())) return abandon(::GetLastError());
-    if (!file.close()) {
-        const DWORD error = ::GetLastError();
-        ::DeleteFileW(temporary.c_str());
-        return failed(error);
-    }
-    if (exists) ::SetFileAttributesW(temporary.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = ::GetLastError();
-        ::DeleteFileW(temporary.c_str());
-        return failed(error);
-    }
+    if (!file.close()) return abandon(::GetLastError());
+    // The file keeps its attributes (hidden, archive); read-only was refused above.
+    if (exists) ::SetFileAttributesW(temporary.c_str(), attributes);
+    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return abandon(::GetLastError());
     return {};
 }
 
