@@ -26,6 +26,7 @@ public:
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
     bool warningYesNo(const QString&) override { return true; }
     Answer questionYesNoCancel(const QString&) override { return Answer::No; }
+    int choose(const QString&, const QStringList&) override { return 0; }
     bool confirm(const QString&, bool&) override { return true; }
     QString openFileName(const QString&, const QString&) override { return path; }
     void print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override {}

@@ -65,7 +65,10 @@ TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
     startWithClock();
     dialogs.confirmYes = false;
     window->Spisgolebi2Click();
-    runTransfer(&TForm1::PCZegar1Click); // no area chosen: nothing to overwrite, nothing asked
+    runTransfer(&TForm1::PCZegar1Click); // no area chosen: nothing to overwrite, nothing asked, nothing sent
+    EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
+                                                "Ustawienia → Synchronizacja."});
+    dialogs.informations.clear();
     EXPECT_EQ(dialogs.confirmations, QStringList{"Nadpisać w zegarze: spis gołębi?"});
     window->Synchronizacja2Click();
     QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
@@ -75,7 +78,7 @@ TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
     EXPECT_EQ(dialogs.confirmations.last(), "Nadpisać w zegarze: listę lotów, ustawienia?");
     waitUntil([] { return false; }, 100ms);
     clock->stop();
-    EXPECT_EQ(clock->clock().repliesSent(), 1); // the empty batch's look at the rings flag, nothing written
+    EXPECT_EQ(clock->clock().repliesSent(), 0); // the empty batch asked the clock nothing
     clock->start();
     // "Tak" with "Nie pytaj więcej": written, and never asked again.
     dialogs.confirmYes = true;

@@ -4,6 +4,8 @@
 // dialogs, the window's frame).
 #include "window_fixture.h"
 
+#include <QDir>
+
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -95,7 +97,7 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          }},
         {"DrukujGolebie1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("spis.pdf"); }, printed("Spis gołębi")},
         {"DrukujLoty1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("loty.pdf"); }, printed("Lista lotów")},
-        {"PoprzednieOdczyty1", nothing,
+        {"PoprzednieOdczyty1", [](Commands& t) { QDir().mkpath(t.dir.filePath("odczyty")); },
          [](Commands& t) { EXPECT_EQ(t.dialogs.folders, QStringList{t.dir.filePath("odczyty")}); }},
         {"Wyj1", nothing, closed},
         {"Danehodowcy1", nothing, said("Dane o hodowcy odczytano prawidłowo.")},

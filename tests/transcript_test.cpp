@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                            ringsFlag() + flightFlag() + pigeonWrite() + flightWrite() + settingsWrite()},
                       Case{"BatchWritePigeonsAndSettings", batchWriting(), 0x05,
                            ringsFlag() + pigeonWrite() + settingsWrite()},
-                      Case{"BatchWriteNothingChosen", batchWriting(), 0x00, ringsFlag()}),
+                      Case{"BatchWriteNothingChosen", batchWriting(), 0x00, Transcript{}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

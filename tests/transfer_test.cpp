@@ -215,12 +215,14 @@ TEST_F(TransferTest, BatchWriteOfFlightsAndSettingsEndsWithOneMessage) {
     EXPECT_EQ(port.clock.repliesSent(), 2 + 40 + 6);
 }
 
-TEST_F(TransferTest, BatchWriteWithNothingChosenChecksTheFlagAndStops) {
+TEST_F(TransferTest, BatchWriteWithNothingChosenSaysSoAndAsksTheClockNothing) {
     engine.batchWrite();
     run();
-    EXPECT_TRUE(owner.messages.empty());
-    EXPECT_EQ(port.clock.repliesSent(), 1);
+    EXPECT_EQ(owner.messages, std::vector<std::string>{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w "
+                                                       "menu Ustawienia → Synchronizacja."});
+    EXPECT_EQ(port.clock.repliesSent(), 0);
     EXPECT_FALSE(engine.busy());
+    EXPECT_FALSE(engine.batchRunning());
 }
 
 struct Refusal {

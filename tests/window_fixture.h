@@ -52,6 +52,10 @@ public:
         questions << text;
         return answer;
     }
+    int choose(const QString& text, const QStringList& buttons) override {
+        choices << text + QLatin1Char('|') + buttons.join(QLatin1Char('|'));
+        return choice;
+    }
     bool confirm(const QString& text, bool& dontAskAgain) override {
         confirmations << text;
         dontAskAgain = tickDontAsk;
@@ -73,13 +77,14 @@ public:
         return next();
     }
 
-    QStringList informations, errors, warnings, filters, folders, questions, confirmations, printed;
+    QStringList informations, errors, warnings, filters, folders, questions, confirmations, printed, choices;
     QString printPath;
     std::deque<QString> paths;
     bool answerYes = true;
     Answer answer = Answer::No;
     bool confirmYes = true;
     bool tickDontAsk = false;
+    int choice = -1; // "Anuluj"
 
 private:
     QString next() {

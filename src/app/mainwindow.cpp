@@ -13,6 +13,7 @@
 #include "flights/flightpage.h"
 #include "pigeons/pigeonpage.h"
 #include "settings/settingspage.h"
+#include "ui/elidinglabel.h"
 #include "ui/qtstrings.h"
 #include "ui/stopsignals.h"
 #include "ui/userdialogs.h"
@@ -64,7 +65,7 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     ui->FlatTabControl1->setStyleSheet(
         QStringLiteral("#FlatTabControl1 { border: 1px solid rgb(208, 201, 159); }"));
 
-    statusLabel_ = new QLabel(this);
+    statusLabel_ = new ElidingLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(statusLabel_, 1);
     auto* transferLabel = new QLabel(this);
@@ -97,7 +98,7 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
         ui->FlatTabControl1);
     Panel2 = new FlightPage(image, dialogs_, ui->FlatTabControl1);
     Panel5 = new SettingsPage(image, dialogs_, ui->FlatTabControl1);
-    Panel1->setNotice([this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
+    Panel1->setNotice([this](const QString& text) { notice(text); });
     for (QWidget* panel : {static_cast<QWidget*>(Panel6), static_cast<QWidget*>(Panel1),
                            static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel5)})
         panel->move(kPanelPosition);
@@ -242,6 +243,16 @@ void TForm1::setStatus(const QString& text) {
     statusLabel_->setText(text);
 }
 
+void TForm1::notice(const QString& text) {
+    // A long path loses its middle rather than the end of the sentence.
+    statusBar()->showMessage(statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()),
+                             kNoticeMs);
+}
+
+QString TForm1::databaseStatus(const QString& path) {
+    return QStringLiteral("Aktualna baza: ") + QDir::toNativeSeparators(path);
+}
+
 void TForm1::refreshAll() {
     const DatabaseImage& image = session_.image();
     Panel6->Odswierz_wyswietlanie_hodowcy(image);
@@ -267,12 +278,13 @@ void TForm1::refreshPage(Area area) {
 void TForm1::NowaBaza() {
     session_.reset();
     refreshAll();
-    setStatus(QStringLiteral("Aktualna baza: Nowa"));
+    setStatus(databaseStatus(QStringLiteral("Nowa")));
     databaseReplaced();
 }
 
 void TForm1::databaseReplaced() {
-    ui->ProgressBar1->setValue(0);
+    // The progress bar and the label tell of a transfer only until the next command.
+    presenter_->clearView();
     refreshTitle();
 }
 
@@ -342,15 +354,21 @@ void TForm1::Otwrz1Click() {
 
 void TForm1::openDatabase(const QString& path) {
     if (!reportOutcome(dialogs_, session_.open(path))) return;
-    setStatus(QStringLiteral("Aktualna baza: ") + path);
+    setStatus(databaseStatus(path));
     refreshAll();
     databaseReplaced();
+    if (const auto note = session_.longerFileNote())
+        dialogs_.information(q(*note) + QStringLiteral(" Zapisanie bazy do tego pliku skróci go (program zapyta "
+                                                        "przedtem)."));
 }
 
 void TForm1::Zapiszjako1Click() {
+    saveToChosenFile();
+}
+
+bool TForm1::saveToChosenFile() {
     const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
-    if (chosen.isEmpty()) return;
-    saveTo(withDatabaseSuffix(chosen));
+    return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
 }
 
 void TForm1::ZapiszBaze1Click() {
@@ -359,9 +377,35 @@ void TForm1::ZapiszBaze1Click() {
 }
 
 bool TForm1::saveTo(const QString& path) {
+    if (sameFile(path, session_.path())) {
+        // Another window, kvrtool or an editor wrote the file meanwhile: its changes are not
+        // lost without a word.
+        if (session_.changedOnDisk()) {
+            const int choice = dialogs_.choose(
+                QStringLiteral("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
+                               "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
+                    .arg(shownPath(path)),
+                {QStringLiteral("Nadpisz"), QStringLiteral("Zapisz jako...")});
+            if (choice == 1) return saveToChosenFile();
+            if (choice != 0) return false;
+        }
+        if (const auto note = session_.longerFileNote();
+            note && !dialogs_.warningYesNo(q(*note) + QStringLiteral(" Zapis skróci plik do %1 bajtów i usunie "
+                                                                      "resztę. Zapisać?")
+                                                          .arg(DatabaseImage::kSize)))
+            return false;
+    }
     if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
-    setStatus(QStringLiteral("Aktualna baza: ") + path);
+    setStatus(databaseStatus(path));
     databaseReplaced();
+    return true;
+}
+
+// A file the program writes besides the database never lands on the open database.
+bool TForm1::refuseTheOpenDatabase(const QString& path) {
+    if (!sameFile(path, session_.path())) return false;
+    dialogs_.error(QStringLiteral("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
+                       .arg(shownPath(path)));
     return true;
 }
 
@@ -386,7 +430,11 @@ void TForm1::exportList(ListKind kind) {
     const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
-    reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path));
+    if (refuseTheOpenDatabase(path) || !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
+        return;
+    notice((kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi zapisano w pliku %1.")
+                                      : QStringLiteral("Listę lotów zapisano w pliku %1."))
+               .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::ImportGolebi1Click() {
@@ -413,9 +461,14 @@ void TForm1::printList(ListKind kind) {
 }
 
 void TForm1::PoprzednieOdczyty1Click() {
-    if (!settleUnsavedChanges()) return;
     const QString folder = session_.readCopiesFolder();
-    QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir()) {
+        dialogs_.information(QStringLiteral("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
+                                            "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
+                                 .arg(shownPath(folder)));
+        return;
+    }
+    if (!settleUnsavedChanges()) return;
     const QString path = dialogs_.openFileName(kOpenFilter, folder);
     if (!path.isEmpty()) openDatabase(path);
 }
@@ -476,7 +529,7 @@ void TForm1::Synchronizacja2Click() {
 void TForm1::ZapiszDziennik1Click() {
     const QString path =
         dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
     reportOutcome(dialogs_, saveFile(path, link_->log().text()));
 }
 

@@ -116,6 +116,9 @@ private:
     // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
     bool settleUnsavedChanges();
     bool saveTo(const QString& path);
+    // "Zapisz jako...": the file the user chooses; false when cancelled or failed.
+    bool saveToChosenFile();
+    bool refuseTheOpenDatabase(const QString& path);
     // After "Nowy", "Otwórz" and a save: the progress bar and the status as the session stands.
     void databaseReplaced();
     void readFromClock(Area area);
@@ -133,6 +136,9 @@ private:
     void addKey(const QKeySequence& key, const std::function<void()>& command);
     void refreshAll();
     void setStatus(const QString& text);
+    // A passing word in the status bar.
+    void notice(const QString& text);
+    static QString databaseStatus(const QString& path);
     void connectCommands();
     void stopSignalArrived();
 

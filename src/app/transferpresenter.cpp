@@ -1,6 +1,7 @@
 #include "app/transferpresenter.h"
 
 #include "clocklink/seriallink.h"
+#include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 #include "session/databasesession.h"
 #include "ui/qtstrings.h"
@@ -27,6 +28,13 @@ bool TransferPresenter::transferring() const {
 
 void TransferPresenter::started() {
     follow();
+}
+
+void TransferPresenter::clearView() {
+    if (transferring()) return;
+    view_.progress.setTextVisible(false);
+    view_.progress.setValue(view_.progress.minimum());
+    view_.lastTransfer.clear();
 }
 
 // The view as the link stands now; a transfer that has just begun starts with a clean label.
@@ -60,8 +68,13 @@ void TransferPresenter::areaStarted(Area area, bool) {
 void TransferPresenter::areaDone(Area area, bool writing) {
     readDone_ = readDone_ || !writing;
     areasDone_ << q(messages::areaName(area));
-    view_.lastTransfer.setText((writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
-                               areasDone_.join(QStringLiteral(", ")));
+    QString text = (writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
+                   areasDone_.join(QStringLiteral(", "));
+    // "Zegar -> PC" with nothing ticked reads the breeder data alone: the user learns why.
+    if (!writing && area == Area::Breeder && link_->engine().batchRunning() &&
+        batch::readAreas(session_.image().syncOptions).size() == 1)
+        text += QStringLiteral(" (w Synchronizacji nie zaznaczono innych obszarów)");
+    view_.lastTransfer.setText(text);
 }
 
 void TransferPresenter::setProgressMaximum(int maximum) {

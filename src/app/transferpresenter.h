@@ -35,6 +35,9 @@ public:
     bool transferring() const;
     // A command has started a transfer, or tried to: the view follows.
     void started();
+    // Another command came after the transfer: the progress bar and the label no longer
+    // tell of it.
+    void clearView();
     // The next word of the running transfer goes to `end` instead of a box (the program
     // is ending).
     void endWith(std::function<void(const QString&)> end) { end_ = std::move(end); }

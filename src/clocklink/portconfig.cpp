@@ -142,6 +142,14 @@ std::optional<std::string> portName(std::string_view value) {
     return "COM" + std::to_string(*n);
 }
 
+std::string portForms() {
+#ifdef _WIN32
+    return "COM1–COM" + std::to_string(kMaxComPort);
+#else
+    return "nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM" + std::to_string(kMaxComPort);
+#endif
+}
+
 std::string portDevice(std::string_view name) {
 #ifdef _WIN32
     // "COM10" and above open only through the device namespace; every COM name may.

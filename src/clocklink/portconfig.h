@@ -47,6 +47,10 @@ std::string storePortConfig(std::string_view existingText, const PortSettings& s
 // COM name alone, "COM1" to "COM256".
 std::optional<std::string> portName(std::string_view value);
 
+// How a port may be named on this system, for a message's advice: "nazwa urządzenia
+// (ttyUSB0), ścieżka /dev/... albo COM1–COM16" on Linux, "COM1–COM256" on Windows.
+std::string portForms();
+
 // The device that a port's name stands for on this system ("COM3" is /dev/ttyS2 on Linux,
 // \\.\COM3 on Windows).
 std::string portDevice(std::string_view name);

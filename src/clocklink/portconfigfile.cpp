@@ -20,8 +20,8 @@ Outcome<PortSettings> loadPortConfigFile(const QString& path) {
     if (fileMissing(fileSystemPath(path))) return settings;
     const auto file = readRegularFile(fileSystemPath(path), kLargestConfig);
     if (!file.ok())
-        return Outcome<PortSettings>::failure("Nie można odczytać pliku „" + path.toStdString() +
-                                              "”: " + file.error() +
+        return Outcome<PortSettings>::failure("Nie można odczytać pliku " + quotedPath(path) +
+                                              ": " + file.error() +
                                               ". Program używa portu COM1 z ustawieniami zegara.");
     applyPortConfig(settings, std::string(file.value().begin(), file.value().end()));
     return settings;
@@ -29,7 +29,7 @@ Outcome<PortSettings> loadPortConfigFile(const QString& path) {
 
 Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings) {
     const auto failure = [&](const std::string& reason) {
-        return Outcome<>::failure("Nie można zapisać ustawień portu do pliku „" + path.toStdString() + "”: " +
+        return Outcome<>::failure("Nie można zapisać ustawień portu do pliku " + quotedPath(path) + ": " +
                                   reason + ". Wybrany port pozostaje w użyciu do końca pracy programu.");
     };
     std::string existing;

@@ -2,6 +2,9 @@
 
 #include "database/text.h"
 
+#include <cstdio>
+#include <utility>
+
 namespace korvala::csv {
 
 namespace {
@@ -23,21 +26,37 @@ bool needsTextMark(std::string_view cell) {
     return !cell.empty() && (kFormulaStarts.find(cell.front()) != std::string_view::npos || cell.front() == kTextMark);
 }
 
-bool validUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
+// Whether the text holds a character that only UTF-8 writes so: a lead byte followed by
+// the continuation bytes it announces. Windows-1250 text almost never does.
+bool hasUtf8Sequence(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = c < 0x80           ? 1
-                              : (c >> 5) == 0x6  ? 2
-                              : (c >> 4) == 0xE  ? 3
-                              : (c >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (n == 0 || i + n > text.size()) return false;
+        const std::size_t n = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > text.size()) continue;
+        bool whole = true;
         for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-        i += n;
+            whole = whole && (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (whole) return true;
     }
-    return true;
+    return false;
+}
+
+// The row and the column (both counted from 1) in which a byte of the file lies.
+std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t offset) {
+    std::size_t row = 1;
+    std::size_t column = 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const char c = text[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted && c != '\n' && c != '\r') continue;
+        if (c == kSeparator && !quoted) ++column;
+        if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+            ++row;
+            if (!quoted) column = 1;
+        }
+    }
+    return {row, column};
 }
 
 std::string onLine(std::size_t line, const std::string& why) {
@@ -68,9 +87,21 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
         return Result::failure(FailureKind::BadData, "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
                                "Windows-1250");
-    if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    const bool marked = raw.starts_with(kByteOrderMark);
+    if (marked) raw.remove_prefix(kByteOrderMark.size());
     std::string converted;
-    if (!validUtf8(raw)) {
+    if (const auto bad = firstInvalidUtf8(raw)) {
+        // A file that is UTF-8 elsewhere is not guessed to be Windows-1250 because of a
+        // damaged byte: its letters would come out as other letters.
+        if (marked || hasUtf8Sequence(raw)) {
+            const auto [row, column] = placeOf(raw, *bad);
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(raw[*bad]));
+            return Result::failure(FailureKind::BadData,
+                                   onLine(row, "kolumna " + std::to_string(column) + ": bajt " + code +
+                                                   " nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik "
+                                                   "jest uszkodzony albo zapisany w dwóch kodowaniach)"));
+        }
         converted = cp1250ToUtf8(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
         raw = converted;
     }

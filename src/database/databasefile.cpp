@@ -14,25 +14,38 @@
 
 namespace korvala {
 
-namespace {
-
-std::string shown(const QString& path) {
-    return "„" + path.toStdString() + "”";
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image) {
+    using Result = Outcome<std::uint64_t>;
+    const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
+    if (!file.ok()) return Result::failure(file, "Nie można otworzyć pliku " + quotedPath(path) + ": " + file.error() + ".");
+    if (file.value().size() < DatabaseImage::kSize)
+        return Result::failure(FailureKind::BadData, "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
+                               std::to_string(file.value().size()) + " bajtów, a baza ma " +
+                               std::to_string(DatabaseImage::kSize) + ". " + std::string(kProgramDataUnchanged));
+    std::ranges::copy(file.value(), image.bytes().begin());
+    return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
 }
 
-} // namespace
+std::string longerFileNote(const QString& path, std::uint64_t size) {
+    return "Plik " + quotedPath(path) + " ma " + std::to_string(size) + " bajtów, a baza danych zegara ma " +
+           std::to_string(DatabaseImage::kSize) + ": otwarto jego pierwsze " + std::to_string(DatabaseImage::kSize) +
+           " bajtów, reszty program nie zna.";
+}
 
-Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image) {
-    const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
-    if (!file.ok())
-        return Outcome<>::failure(file, "Nie można otworzyć pliku " + shown(path) + ": " + file.error() + ".");
-    if (file.value().size() < DatabaseImage::kSize)
-        return Outcome<>::failure(FailureKind::BadData, "Plik " + shown(path) + " nie jest bazą danych zegara Korvala: ma " +
-                                  std::to_string(file.value().size()) + " bajtów, a baza ma " +
-                                  std::to_string(DatabaseImage::kSize) +
-                                  ". " + std::string(kProgramDataUnchanged));
-    std::ranges::copy(file.value(), image.bytes().begin());
-    return {};
+FileStamp stampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    FileStamp stamp{true, info.size(), info.lastModified(), 0};
+    // What the file holds too: a change within the clock's resolution of the file system
+    // still shows. FNV-1a over the bytes.
+    constexpr std::size_t kLargestHashed = 64 * 1024 * 1024;
+    if (const auto bytes = readRegularFile(fileSystemPath(path), kLargestHashed); bytes.ok()) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const std::uint8_t b : bytes.value())
+            hash = (hash ^ b) * 1099511628211ULL;
+        stamp.contentHash = hash;
+    }
+    return stamp;
 }
 
 QString withDatabaseSuffix(const QString& path) {
@@ -48,8 +61,8 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
                               int keep) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
-        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów „" +
-                                         folder.toStdString() + "”.");
+        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " +
+                                         quotedPath(folder) + ".");
     // Two reads within one second keep two copies: the second gets "-2", and so on.
     const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
     QString name = stem + QStringLiteral(".kvr");
@@ -75,7 +88,7 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
     if (const auto saved = writeFileSafely(fileSystemPath(path), image.bytes()); !saved.ok())
-        return Outcome<>::failure(saved, "Nie można zapisać pliku " + shown(path) + ": " + saved.error() +
+        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() +
                                   ". Plik na dysku nie został zmieniony.");
     return {};
 }

@@ -6,13 +6,30 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
+#include <string>
 
 namespace korvala {
 
-// Reads the file into the image. A file that cannot be read, or is shorter than an image,
-// leaves the image as it was; the message names the path and the reason. Of a longer file
-// only the first 10,276 bytes count.
-Outcome<> loadDatabaseFile(const QString& path, DatabaseImage& image);
+// Reads the file into the image and gives the file's size. A file that cannot be read, or
+// is shorter than an image, leaves the image as it was; the message names the path and
+// the reason. Of a longer file (some older programs left such files) only the first
+// 10,276 bytes count, and the caller says so (`longerFileNote`).
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image);
+
+// "Plik „x” ma 17839 bajtów, a baza danych 10276: …" for a file longer than an image.
+std::string longerFileNote(const QString& path, std::uint64_t size);
+
+// What a file on the disk is now: whether it is there, its size, when it was last written
+// and what it holds. Two stamps differ when anything wrote the file in between.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    std::uint64_t contentHash = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp stampOf(const QString& path);
 
 // The path with ".kvr" added when the name has no suffix, as the file dialogs do.
 QString withDatabaseSuffix(const QString& path);

@@ -15,6 +15,9 @@ namespace korvala {
 // Windows (where they open it through the wide API).
 std::string fileSystemPath(const QString& path);
 
+// A path as a message shows it: in quotes, with the system's own separators.
+std::string quotedPath(const QString& path);
+
 // The largest list file (CSV) that the program reads.
 inline constexpr std::size_t kLargestListFile = 16 * 1024 * 1024;
 
@@ -24,5 +27,9 @@ std::string_view textOf(const std::vector<std::uint8_t>& bytes);
 
 // Replaces the file with these bytes, safely; the old file stays when it fails.
 Outcome<> saveFile(const QString& path, std::string_view bytes);
+
+// Whether two paths name the same file: the same name, or another way to it (a symbolic
+// or hard link, "..", another spelling of the folder).
+bool sameFile(const QString& a, const QString& b);
 
 } // namespace korvala

@@ -29,8 +29,13 @@ void appendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -125,11 +130,61 @@ std::string_view trimSpace(std::string_view text) {
     return text;
 }
 
+namespace {
+
+struct Folding {
+    char32_t from;
+    char32_t to[3]; // zero-padded
+};
+
+constexpr Folding kFoldings[] =
+#include "casefolding.inc"
+    ;
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < text.size())
+        if (!nextCodePoint(text, pos, c)) return pos;
+    return std::nullopt;
+}
+
+std::string foldCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (!nextCodePoint(text, length, cp)) {
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        text.remove_prefix(length);
+        const auto* folding = std::lower_bound(std::begin(kFoldings), std::end(kFoldings), cp,
+                                               [](const Folding& f, char32_t c) { return f.from < c; });
+        if (folding == std::end(kFoldings) || folding->from != cp) {
+            appendUtf8(out, cp);
+            continue;
+        }
+        for (const char32_t to : folding->to)
+            if (to != 0) appendUtf8(out, to);
+    }
+    return out;
+}
+
 bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    return foldCase(a) == foldCase(b);
 }
 
 std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit) {

@@ -23,6 +23,9 @@ std::string cp1250ToUtf8(std::span<const Byte> bytes);
 // (or the malformed UTF-8), instead of replacing it.
 Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text);
 
+// Where the first byte lies that is not part of well-formed UTF-8; nothing for UTF-8.
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text);
+
 // The text of a fixed field: its bytes up to the first NUL, never past the field's end.
 std::string fieldText(std::span<const Byte> field);
 
@@ -31,8 +34,11 @@ std::string_view trimSpace(std::string_view text);
 // The text without the blanks that pad a fixed field at its end; every other character,
 // white space included, stays.
 std::string_view withoutPadding(std::string_view text);
-// Equal but for the case of ASCII letters.
+// Equal but for case, by Unicode's full case folding ("PŁOWA" is "płowa", "STRASSE" is
+// "straße"). UTF-8 texts; a byte that is not UTF-8 is compared as it stands.
 bool sameText(std::string_view a, std::string_view b);
+// The text with every letter case-folded, for comparing.
+std::string foldCase(std::string_view text);
 
 // A decimal integer as the editing fields accept it: blanks around it are ignored, then
 // one or more digits, nothing else, at most `limit`. No value means the text is not an

@@ -15,7 +15,7 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
     limitTypingAsDesigned(*this);
     bindSlots(*ui->ListBox2,
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
-              [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
+              *ui->FlatButton1, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
     // Enter in an editing field enters the data, as the button does.
     for (QLineEdit* edit :

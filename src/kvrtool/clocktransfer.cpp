@@ -76,17 +76,12 @@ std::optional<Byte> parseAreas(const QString& text) {
 
 Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles) {
     if (logPath.isEmpty()) return {};
-    const QFileInfo log(logPath);
-    for (const QString& file : databaseFiles) {
-        const QFileInfo other(file);
-        const bool same = log.absoluteFilePath() == other.absoluteFilePath() ||
-                          (log.exists() && other.exists() && log.canonicalFilePath() == other.canonicalFilePath());
-        if (same)
+    for (const QString& file : databaseFiles)
+        if (sameFile(logPath, file))
             return Outcome<>::failure(QStringLiteral("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
                                                      "dla dziennika inny plik.")
                                           .arg(logPath, file)
                                           .toStdString());
-    }
     if (const auto writable = checkWritable(fileSystemPath(logPath)); !writable.ok())
         return Outcome<>::failure(
             QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, q(writable.error())).toStdString());
@@ -96,9 +91,7 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
 BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
     const auto port = portName(device.toStdString());
     if (!port) {
-        printError(QStringLiteral("nieznany port „%1”: podaj nazwę urządzenia (ttyUSB0), ścieżkę /dev/... "
-                                  "albo COMn.")
-                       .arg(device));
+        printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(device, q(portForms())));
         return {Usage};
     }
     ConsoleOwner owner;

@@ -1,5 +1,7 @@
 #include "kvrtool/console.h"
 
+#include "database/files.h"
+
 #include <QStringList>
 #include <cstdio>
 
@@ -43,6 +45,15 @@ ExitCode transferExitCode(FailureKind kind) {
     default:
         return PortFailed;
     }
+}
+
+std::optional<QString> sameAsInput(const QString& output, const QStringList& inputs) {
+    for (const QString& input : inputs)
+        if (sameFile(output, input))
+            return QStringLiteral("wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. "
+                                  "Nic nie zapisano.")
+                .arg(output, input);
+    return std::nullopt;
 }
 
 ExitCode failWith(const std::string& text) {

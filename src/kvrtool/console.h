@@ -39,6 +39,10 @@ QString commandLineWording(QString text);
 // Prints the error and gives Failure, for a command that ends with it.
 ExitCode failWith(const std::string& text);
 
+// An output must never land on one of the command's inputs (nor through a link to one):
+// the error that names both, or nothing when the output is another file.
+std::optional<QString> sameAsInput(const QString& output, const QStringList& inputs);
+
 struct Request {
     QString path;                 // the database file
     QStringList files;            // every file named after the command
@@ -49,6 +53,7 @@ struct Request {
     bool json = false;            // --json, for show and ports
     QString list;                 // --list, for export and import
     QString format;               // --format, for export
+    bool acceptLonger = false;    // --accept-longer: a database file longer than a database may be used
 };
 
 } // namespace korvala::kvrtool

@@ -2,6 +2,7 @@
 #include "clocklink/portconfig.h"
 #include "clocklink/portlist.h"
 #include "kvrtool/commands.h"
+#include "ui/qtstrings.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -14,7 +15,7 @@ ExitCode detectCommand(const Request& request) {
     for (const QString& port : request.ports) {
         const auto name = portName(port.toStdString());
         if (!name) {
-            printError(QStringLiteral("nieznany port „%1”.").arg(port));
+            printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(port, q(portForms())));
             return Usage;
         }
         candidates << QString::fromStdString(*name);

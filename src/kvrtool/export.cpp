@@ -1,4 +1,5 @@
 #include "kvrtool/commands.h"
+#include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
 
 namespace korvala::kvrtool {
@@ -13,8 +14,12 @@ ExitCode exportCommand(const Request& request) {
         printError(QStringLiteral("nieznany format „%1” (csv, pdf).").arg(request.format));
         return Usage;
     }
+    if (const auto same = sameAsInput(request.files[1], {request.files[0]})) {
+        printError(*same);
+        return Usage;
+    }
     DatabaseSession session;
-    if (const auto opened = session.open(request.files[0]); !opened.ok()) return failWith(opened.error());
+    if (const auto failed = openDatabase(session, request.files[0], request, LongerFile::Warn)) return *failed;
     const auto written =
         session.exportList(pigeons ? ListKind::Pigeons : ListKind::Flights,
                            request.format == QLatin1String("pdf") ? ListFormat::Pdf : ListFormat::Csv, request.files[1]);

@@ -1,4 +1,6 @@
 #include "kvrtool/commands.h"
+#include "database/files.h"
+#include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
 
 #include <cstdio>
@@ -10,11 +12,23 @@ ExitCode importCommand(const Request& request) {
         printError(QStringLiteral("z pliku CSV wczytuje się tylko spis gołębi: --list pigeons."));
         return Usage;
     }
+    const QString& list = request.files[0];
+    const QString& database = request.files[1];
+    const QString& output = request.files[2];
+    // The result may replace the database it started from, never the list.
+    if (const auto same = sameAsInput(output, {list})) {
+        printError(*same);
+        return Usage;
+    }
+    const FileStamp before = stampOf(output);
     DatabaseSession session;
-    if (const auto opened = session.open(request.files[1]); !opened.ok()) return failWith(opened.error());
-    const auto imported = session.importPigeons(request.files[0]);
+    const bool inPlace = sameFile(output, database);
+    if (const auto failed =
+            openDatabase(session, database, request, inPlace ? LongerFile::NeedsConsent : LongerFile::Warn))
+        return *failed;
+    const auto imported = session.importPigeons(list);
     if (!imported.ok()) return failWith(imported.error());
-    if (const auto saved = session.saveAs(request.files[2]); !saved.ok()) return failWith(saved.error());
+    if (const auto saved = saveDatabase(session, output, before); !saved.ok()) return failWith(saved.error());
     std::fprintf(stderr, "%s\n", visible(QString::fromStdString(imported.value())).toUtf8().constData());
     return Success;
 }

@@ -1,6 +1,7 @@
 // kvrtool: the clock link and the database files from the command line, for backups and
 // scripts. Its commands stand in one table, from which the help, the dispatch and the
 // checks of each command's options and files come.
+#include "clocklink/portconfig.h"
 #include "kvrtool/commands.h"
 
 #include "ui/translations.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace korvala::kvrtool;
 
-enum Option : unsigned { Port = 1, Areas = 2, Log = 4, Json = 8, List = 16, Format = 32 };
+enum Option : unsigned { Port = 1, Areas = 2, Log = 4, Json = 8, List = 16, Format = 32, AcceptLonger = 64 };
 
 struct Command {
     const char* name;
@@ -27,21 +28,24 @@ struct Command {
     qsizetype files;      // how many files follow the name
     unsigned options;     // the options it takes
     unsigned required;    // those it cannot do without
+    unsigned repeatable;  // those it takes more than once
     ExitCode (*run)(const Request&);
 };
 
 constexpr Command kCommands[] = {
     {"read", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr",
-     "czyta zegar do nowego pliku bazy danych", 1, Port | Areas | Log, Port, readCommand},
-    {"write", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WEJŚCIE.kvr",
-     "zapisuje plik bazy danych do zegara", 1, Port | Areas | Log, Port, writeCommand},
-    {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, showCommand},
-    {"ports", "[--json]", "wypisuje porty szeregowe komputera", 0, Json, 0, portsCommand},
-    {"detect", "[--port URZĄDZENIE]...", "szuka portu, na którym odpowiada zegar", 0, Port, 0, detectCommand},
+     "czyta zegar do nowego pliku bazy danych", 1, Port | Areas | Log, Port, 0, readCommand},
+    {"write", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] WEJŚCIE.kvr",
+     "zapisuje plik bazy danych do zegara", 1, Port | Areas | Log | AcceptLonger, Port, 0, writeCommand},
+    {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, 0, showCommand},
+    {"ports", "[--json]", "wypisuje porty szeregowe komputera", 0, Json, 0, 0, portsCommand},
+    {"detect", "[--port URZĄDZENIE]...", "szuka portu, na którym odpowiada zegar", 0, Port, 0, Port,
+     detectCommand},
     {"export", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK",
-     "zapisuje spis gołębi albo listę lotów jako CSV albo PDF", 2, List | Format, List, exportCommand},
-    {"import", "--list pigeons LISTA.csv BAZA.kvr WYNIK.kvr",
-     "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik", 3, List, List, importCommand},
+     "zapisuje spis gołębi albo listę lotów jako CSV albo PDF", 2, List | Format, List, 0, exportCommand},
+    {"import", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr",
+     "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)", 3,
+     List | AcceptLonger, List, 0, importCommand},
 };
 
 const char* const kExitCodes =
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
     const std::pair<Option, QCommandLineOption> options[] = {
         {Port, QCommandLineOption(
                    QStringLiteral("port"),
-                   QStringLiteral("Port szeregowy zegara (ttyUSB0, /dev/..., COMn); dla detect może się powtarzać."),
+                   QString::fromStdString("Port szeregowy zegara (" + korvala::portForms() +
+                                          "); dla detect może się powtarzać."),
                    QStringLiteral("URZĄDZENIE"))},
         {Areas, QCommandLineOption(QStringLiteral("areas"),
                                    QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
@@ -109,6 +114,9 @@ int main(int argc, char** argv) {
         {Format, QCommandLineOption(QStringLiteral("format"),
                                     QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
                                     QStringLiteral("FORMAT"), QStringLiteral("csv"))},
+        {AcceptLonger, QCommandLineOption(QStringLiteral("accept-longer"),
+                                          QStringLiteral("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
+                                                         "bajtów): liczy się jego początek, reszta przepada."))},
     };
     parser.addOptions({helpOption, versionOption});
     for (const auto& [bit, option] : options)
@@ -152,6 +160,14 @@ int main(int argc, char** argv) {
             printError(QStringLiteral("polecenie %1 wymaga opcji %2.").arg(name, optionName) + usage);
             return Usage;
         }
+        // Which of two values was meant is not guessed.
+        const qsizetype given = option.valueName().isEmpty()
+                                    ? parser.optionNames().count(option.names().constFirst())
+                                    : parser.values(option).size();
+        if (given > 1 && !(command->repeatable & bit)) {
+            printError(QStringLiteral("opcja %1 podana %2 razy; podaj ją raz.").arg(optionName).arg(given) + usage);
+            return Usage;
+        }
     }
 
     const auto value = [&](Option bit) {
@@ -165,6 +181,7 @@ int main(int argc, char** argv) {
     request.json = parser.isSet(value(Json));
     request.list = parser.value(value(List));
     request.format = parser.value(value(Format));
+    request.acceptLonger = parser.isSet(value(AcceptLonger));
     request.files = args.mid(1);
     request.path = request.files.value(0);
     return command->run(request);

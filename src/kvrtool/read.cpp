@@ -2,9 +2,11 @@
 #include "database/files.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
+#include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
 #include "ui/qtstrings.h"
 
+#include <QDir>
 #include <QFile>
 #include <cstdio>
 
@@ -27,6 +29,7 @@ ExitCode readCommand(const Request& request) {
         return failWith(QStringLiteral("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
                             .arg(request.path, q(writable.error()))
                             .toStdString());
+    const FileStamp before = stampOf(request.path);
     DatabaseSession session;
     session.reset();
     // The file remembers which areas it holds, so that a later write restores only those.
@@ -36,9 +39,10 @@ ExitCode readCommand(const Request& request) {
     // The copy is kept first: a finished read is never lost, even when the output fails.
     const auto kept = session.keepReadCopy();
     if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
-    if (const auto saved = session.saveAs(request.path); !saved.ok()) {
+    if (const auto saved = saveDatabase(session, request.path, before); !saved.ok()) {
         if (kept.ok())
-            return failWith(saved.error() + " Odczytane dane są w kopii odczytu: " + kept.value().toStdString());
+            return failWith(saved.error() + " Odczytane dane są w kopii odczytu: " +
+                            QDir::toNativeSeparators(kept.value()).toStdString());
         return failWith(saved.error());
     }
     std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(visible(request.path)));

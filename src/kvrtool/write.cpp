@@ -1,12 +1,13 @@
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
+#include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
 
 namespace korvala::kvrtool {
 
 ExitCode writeCommand(const Request& request) {
     DatabaseSession session;
-    if (const auto opened = session.open(request.path); !opened.ok()) return failWith(opened.error());
+    if (const auto failed = openDatabase(session, request.path, request, LongerFile::NeedsConsent)) return *failed;
     DatabaseImage& image = session.image();
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.

@@ -21,7 +21,7 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     ui->FlatComboBox6->setCurrentIndex(2);
     bindSlots(*ui->ListBox1,
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
-              [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
+              *ui->FlatButton15, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     // Only the user's pick of a template resets the edits, never the program's.
     connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::FlatComboBox6Change);
     connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::FlatButton15Click);

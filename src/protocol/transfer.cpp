@@ -87,6 +87,11 @@ void TransferEngine::batchRead() {
 }
 
 void TransferEngine::batchWrite() {
+    // With no area chosen there is nothing to write: the clock is not even asked.
+    if (batch::writeAreas(image_.syncOptions).empty() && !busy() && !batchRunning()) {
+        lastFailure_ = FailureKind::Failed;
+        return owner_.showRefusal(messages::nothingChosenToWrite());
+    }
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
 
@@ -271,7 +276,7 @@ void TransferEngine::beginFirstBatchWrite() {
     state_.state = TransferStep::Idle;
     state_.writeDone = WriteDone::None;
     const std::vector<Area> areas = batch::writeAreas(image_.syncOptions);
-    if (areas.empty()) return;
+    if (areas.empty()) return owner_.showRefusal(messages::nothingChosenToWrite());
     batchWriting_ = true;
     beginWrite(areas.front());
 }

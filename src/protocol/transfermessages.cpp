@@ -69,6 +69,9 @@ std::string flightInProgress() {
 std::string busy() {
     return "Trwa transmisja z zegarem. Poczekaj na jej koniec.";
 }
+std::string nothingChosenToWrite() {
+    return "Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu Ustawienia → Synchronizacja.";
+}
 
 std::string readActivity(Area area) {
     switch (area) {

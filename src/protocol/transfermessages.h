@@ -27,6 +27,8 @@ std::string flightInProgress();
 
 // A start while another transfer runs.
 std::string busy();
+// "PC -> Zegar" with no area ticked in "Synchronizacja".
+std::string nothingChosenToWrite();
 
 // What the transfer that gave up was doing: "odczyt spisu gołębi", "sprawdzenie zegara...".
 std::string readActivity(Area area);

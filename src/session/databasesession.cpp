@@ -28,6 +28,8 @@ QString DatabaseSession::name() const {
 void DatabaseSession::settle(const QString& path) {
     saved_ = image_;
     path_ = path;
+    stamp_ = path.isEmpty() ? FileStamp{} : stampOf(path);
+    if (path.isEmpty()) fileSize_ = 0;
     wasModified_ = false;
     emit stateChanged();
 }
@@ -44,15 +46,30 @@ void DatabaseSession::reset() {
 }
 
 Outcome<> DatabaseSession::open(const QString& path) {
-    if (auto loaded = loadDatabaseFile(path, image_); !loaded.ok()) return loaded;
+    const auto loaded = loadDatabaseFile(path, image_);
+    if (!loaded.ok()) return Outcome<>::failure(loaded, loaded.error());
+    fileSize_ = loaded.value();
     settle(path);
     return {};
 }
 
 Outcome<> DatabaseSession::saveAs(const QString& path) {
     if (auto saved = saveDatabaseFile(path, image_); !saved.ok()) return saved;
+    fileSize_ = DatabaseImage::kSize;
     settle(path);
     return {};
+}
+
+std::optional<std::string> DatabaseSession::longerFileNote() const {
+    if (path_.isEmpty() || fileSize_ <= DatabaseImage::kSize) return std::nullopt;
+    return korvala::longerFileNote(path_, fileSize_);
+}
+
+bool DatabaseSession::changedOnDisk() const {
+    // A file deleted meanwhile loses nothing when the save makes it again.
+    if (path_.isEmpty() || !stamp_.exists) return false;
+    const FileStamp now = stampOf(path_);
+    return now.exists && now != stamp_;
 }
 
 Outcome<std::string> DatabaseSession::importPigeons(const QString& csvPath) {

@@ -4,6 +4,7 @@
 // kept copy of each read. The window and kvrtool both go through it.
 #pragma once
 
+#include "database/databasefile.h"
 #include "database/image.h"
 #include "database/outcome.h"
 #include "documents/listdocument.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvala {
@@ -49,6 +51,13 @@ public:
     // when it fails.
     Outcome<> saveAs(const QString& path);
 
+    // The database's file was longer than an image when it was opened: what the user is
+    // told of it, and a save onto it shortens it. Nothing for a file of the right size.
+    std::optional<std::string> longerFileNote() const;
+    // Something else wrote the database's file since it was opened or last saved here
+    // (another window, kvrtool, an editor).
+    bool changedOnDisk() const;
+
     // The pigeons of a spreadsheet into the pigeon list, all or nothing, with today as the
     // date of the last entry (as "Wprowadź dane" stores it). Gives what the import did.
     Outcome<std::string> importPigeons(const QString& csvPath);
@@ -74,6 +83,8 @@ private:
     DatabaseImage image_;
     DatabaseImage saved_;
     QString path_;
+    FileStamp stamp_;            // the file as it was opened or saved
+    std::uint64_t fileSize_ = 0; // its size then
     bool wasModified_ = false;
 };
 

@@ -1,6 +1,8 @@
 // The core speaks UTF-8 std::string, the widgets QString: the one crossing.
 #pragma once
 
+#include "database/files.h"
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -9,6 +11,11 @@ namespace korvala {
 
 inline QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A path as a message shows it: in quotes, with the system's own separators.
+inline QString shownPath(const QString& path) {
+    return q(quotedPath(path));
 }
 
 // A table of the core (templates, colours, printer types) as the items of a box.

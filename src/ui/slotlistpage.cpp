@@ -24,9 +24,13 @@ void showSlotLines(QListWidget& list, const QStringList& lines, int slot) {
 
 } // namespace
 
-void SlotListPage::bindSlots(QListWidget& list, const std::array<QAbstractButton*, 5>& buttons, Apply apply) {
+void SlotListPage::bindSlots(QListWidget& list, const std::array<QAbstractButton*, 5>& buttons,
+                             QAbstractButton& enter, Apply apply) {
     list_ = &list;
     apply_ = std::move(apply);
+    slotCommands_.assign(buttons.begin(), buttons.end());
+    slotCommands_.push_back(&enter);
+    connect(&list, &QListWidget::itemSelectionChanged, this, &SlotListPage::refreshSlotCommands);
     // Selecting a line loads it, by mouse or by keyboard; the refresh selects without it.
     connect(&list, &QListWidget::currentRowChanged, this, [this] { loadSelectedSlot(); });
     // A click on the line already selected loads it again, over what was typed meanwhile.
@@ -47,6 +51,7 @@ void SlotListPage::runSlotOperation(SlotOperation operation) {
 
 void SlotListPage::showLines(const QStringList& lines) {
     showSlotLines(*list_, lines, 0);
+    refreshSlotCommands();
     loadSelectedSlot();
 }
 
@@ -55,7 +60,14 @@ void SlotListPage::unhighlightSlot() {
 }
 
 int SlotListPage::selectedSlot() const {
-    return list_->currentRow();
+    const QListWidgetItem* item = list_->currentItem();
+    return item && item->isSelected() ? list_->currentRow() : -1;
+}
+
+void SlotListPage::refreshSlotCommands() {
+    const bool selected = selectedSlot() >= 0;
+    for (QAbstractButton* button : slotCommands_)
+        button->setEnabled(selected);
 }
 
 void SlotListPage::showSlot(int slot) {
@@ -65,6 +77,7 @@ void SlotListPage::showSlot(int slot) {
         list_->setCurrentRow(slot);
         list_->scrollToItem(list_->currentItem());
     }
+    refreshSlotCommands();
     loadSelectedSlot();
 }
 

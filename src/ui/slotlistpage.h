@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QListWidget;
@@ -34,12 +35,15 @@ protected:
     explicit SlotListPage(QWidget* parent) : QWidget(parent) {}
 
     // Once the page's form is set up: its list, its five buttons in the order of
-    // SlotOperation, and what they do to its table.
-    void bindSlots(QListWidget& list, const std::array<QAbstractButton*, 5>& buttons, Apply apply);
+    // SlotOperation, and what they do to its table; `enter` is the page's button that
+    // enters the editing fields into the slot.
+    void bindSlots(QListWidget& list, const std::array<QAbstractButton*, 5>& buttons, QAbstractButton& enter,
+                   Apply apply);
 
     // Shows the lines, selects slot 0 and loads it.
     void showLines(const QStringList& lines);
-    // The selected slot, or -1.
+    // The slot the user sees selected, or -1: a command that changes a slot acts on that
+    // one only, never on a line whose highlight was taken away.
     int selectedSlot() const;
 
     // The page refreshed from the image, as its refresh operation does.
@@ -53,7 +57,11 @@ protected:
     void unhighlightSlot();
 
 private:
+    // The buttons that change a slot can be pressed only while a line is selected.
+    void refreshSlotCommands();
+
     QListWidget* list_ = nullptr;
+    std::vector<QAbstractButton*> slotCommands_;
     Apply apply_;
 };
 

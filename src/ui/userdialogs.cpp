@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -44,6 +45,16 @@ UserDialogs::Answer QtUserDialogs::questionYesNoCancel(const QString& text) {
     default:
         return Answer::Cancel;
     }
+}
+
+int QtUserDialogs::choose(const QString& text, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle, text, QMessageBox::Cancel, parent_);
+    QList<QAbstractButton*> choices;
+    for (const QString& caption : buttons)
+        choices.append(box.addButton(caption, QMessageBox::AcceptRole));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return static_cast<int>(choices.indexOf(box.clickedButton()));
 }
 
 bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain) {

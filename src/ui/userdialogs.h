@@ -5,6 +5,7 @@
 #include "database/outcome.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPagedPaintDevice;
@@ -26,6 +27,9 @@ public:
     virtual bool warningYesNo(const QString& text) = 0;
     // A question with "Tak", "Nie" and "Anuluj".
     virtual Answer questionYesNoCancel(const QString& text) = 0;
+    // A question with buttons of these captions and "Anuluj": the index of the chosen
+    // button, or -1 for "Anuluj" (and for closing the box).
+    virtual int choose(const QString& text, const QStringList& buttons) = 0;
     // A question with "Tak" and "Nie" and a "Nie pytaj więcej" box; true for "Tak".
     // `dontAskAgain` says whether the box was ticked.
     virtual bool confirm(const QString& text, bool& dontAskAgain) = 0;
@@ -56,6 +60,7 @@ public:
     void error(const QString& text) override;
     bool warningYesNo(const QString& text) override;
     Answer questionYesNoCancel(const QString& text) override;
+    int choose(const QString& text, const QStringList& buttons) override;
     bool confirm(const QString& text, bool& dontAskAgain) override;
     QString openFileName(const QString& filter, const QString& folder = QString()) override;
     void print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override;

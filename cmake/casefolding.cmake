@@ -1,0 +1,25 @@
+# Writes the Unicode case folding table (simple and full mappings, Debian's unicode-data)
+# as a C++ array, so that case-blind comparison in the Qt-free core needs no library.
+# Called at configure time with SOURCE (CaseFolding.txt) and OUTPUT.
+file(STRINGS "${SOURCE}" lines REGEX "^[0-9A-F]+; [CF]; ")
+set(rows "")
+foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([0-9A-F]+); [CF]; ([0-9A-F ]+);" _ "${line}")
+    set(from "${CMAKE_MATCH_1}")
+    string(REPLACE " " ";" to "${CMAKE_MATCH_2}")
+    list(LENGTH to count)
+    set(targets "")
+    foreach(cp IN LISTS to)
+        string(APPEND targets "0x${cp}, ")
+    endforeach()
+    while(count LESS 3)
+        string(APPEND targets "0, ")
+        math(EXPR count "${count} + 1")
+    endwhile()
+    string(APPEND rows "    {0x${from}, {${targets}}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new"
+     "// Generated from the Unicode Character Database's CaseFolding.txt (statuses C and F).\n"
+     "{\n${rows}}\n")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
