@@ -90,6 +90,10 @@ TEST(CsvRows, BadQuotingAndEncodingsAreRefusedWithTheirLine) {
         {"a;b\nx\"y;c\n", "wiersz 2: cudzysłów w środku komórki"},
         {"a;b\nc;d\n\"x\"y;c\n", "wiersz 3: po zamykającym cudzysłowie"},
         {"\xFF\xFE" "a\0;\0", "UTF-16"},
+        // UTF-8 everywhere but one damaged byte: not taken for Windows-1250, which would
+        // turn "Obrączka" into "ObrÄ…czka".
+        {"Obrączka;Płeć\nPL-1;\xC4\n", "wiersz 2: kolumna 2: bajt 0xC4 nie jest znakiem UTF-8"},
+        {"\xEF\xBB\xBF" "a;b\n\"x\ny\";\x9C\n", "wiersz 3: kolumna 2: bajt 0x9C"},
     };
     for (const auto& [text, message] : cases) {
         const auto parsed = csv::parse(text);
@@ -233,6 +237,14 @@ TEST(CsvImport, AFullTableAndOneMoreRowIsRefused) {
     EXPECT_NE(imported.error().find("wolnych pozycji jest 0; pierwszy, który się nie mieści, jest w wierszu 502"),
               std::string::npos)
         << imported.error();
+}
+
+TEST(CsvImport, NamesAndWordsMatchWithoutRegardToCaseInPolishToo) {
+    const std::string text = "POZYCJA;NR SZABLONU;OBRĄCZKA;PŁEĆ;BARWA;TYPOWANY\n003;1;pl-12-24-000777;1;PŁOWA;TAK\n";
+    const auto imported = pigeonsFromCsv(newDatabase().pigeons, text);
+    ASSERT_TRUE(imported.ok()) << imported.error();
+    EXPECT_EQ(ringText(imported.value().table[3]), "PL-12-24-000777");
+    EXPECT_EQ(colourName(unpackAttributes(imported.value().table[3].attributes).colour), "Płowa");
 }
 
 TEST(CsvImport, AWindows1250FileIsReadCorrectly) {

@@ -1,3 +1,4 @@
+#include "clocklink/portconfigfile.h"
 #include "database/databasefile.h"
 #include "database/files.h"
 
@@ -12,6 +13,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace korvala {
@@ -60,13 +62,79 @@ TEST_F(DatabaseFile, SavingOverALongerFileLeavesExactlyTheImage) {
                 QStringList{"long.kvr"}); // no temporary left behind
 }
 
-TEST_F(DatabaseFile, LongerFileIsTakenAsItsFirstImage) {
+TEST_F(DatabaseFile, LongerFileIsTakenAsItsFirstImageAndItsSizeIsKnown) {
     const DatabaseImage original = patterned();
     QByteArray bytes(reinterpret_cast<const char*>(original.bytes().data()), 10276);
     writeBytes(path("longer.kvr"), bytes + QByteArray(500, '\x01'));
     DatabaseImage loaded = zeroImage();
-    ASSERT_TRUE(loadDatabaseFile(path("longer.kvr"), loaded).ok());
+    const auto size = loadDatabaseFile(path("longer.kvr"), loaded);
+    ASSERT_TRUE(size.ok());
+    EXPECT_EQ(size.value(), 10776u);
     EXPECT_TRUE(loaded == original);
+    EXPECT_NE(longerFileNote(path("longer.kvr"), size.value()).find("ma 10776 bajtów"), std::string::npos);
+}
+
+// The temporary file of a save fits wherever the file's own name fits, and what a killed
+// save left behind goes with the next save into the folder; another save's file stays.
+TEST_F(DatabaseFile, ALongNameSavesAndLeftoversOfKilledSavesGo) {
+    const QString longName = path(QString(250, QLatin1Char('g')) + QStringLiteral(".csv"));
+    ASSERT_TRUE(saveFile(longName, "a;b\r\n").ok());
+    const pid_t dead = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    writeBytes(path(QStringLiteral(".pckorvala-%1-123456.tmp").arg(dead)), "left");
+    writeBytes(path(QStringLiteral(".pckorvala-%1-654321.tmp").arg(::getpid())), "running");
+    ASSERT_TRUE(saveDatabaseFile(path("a.kvr"), patterned()).ok());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".pckorvala-%1-123456.tmp").arg(dead))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral(".pckorvala-%1-654321.tmp").arg(::getpid()))));
+}
+
+// A port.cfg that cannot be read whole, or that is no text, stays byte for byte as it was.
+TEST_F(DatabaseFile, APortConfigThatIsNotReadWholeIsNeverRewritten) {
+    QByteArray big = "[ComPort1]\nPort=COM2\n";
+    big += QByteArray(16 * 1024 * 1024, ';');
+    const QByteArray binary("[ComPort1]\nPort=COM2\n\0\x01\x02", 24);
+    for (const QByteArray& content : {big, binary}) {
+        writeBytes(path("port.cfg"), content);
+        const auto loaded = loadPortConfigFile(path("port.cfg"));
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_NE(loaded.error().find("Program używa portu COM1"), std::string::npos) << loaded.error();
+        EXPECT_FALSE(storePortConfigFile(path("port.cfg"), PortSettings{.port = "COM3"}).ok());
+        EXPECT_EQ(readAll(path("port.cfg")), content);
+    }
+    writeBytes(path("port.cfg"), "[ComPort1]\nPort=/etc/passwd\n");
+    const auto named = loadPortConfigFile(path("port.cfg"));
+    ASSERT_FALSE(named.ok());
+    EXPECT_NE(named.error().find("„/etc/passwd” nie jest portem szeregowym"), std::string::npos) << named.error();
+}
+
+TEST_F(DatabaseFile, AStampChangesWithAnyWriteAndSameFileSeesThroughLinks) {
+    ASSERT_TRUE(saveDatabaseFile(path("a.kvr"), patterned()).ok());
+    const FileStamp before = stampOf(path("a.kvr"));
+    EXPECT_TRUE(before.exists);
+    EXPECT_EQ(stampOf(path("a.kvr")), before);
+    // The same size and, set back, the same time: the content still tells.
+    DatabaseImage other = patterned();
+    other.bytes()[5] ^= 1;
+    ASSERT_TRUE(saveDatabaseFile(path("a.kvr"), other).ok());
+    QFile file(path("a.kvr"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(before.modified, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_NE(stampOf(path("a.kvr")), before);
+    EXPECT_FALSE(stampOf(path("brak.kvr")).exists);
+
+    ASSERT_TRUE(QFile::link(path("a.kvr"), path("link.kvr")));
+    ASSERT_EQ(::link(QFile::encodeName(path("a.kvr")).constData(), QFile::encodeName(path("hard.kvr")).constData()), 0);
+    EXPECT_TRUE(sameFile(path("a.kvr"), path("link.kvr")));
+    EXPECT_TRUE(sameFile(path("a.kvr"), path("hard.kvr")));
+    EXPECT_TRUE(sameFile(path("a.kvr"), dir.path() + "/../" + QDir(dir.path()).dirName() + "/a.kvr"));
+    EXPECT_TRUE(sameFile(path("nowy.kvr"), path("./nowy.kvr")));
+    EXPECT_FALSE(sameFile(path("a.kvr"), path("b.kvr")));
+    EXPECT_FALSE(sameFile(path("a.kvr"), QString()));
 }
 
 TEST_F(DatabaseFile, RefusedFilesLeaveTheImageUnchanged) {

@@ -1,6 +1,7 @@
 #include "database/text.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace korvala {
 namespace {
@@ -67,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger,
                                          IntegerCase{"  ", {}}, IntegerCase{"-1", {}}, IntegerCase{"+1", {}},
                                          IntegerCase{"1a", {}}, IntegerCase{"1 2", {}},
                                          IntegerCase{"99999999999999999999999", {}}));
+
+TEST(SameText, FoldsCaseAsUnicodeDoes) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Obrączka", "OBRĄCZKA", true}, {"płeć", "PŁEĆ", true},   {"straße", "STRASSE", true},
+        {"Źdźbło", "źDŹBŁO", true},     {"Nie", "nie", true},     {"Tak", "Tax", false},
+        {"ą", "a", false},              {"\xC4", "\xC4", true}, {"\xC4", "\xE4", false},
+    };
+    for (const auto& [a, b, same] : cases)
+        EXPECT_EQ(sameText(a, b), same) << a << " / " << b;
+}
 
 TEST(ParseInteger, ErrorNamesTheText) {
     const auto result = readInteger("1a");

@@ -122,7 +122,8 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    form2_ = std::make_unique<TForm2>(*link_, dialogs_, options_.portConfigPath, this);
+    form2_ = std::make_unique<TForm2>(*link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath,
+                                      this);
     form3_ = std::make_unique<TForm3>(image, this);
     // The pages, the options dialog and the reads edit the image in place; the title
     // follows when whether the data changed does.
@@ -228,10 +229,15 @@ void TForm1::connectCommands() {
 void TForm1::FormCreate() {
     FlatTabControl1TabChanged(0);
     NowaBaza();
-    // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1).
-    const auto config = loadPortConfigFile(options_.portConfigPath);
-    reportOutcome(dialogs_, config);
-    reportOutcome(dialogs_, link_->open(config.ok() ? config.value() : PortSettings{}));
+    // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1);
+    // the demo's port is the emulated clock.
+    if (options_.demoClockMemory) {
+        reportOutcome(dialogs_, link_->open(PortSettings{.port = kDemoPortName}));
+    } else {
+        const auto config = loadPortConfigFile(options_.portConfigPath);
+        reportOutcome(dialogs_, config);
+        reportOutcome(dialogs_, link_->open(config.ok() ? config.value() : PortSettings{}));
+    }
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
@@ -410,13 +416,19 @@ bool TForm1::refuseTheOpenDatabase(const QString& path) {
 }
 
 void TForm1::readFromClock(Area area) {
+    if (!lineReady()) return;
     link_->engine().read(area);
     presenter_->started();
 }
 
 void TForm1::ZegarPC1Click() {
+    if (!lineReady()) return;
     link_->engine().batchRead();
     presenter_->started();
+}
+
+bool TForm1::lineReady() {
+    return transferring() || reportOutcome(dialogs_, link_->reopenIfLost());
 }
 
 void TForm1::EksportGolebi1Click() {
@@ -490,6 +502,7 @@ void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
         if (dontAskAgain && yes) setAskBeforeWriting(false);
         if (!yes) return;
     }
+    if (!areas.empty() && !lineReady()) return;
     if (batch)
         link_->engine().batchWrite();
     else

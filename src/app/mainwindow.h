@@ -122,6 +122,9 @@ private:
     // After "Nowy", "Otwórz" and a save: the progress bar and the status as the session stands.
     void databaseReplaced();
     void readFromClock(Area area);
+    // The port is open for a transfer, opened anew when it was lost; the user is told when
+    // it cannot be.
+    bool lineReady();
     void writeToClock(const std::vector<Area>& areas, bool batch = false);
     // "Ustawienia → Pytaj przed zapisem do zegara", remembered in the user's settings.
     bool askBeforeWriting() const;

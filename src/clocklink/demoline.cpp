@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
 
 namespace korvala {
 
@@ -28,11 +29,11 @@ DemoLine::DemoLine(QString memoryPath) : memoryPath_(std::move(memoryPath)), clo
     kept_ = clock_.serialize();
     keepSoon_.setSingleShot(true);
     keepSoon_.setInterval(kQuietBeforeKeepingMs);
-    connect(&keepSoon_, &QTimer::timeout, this, &DemoLine::keepMemory);
+    connect(&keepSoon_, &QTimer::timeout, this, [this] { keepMemory(true); });
 }
 
 DemoLine::~DemoLine() {
-    keepMemory();
+    keepMemory(false);
 }
 
 QString DemoLine::defaultMemoryPath() {
@@ -50,7 +51,7 @@ Outcome<> DemoLine::open(const PortSettings& settings) {
 void DemoLine::close() {
     open_ = false;
     replies_.clear();
-    keepMemory();
+    keepMemory(true);
 }
 
 Outcome<> DemoLine::write(std::span<const Byte> bytes) {
@@ -77,13 +78,23 @@ Outcome<> DemoLine::clear() {
     return {};
 }
 
-void DemoLine::keepMemory() {
+void DemoLine::keepMemory(bool tell) {
     keepSoon_.stop();
     std::vector<Byte> memory = clock_.serialize();
     if (memory == kept_) return;
     QDir().mkpath(QFileInfo(memoryPath_).absolutePath());
-    // A demo that cannot keep its memory still works; it starts from the sample next time.
-    if (writeFileSafely(fileSystemPath(memoryPath_), memory).ok()) kept_ = std::move(memory);
+    // A demo that cannot keep its memory still works, but what was written into its clock
+    // is gone at the next start: the user hears of it.
+    const auto kept = writeFileSafely(fileSystemPath(memoryPath_), memory);
+    if (kept.ok()) {
+        kept_ = std::move(memory);
+        keepFailureTold_ = false;
+        return;
+    }
+    if (!tell || std::exchange(keepFailureTold_, true)) return;
+    emit trouble(QStringLiteral("Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano "
+                                "w zegarze, zniknie po zamknięciu programu.")
+                     .arg(QString::fromStdString(quotedPath(memoryPath_)), QString::fromStdString(kept.error())));
 }
 
 LineFactory demoLineFactory(const QString& memoryPath) {

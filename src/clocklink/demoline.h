@@ -30,7 +30,9 @@ public:
     static QString defaultMemoryPath();
 
 private:
-    void keepMemory();
+    // Writes the clock's memory to its file when it changed; `tell`: a failure is said
+    // (once, until keeping works again).
+    void keepMemory(bool tell);
 
     QString memoryPath_;
     ClockDevice clock_;
@@ -38,8 +40,12 @@ private:
     std::vector<Byte> kept_; // the memory as the file holds it
     QString name_;
     bool open_ = false;
+    bool keepFailureTold_ = false;
     QTimer keepSoon_; // the memory goes to its file once the line is quiet
 };
+
+// The demo's one port, as the port dialog and the line's log name it.
+inline constexpr const char* kDemoPortName = "zegar emulowany";
 
 // A line factory for the demo's clock.
 LineFactory demoLineFactory(const QString& memoryPath = DemoLine::defaultMemoryPath());

@@ -163,6 +163,61 @@ std::string portDevice(std::string_view name) {
 #endif
 }
 
+namespace {
+
+// A value as a message shows it: control characters as "\x1B" and the like.
+std::string shownValue(std::string_view value) {
+    std::string out;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The first value of a key in the ComPort1 section, as the reader takes it.
+std::optional<std::string_view> sectionValue(std::string_view iniText, std::string_view wanted, bool& sectionSeen) {
+    if (iniText.starts_with(kByteOrderMark)) iniText.remove_prefix(kByteOrderMark.size());
+    bool inSection = false;
+    for (std::string_view line : lines(iniText)) {
+        line = trimSpace(line);
+        if (isSectionLine(line)) {
+            inSection = sameText(trimSpace(line.substr(1, line.size() - 2)), kSection);
+            sectionSeen = sectionSeen || inSection;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (inSection && eq != std::string_view::npos && !line.starts_with(';') && !line.starts_with('#') &&
+            sameText(trimSpace(line.substr(0, eq)), wanted))
+            return trimSpace(line.substr(eq + 1));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isPortConfigText(std::string_view iniText) {
+    // A text file never holds a NUL byte; binary files nearly always do.
+    return iniText.find('\0') == std::string_view::npos;
+}
+
+std::optional<std::string> portConfigProblem(std::string_view iniText) {
+    if (!isPortConfigText(iniText)) return "to nie jest plik tekstowy ustawień (są w nim bajty zerowe)";
+    bool sectionSeen = false;
+    const auto port = sectionValue(iniText, "Port", sectionSeen);
+    if (!sectionSeen) return "nie ma w nim sekcji [ComPort1]";
+    if (port && !portName(*port))
+        return "„" + shownValue(*port) + "” nie jest portem szeregowym (port to " + portForms() + ")";
+    return std::nullopt;
+}
+
 void applyPortConfig(PortSettings& s, std::string_view iniText) {
     if (iniText.starts_with(kByteOrderMark)) iniText.remove_prefix(kByteOrderMark.size());
     bool inSection = false;

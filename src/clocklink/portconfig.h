@@ -32,6 +32,13 @@ constexpr const char* kPortConfigFile = "port.cfg";
 // Applies the ComPort1 section of an INI text to the settings.
 void applyPortConfig(PortSettings& settings, std::string_view iniText);
 
+// Why the settings cannot be taken from an INI text as it stands, or nothing: it is not a
+// text at all (it holds NUL bytes), it has no ComPort1 section, or its Port names
+// no port of this system (control characters shown as "\x1B").
+std::optional<std::string> portConfigProblem(std::string_view iniText);
+// Whether the text is one that the program may rewrite (a text, not some binary file).
+bool isPortConfigText(std::string_view iniText);
+
 // The INI text with the ComPort1 section written from the settings; every other section
 // of `existingText` is kept as it stands.
 std::string storePortConfig(std::string_view existingText, const PortSettings& settings);

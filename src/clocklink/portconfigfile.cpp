@@ -18,12 +18,15 @@ constexpr std::size_t kLargestConfig = 16 * 1024 * 1024;
 Outcome<PortSettings> loadPortConfigFile(const QString& path) {
     PortSettings settings;
     if (fileMissing(fileSystemPath(path))) return settings;
-    const auto file = readRegularFile(fileSystemPath(path), kLargestConfig);
-    if (!file.ok())
-        return Outcome<PortSettings>::failure("Nie można odczytać pliku " + quotedPath(path) +
-                                              ": " + file.error() +
-                                              ". Program używa portu COM1 z ustawieniami zegara.");
-    applyPortConfig(settings, std::string(file.value().begin(), file.value().end()));
+    const auto failure = [&](FailureKind kind, const std::string& reason) {
+        return Outcome<PortSettings>::failure(kind, "Nie można wziąć ustawień portu z pliku " + quotedPath(path) + ": " +
+                                                        reason + ". Program używa portu COM1 z ustawieniami zegara.");
+    };
+    const auto file = readFile(path, kLargestConfig);
+    if (!file.ok()) return Outcome<PortSettings>::failure(file, file.error() + " Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.");
+    const std::string_view text = textOf(file.value());
+    if (const auto problem = portConfigProblem(text)) return failure(FailureKind::BadData, *problem);
+    applyPortConfig(settings, text);
     return settings;
 }
 
@@ -35,9 +38,11 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
     std::string existing;
     if (!fileMissing(fileSystemPath(path))) {
         // A file that is there but cannot be read is not overwritten: its other sections would be lost.
-        const auto file = readRegularFile(fileSystemPath(path), kLargestConfig);
-        if (!file.ok()) return failure(file.error());
-        existing.assign(file.value().begin(), file.value().end());
+        // Nor is one that cannot be read whole, or that is no text at all.
+        const auto file = readFile(path, kLargestConfig);
+        if (!file.ok()) return Outcome<>::failure(file, file.error() + " Plik nie został zmieniony.");
+        existing.assign(textOf(file.value()));
+        if (!isPortConfigText(existing)) return failure("to nie jest plik tekstowy ustawień, więc program go nie zmienia");
     }
     const std::string text = storePortConfig(existing, settings);
     // The user's configuration folder is made when the settings are first stored.

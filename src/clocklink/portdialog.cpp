@@ -13,7 +13,7 @@ namespace korvala {
 
 TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), link_(link), dialogs_(dialogs),
-      configPath_(std::move(configPath)), probe_(link.replyTimeout()) {
+      configPath_(std::move(configPath)), probe_(link.replyTimeout(), nullptr, link.lineFactory()) {
     ui->setupUi(this);
     setFixedSize(size());
     connect(ui->ComComboBox1, &QComboBox::activated, this, &TForm2::ComComboBox1Change);
@@ -29,6 +29,8 @@ TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidge
         cancelled_ = result.failure == FailureKind::Cancelled;
     });
     connect(&probe_, &ClockProbe::finished, this, &TForm2::detectionFinished);
+    // A verdict belongs to its search: once the line is lost it no longer holds.
+    connect(&link_.line(), &SerialLine::lost, ui->DetectStatus, &QLabel::clear);
     fillPorts();
 }
 
@@ -44,13 +46,10 @@ void TForm2::showEvent(QShowEvent* event) {
 void TForm2::fillPorts() {
     ui->ComComboBox1->clear();
     const QString current = QString::fromStdString(link_.settings().port);
-#ifdef _WIN32
-    for (int n = 1; n <= 16; ++n)
-        ui->ComComboBox1->addItem(QStringLiteral("COM%1").arg(n), QStringLiteral("COM%1").arg(n));
-#else
-    for (const PortEntry& entry : availablePorts())
-        ui->ComComboBox1->addItem(entry.label(), entry.name);
-#endif
+    // The demo has the emulated clock alone.
+    if (!configPath_.isEmpty())
+        for (const PortEntry& entry : availablePorts())
+            ui->ComComboBox1->addItem(entry.label(), entry.name);
     // The port in use stays first choice even when the system does not list it (a
     // pseudo-terminal, an adapter unplugged now).
     if (ui->ComComboBox1->findData(current) < 0) ui->ComComboBox1->insertItem(0, current, current);
@@ -111,7 +110,7 @@ void TForm2::detectionFinished(const QString& port) {
 void TForm2::Button1Click() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
     if (!link_.line().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
-    if (reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();
+    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();
 }
 
 } // namespace korvala

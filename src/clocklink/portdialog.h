@@ -19,6 +19,8 @@ class UserDialogs;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
+    // An empty `configPath`: the demo, whose one port is the emulated clock and whose
+    // choice is not stored.
     TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent = nullptr);
     ~TForm2() override;
 

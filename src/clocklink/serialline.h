@@ -34,6 +34,9 @@ signals:
     // The device has gone (an adapter pulled out, the other end hung up): the line has
     // closed itself; the reason is a Polish sentence fragment ("urządzenie zostało odłączone").
     void lost(const QString& reason);
+    // Something the user must hear of that is not a transfer's (the demo's clock could not
+    // keep its memory): a whole Polish message.
+    void trouble(const QString& message);
 
 protected:
     // "Port COM3 nie jest otwarty…": what every call on a closed line answers.

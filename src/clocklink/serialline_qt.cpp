@@ -1,5 +1,6 @@
 // The serial line through Qt Serial Port (Linux and other POSIX systems).
 #include "clocklink/serialline.h"
+#include "database/errnotext.h"
 
 #include <QFile>
 #include <QSerialPort>
@@ -124,7 +125,7 @@ QString polishPortError(const QSerialPort& port) {
         reason = QStringLiteral("nieznany błąd portu");
         break;
     }
-    return QStringLiteral("%1 (szczegóły: %2)").arg(reason, port.errorString());
+    return QStringLiteral("%1 (szczegóły: %2)").arg(reason, QString::fromStdString(errnoTextOf(port.errorString().toStdString())));
 }
 
 } // namespace

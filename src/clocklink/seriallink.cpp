@@ -4,12 +4,14 @@ namespace korvala {
 
 ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent,
                      std::chrono::milliseconds replyTimeout, const LineFactory& makeLine)
-    : QObject(parent), line_(makeLine()), owner_(owner),
+    : QObject(parent), makeLine_(makeLine), line_(makeLine_()), owner_(owner),
       engine_(image, *line_, owner, std::chrono::steady_clock::now, replyTimeout),
       replyTimeout_(replyTimeout) {
     engine_.setLineObserver(&log_);
     connect(line_.get(), &SerialLine::dataArrived, this, &ClockLink::ComPort1RxChar);
     connect(line_.get(), &SerialLine::lost, this, &ClockLink::onLineLost);
+    connect(line_.get(), &SerialLine::trouble, this,
+            [this](const QString& message) { owner_.showError(message.toStdString()); });
     // The watch runs while a transfer does: an idle program is never woken.
     watch_.setParent(this);
     watch_.setObjectName(QStringLiteral("ReplyWatch"));
@@ -33,6 +35,11 @@ void ClockLink::close() {
     line_->close();
 }
 
+Outcome<> ClockLink::reopenIfLost() {
+    if (line_->isOpen()) return {};
+    return open(settings_);
+}
+
 void ClockLink::ComPort1RxChar() {
     engine_.onBytesReceived();
 }
@@ -42,7 +49,7 @@ void ClockLink::onLineLost(const QString& reason) {
     QString message = QStringLiteral("Połączenie z portem %1 zostało przerwane: %2. ")
                           .arg(QString::fromStdString(settings_.port), reason);
     if (wasBusy) message += QStringLiteral("Przesyłanie danych zostało przerwane. ");
-    message += QStringLiteral("Podłącz zegar i wybierz port w menu Ustawienia → Komunikacja.");
+    message += reconnectAdvice_;
     log_.lineEvent(message.toStdString());
     if (wasBusy)
         engine_.lineLost(message.toStdString());

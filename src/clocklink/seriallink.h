@@ -27,6 +27,13 @@ public:
     // before). The message names the port and the reason when it cannot.
     Outcome<> open(const PortSettings& settings);
     void close();
+    // Before a transfer: a port that was lost (an adapter pulled out and plugged in again)
+    // opens anew with the settings it had.
+    Outcome<> reopenIfLost();
+    // What a lost line's message tells the user to do; each front end words it its own way.
+    void setReconnectAdvice(QString advice) { reconnectAdvice_ = std::move(advice); }
+    // How the program makes a line: the probe of "Wykryj zegar" makes its lines the same way.
+    const LineFactory& lineFactory() const { return makeLine_; }
 
     const PortSettings& settings() const { return settings_; }
     std::chrono::milliseconds replyTimeout() const { return replyTimeout_; }
@@ -44,6 +51,7 @@ private:
     void ComPort1RxChar();
     void onLineLost(const QString& reason);
 
+    LineFactory makeLine_;
     std::unique_ptr<SerialLine> line_;
     TransferOwner& owner_;
     LineLog log_{kLogLines};
@@ -51,6 +59,8 @@ private:
     PortSettings settings_;
     std::chrono::milliseconds replyTimeout_;
     QTimer watch_;
+    QString reconnectAdvice_ = QStringLiteral("Podłącz zegar; następne przesyłanie otworzy port samo (port "
+                                              "wybiera się w menu Ustawienia → Komunikacja).");
 };
 
 } // namespace korvala

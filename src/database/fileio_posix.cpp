@@ -1,11 +1,14 @@
 #include "database/fileio.h"
+#include "database/errnotext.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,8 +62,37 @@ std::string systemErrorText(int error) {
         return "za długa nazwa pliku";
     case ELOOP:
         return "za dużo dowiązań symbolicznych w ścieżce";
+    case ENOTTY:
+        return "to urządzenie nie jest portem szeregowym (nie przyjmuje ustawień portu)";
+    case EBUSY:
+        return "urządzenie jest zajęte";
+    case ENXIO:
+    case ENODEV:
+        return "nie ma takiego urządzenia albo nie jest gotowe";
+    case EINVAL:
+        return "urządzenie nie przyjmuje takich ustawień";
+    case EAGAIN:
+        return "zasób jest chwilowo niedostępny";
+    case EINTR:
+        return "przerwane przez sygnał";
+    case EEXIST:
+        return "plik już istnieje";
+    case EMFILE:
+    case ENFILE:
+        return "za dużo otwartych plików";
+    case ETXTBSY:
+        return "plik jest w użyciu";
+    case EXDEV:
+        return "plik i folder leżą w różnych systemach plików";
+    case ENOMEM:
+        return "brak pamięci";
+    case EBADF:
+        return "nieprawidłowy uchwyt pliku";
+    case ECONNRESET:
+    case EPIPE:
+        return "połączenie zostało zerwane";
     default:
-        return std::strerror(error);
+        return "błąd systemu nr " + std::to_string(error);
     }
 }
 
@@ -116,6 +148,37 @@ Outcome<> replaceable(const std::string& target, const struct stat& info) {
     return {};
 }
 
+// A save's temporary file: short, so that it fits wherever the file's own name fits, and
+// named with its process, so that a later save can tell a leftover of a save that was
+// killed from one that another program runs right now.
+constexpr std::string_view kTemporaryPrefix = ".pckorvala-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string temporaryName(unsigned random) {
+    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(random % 1000000) +
+           std::string(kTemporarySuffix);
+}
+
+// Removes the temporary files that saves into the folder left behind when their process
+// died mid-way (SIGKILL, a power cut); a save still running keeps its file.
+void removeLeftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) continue;
+        const std::string_view middle =
+            name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+        const std::size_t dash = middle.find('-');
+        if (dash == std::string_view::npos) continue;
+        const std::string pid(middle.substr(0, dash));
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+            (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 Outcome<> regular(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) return Outcome<>::failure("to jest folder");
     if (!S_ISREG(info.st_mode)) return Outcome<>::failure("to nie jest zwykły plik");
@@ -125,6 +188,13 @@ Outcome<> regular(const struct stat& info) {
 
 } // namespace
 
+
+std::string errnoTextOf(std::string_view systemText) {
+    // The C library's own English text of each number it knows, matched back to it.
+    for (int error = 1; error < 200; ++error)
+        if (systemText == std::strerror(error)) return systemErrorText(error);
+    return "nieznany błąd systemu";
+}
 
 Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
     using Result = Outcome<std::vector<std::uint8_t>>;
@@ -173,11 +243,13 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     }
     // The temporary file lives beside the target, so that the final rename stays on one
     // file system and is atomic.
+    const std::string folder = folderOf(target);
+    removeLeftovers(folder);
     std::string temporary;
     int raw = -1;
     std::random_device random;
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-        temporary = target + ".tmp" + std::to_string(random() % 1000000);
+        temporary = folder + "/" + temporaryName(random());
         raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) return failed(errno);
     }
@@ -213,9 +285,8 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
         return failed(error);
     }
     // The rename itself reaches the disk with the folder.
-    if (Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        folder.get() >= 0)
-        (void)::fsync(folder.get());
+    if (Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened.get() >= 0)
+        (void)::fsync(opened.get());
     return {};
 }
 

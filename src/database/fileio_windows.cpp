@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace korvala {
@@ -167,17 +168,40 @@ Outcome<> checkWritable(const std::string& path) {
     return {};
 }
 
+namespace {
+
+// A save's temporary file: short, so that it fits wherever the file's own name fits.
+constexpr std::wstring_view kTemporaryPrefix = L".pckorvala-";
+
+// Removes what saves into the folder left behind when their process died mid-way; a save
+// still running holds its file open without sharing, so it cannot be deleted.
+void removeLeftovers(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = folder + L"\\" + std::wstring(kTemporaryPrefix) + L"*.tmp";
+    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do
+        ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+} // namespace
+
 Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::wstring target = wide(path);
     bool exists = false;
     DWORD attributes = 0;
     if (auto ok = replaceable(target, exists, attributes); !ok.ok()) return ok;
     // The temporary file lives beside the target, so that the move stays on one volume.
+    const std::wstring folder = folderOf(target);
+    removeLeftovers(folder);
     std::wstring temporary;
     HANDLE raw = INVALID_HANDLE_VALUE;
     std::random_device random;
     for (int attempt = 0; attempt < 100 && raw == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = target + L".tmp" + std::to_wstring(random() % 1000000);
+        temporary = folder + L"\\" + std::wstring(kTemporaryPrefix) + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                    std::to_wstring(random() % 1000000) + L".tmp";
         raw = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (raw == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return failed(::GetLastError());
     }

@@ -55,6 +55,9 @@ std::optional<korvala::ClockDevice> loadMemory(const std::string& path) {
 
 } // namespace
 
+// An option that takes a value came last.
+struct MissingValue {};
+
 int main(int argc, char** argv) {
     korvala::ClockDevice clock;
     korvala::ClockFaults faults;
@@ -65,8 +68,12 @@ int main(int argc, char** argv) {
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        const auto text = [&]() -> std::string {
+            if (i + 1 >= argc) throw MissingValue{};
+            return argv[++i];
+        };
         auto number = [&]() -> int {
-            if (i + 1 >= argc) throw std::invalid_argument(arg);
+            if (i + 1 >= argc) throw MissingValue{};
             return std::stoi(argv[++i]);
         };
         try {
@@ -80,10 +87,10 @@ int main(int argc, char** argv) {
             }
             if (arg == "--sample")
                 sample = true;
-            else if (arg == "--memory" && i + 1 < argc)
-                memoryPath = argv[++i];
-            else if (arg == "--link" && i + 1 < argc)
-                linkPath = argv[++i];
+            else if (arg == "--memory")
+                memoryPath = text();
+            else if (arg == "--link")
+                linkPath = text();
             else if (arg == "--rings-assigned")
                 rings = true;
             else if (arg == "--flight-in-progress")
@@ -106,6 +113,9 @@ int main(int argc, char** argv) {
                 std::cerr << "korvala-clock: nieznana opcja „" << arg << "” (korvala-clock --help).\n";
                 return 2;
             }
+        } catch (const MissingValue&) {
+            std::cerr << "korvala-clock: opcja „" << arg << "” wymaga wartości (korvala-clock --help).\n";
+            return 2;
         } catch (const std::exception&) {
             std::cerr << "korvala-clock: opcja „" << arg << "” wymaga liczby (korvala-clock --help).\n";
             return 2;

@@ -96,6 +96,8 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
     }
     ConsoleOwner owner;
     ClockLink link(image, owner);
+    link.setReconnectAdvice(QStringLiteral("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
+                                           "--port)."));
     // The log is kept in memory and saved once the transfer has ended, through the safe
     // save: a port that never opens leaves whatever file the log names untouched.
     std::string logText;
