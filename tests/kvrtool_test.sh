@@ -204,6 +204,40 @@ status=0; wait "$writer" || status=$?
 [ "$status" -eq 130 ] && grep -q "Zapis przerwany (zapis spisu gołębi): zapisano [0-9]* z 500. Zegar zawiera częściowo" "$work/int.log" ||
     fail "Ctrl+C during a write ($status): $(cat "$work/int.log")"
 
+# Outputs never land on an input; options are given once; a longer file is said and not
+# handed to the clock unasked.
+expect() { # expect STATUS WHAT COMMAND...: runs it, checks the exit code and keeps its stderr
+    local want=$1 what=$2; shift 2
+    status=0; "$@" 2> "$work/expect.log" > /dev/null || status=$?
+    [ "$status" -eq "$want" ] || fail "$what: exit $status, not $want: $(cat "$work/expect.log")"
+}
+cp "$work/read.kvr" "$work/b.kvr"
+ln -s "$work/b.kvr" "$work/b-link.csv"
+expect 2 "export onto its database" "$bin/kvrtool" export --list pigeons "$work/b.kvr" "$work/b.kvr"
+expect 2 "export through a link onto its database" "$bin/kvrtool" export --list pigeons "$work/b.kvr" "$work/b-link.csv"
+cmp -s "$work/read.kvr" "$work/b.kvr" || fail "an export replaced its database"
+cp "$work/pigeons.csv" "$work/l.csv"
+expect 2 "import onto its list" "$bin/kvrtool" import --list pigeons "$work/l.csv" "$work/b.kvr" "$work/l.csv"
+cmp -s "$work/pigeons.csv" "$work/l.csv" || fail "an import replaced its list"
+printf 'Obrączka;Płeć;Barwa;Typowany;Nr szablonu\nPL-12-24-000999;0;PŁOWA;TAK;1\n' > "$work/one.csv"
+expect 0 "import in place" "$bin/kvrtool" import --list pigeons "$work/one.csv" "$work/b.kvr" "$work/b.kvr"
+"$bin/kvrtool" show "$work/b.kvr" > "$work/b.txt"
+grep -q "PL-12-24-000999" "$work/b.txt" || fail "the import in place is missing"
+expect 2 "--format twice" "$bin/kvrtool" export --list pigeons --format csv --format pdf "$work/b.kvr" "$work/ex.csv"
+grep -q "opcja --format podana 2 razy" "$work/expect.log" && [ ! -e "$work/ex.csv" ] || fail "--format twice: $(cat "$work/expect.log")"
+expect 2 "--port twice" "$bin/kvrtool" read --port "$device" --port /dev/null "$work/twice.kvr"
+expect 2 "--json twice" "$bin/kvrtool" show --json --json "$work/b.kvr"
+{ cat "$work/read.kvr"; head -c 16 /dev/urandom; } > "$work/longer.kvr"
+expect 0 "show of a longer file" "$bin/kvrtool" show "$work/longer.kvr"
+grep -q "ma 10292 bajtów" "$work/expect.log" || fail "show does not say the file is longer: $(cat "$work/expect.log")"
+expect 1 "write of a longer file" "$bin/kvrtool" write --port "$device" "$work/longer.kvr"
+grep -q -- "--accept-longer" "$work/expect.log" || fail "the refusal names no --accept-longer"
+expect 0 "write of a longer file, accepted" "$bin/kvrtool" write --accept-longer --port "$device" "$work/longer.kvr"
+expect 2 "a port that is no port" "$bin/kvrtool" read --port COM300 "$work/x.kvr"
+grep -q "nieznany port „COM300”; port to nazwa urządzenia (ttyUSB0)" "$work/expect.log" || fail "port advice: $(cat "$work/expect.log")"
+expect 2 "korvala-clock --memory without a value" "$bin/korvala-clock" --memory
+grep -q "opcja „--memory” wymaga wartości" "$work/expect.log" || fail "--memory: $(cat "$work/expect.log")"
+
 # The command-line conventions of all three programs.
 for program in kvrtool korvala-clock pckorvala; do
     "$bin/$program" --help > "$work/help.txt" || fail "$program --help"

@@ -44,10 +44,10 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
-    // A transfer on the closed port says so and changes nothing.
+    // A transfer tries the port once more, says why it cannot and changes nothing.
     window->Spisgolebi1Click();
     ASSERT_EQ(d.errors.size(), 2);
-    EXPECT_TRUE(d.errors[1].contains("nie jest otwarty"));
+    EXPECT_TRUE(d.errors[1].startsWith("Nie można otworzyć portu /dev/korvala-test-no-such-port")) << d.errors[1].toStdString();
     EXPECT_FALSE(transferring());
 }
 

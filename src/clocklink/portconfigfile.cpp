@@ -39,8 +39,10 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
     if (!fileMissing(fileSystemPath(path))) {
         // A file that is there but cannot be read is not overwritten: its other sections would be lost.
         // Nor is one that cannot be read whole, or that is no text at all.
-        const auto file = readFile(path, kLargestConfig);
-        if (!file.ok()) return Outcome<>::failure(file, file.error() + " Plik nie został zmieniony.");
+        const auto file = readRegularFile(fileSystemPath(path), kLargestConfig + 1);
+        if (!file.ok()) return failure(file.error());
+        if (file.value().size() > kLargestConfig)
+            return failure("plik jest za duży (ponad 16 MiB), więc program go nie zmienia");
         existing.assign(textOf(file.value()));
         if (!isPortConfigText(existing)) return failure("to nie jest plik tekstowy ustawień, więc program go nie zmienia");
     }

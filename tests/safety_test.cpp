@@ -1,0 +1,175 @@
+// What a slip of the hand or a second program must never cost: each case reached as the
+// user reaches it, through the menu's action, the tool bar or a key.
+#include "clocklink/demoline.h"
+#include "pigeons/pigeonpage.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <cstring>
+
+namespace korvala {
+namespace {
+
+class Safety : public Window {
+protected:
+    QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    bool settled() {
+        return waitUntil([&] { return !transferring(); });
+    }
+    QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Safety, PcToClockWithNothingTickedSaysSoAndLeavesTheWindowUsable) {
+    startWithClock();
+    click("FlatSpeedButton5");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
+                                                "Ustawienia → Synchronizacja."});
+    EXPECT_EQ(clock->clock().repliesSent(), 0);
+    EXPECT_TRUE(action("Nowy1")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("FlatSpeedButton1")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("PrzerwijButton")->isVisible());
+    // "Zegar -> PC" with nothing ticked reads the breeder data and says why that alone.
+    click("FlatSpeedButton3");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dialogs.informations.last(), "Dane odczytano prawidłowo.");
+    EXPECT_EQ(label("LastTransfer"), "Odczytano: dane hodowcy (w Synchronizacji nie zaznaczono innych obszarów)");
+    // The next command forgets the transfer: no "Dane hodowcy: 11 / 11" under a new database.
+    dialogs.answerYes = true;
+    action("Nowy1")->trigger();
+    EXPECT_FALSE(find<QProgressBar>("ProgressBar1")->isTextVisible());
+    EXPECT_TRUE(label("LastTransfer").isEmpty());
+}
+
+TEST_F(Safety, AFailedFindLeavesNoInvisibleTargetForTheSlotCommands) {
+    start();
+    openImage(ClockDevice::sampleImage());
+    showTab(1);
+    selectLine("ListBox1", 4);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(find<QLineEdit>("SzukajEdit"), "ZZ-00");
+    QTest::keyClick(find<QLineEdit>("SzukajEdit"), Qt::Key_Return);
+    EXPECT_TRUE(find<QListWidget>("ListBox1")->selectedItems().isEmpty());
+    for (const char* button : {"FlatButton2", "FlatButton3", "FlatButton4", "FlatButton5", "FlatButton6", "FlatButton15"})
+        EXPECT_FALSE(find<QAbstractButton>(button)->isEnabled()) << button;
+    find<QAbstractButton>("FlatButton2")->click(); // a disabled button does nothing, whatever reaches it
+    window->findChild<PigeonPage*>()->runSlotOperation(SlotOperation::Erase);
+    EXPECT_TRUE(window->image().pigeons[4] == ClockDevice::sampleImage().pigeons[4]);
+    EXPECT_FALSE(window->modified());
+    selectLine("ListBox1", 4);
+    EXPECT_TRUE(find<QAbstractButton>("FlatButton2")->isEnabled());
+}
+
+TEST_F(Safety, AFileLongerThanADatabaseIsSaidAndShortenedOnlyWhenTheUserAgrees) {
+    start();
+    const QString path = dir.filePath("a.pdf");
+    const DatabaseImage sample = ClockDevice::sampleImage();
+    QByteArray longer(reinterpret_cast<const char*>(sample.bytes().data()), DatabaseImage::kSize);
+    longer += QByteArray(17839 - DatabaseImage::kSize, '%');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(longer);
+    file.close();
+    dialogs.paths.push_back(path);
+    action("Otwrz1")->trigger();
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].contains("ma 17839 bajtów")) << dialogs.informations[0].toStdString();
+    EXPECT_TRUE(window->image() == sample);
+    dialogs.answerYes = false;
+    action("ZapiszBaze1")->trigger();
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].endsWith("Zapis skróci plik do 10276 bajtów i usunie resztę. Zapisać?"));
+    EXPECT_EQ(bytesOf(path), longer);
+    dialogs.answerYes = true;
+    action("ZapiszBaze1")->trigger();
+    EXPECT_EQ(bytesOf(path), longer.left(DatabaseImage::kSize));
+    // Once it is a database, saving asks no more.
+    action("ZapiszBaze1")->trigger();
+    EXPECT_EQ(dialogs.warnings.size(), 2);
+}
+
+TEST_F(Safety, ExportsAndTheLogNeverLandOnTheOpenDatabase) {
+    start();
+    openImage(ClockDevice::sampleImage(), QStringLiteral("b.kvr"));
+    const QByteArray before = bytesOf(dir.filePath("b.kvr"));
+    ASSERT_TRUE(QFile::link(dir.filePath("b.kvr"), dir.filePath("link.csv")));
+    for (const char* command : {"EksportGolebi1", "EksportLotow1", "ZapiszDziennik1"}) {
+        SCOPED_TRACE(command);
+        dialogs.errors.clear();
+        dialogs.paths.push_back(dir.filePath(std::strcmp(command, "EksportLotow1") == 0 ? "link.csv" : "b.kvr"));
+        action(command)->trigger();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains("to otwarta baza danych")) << dialogs.errors[0].toStdString();
+        EXPECT_EQ(bytesOf(dir.filePath("b.kvr")), before);
+    }
+    // An export elsewhere says where it went.
+    dialogs.paths.push_back(dir.filePath("spis.csv"));
+    action("EksportGolebi1")->trigger();
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Spis gołębi zapisano w pliku " + QDir::toNativeSeparators(dir.filePath("spis.csv")) + ".");
+}
+
+TEST_F(Safety, ASaveOverAFileChangedOnDiskAsksFirst) {
+    start();
+    openImage(ClockDevice::sampleImage(), QStringLiteral("s.kvr"));
+    DatabaseImage other = ClockDevice::sampleImage();
+    other.pigeons[2] = PigeonRecord{};
+    ASSERT_TRUE(saveDatabaseFile(dir.filePath("s.kvr"), other).ok()); // another window saved
+    const QByteArray theirs = bytesOf(dir.filePath("s.kvr"));
+    showTab(3);
+    type("FlatEdit32", "14");
+    action("ZapiszBaze1")->trigger(); // "Anuluj"
+    ASSERT_EQ(dialogs.choices.size(), 1);
+    EXPECT_TRUE(dialogs.choices[0].contains("zmienił się na dysku")) << dialogs.choices[0].toStdString();
+    EXPECT_TRUE(dialogs.choices[0].endsWith("|Nadpisz|Zapisz jako..."));
+    EXPECT_EQ(bytesOf(dir.filePath("s.kvr")), theirs);
+    EXPECT_TRUE(window->modified());
+    dialogs.choice = 1; // "Zapisz jako...": the other file keeps their changes
+    dialogs.paths.push_back(dir.filePath("moja.kvr"));
+    action("ZapiszBaze1")->trigger();
+    EXPECT_EQ(bytesOf(dir.filePath("s.kvr")), theirs);
+    EXPECT_EQ(QFileInfo(dir.filePath("moja.kvr")).size(), DatabaseImage::kSize);
+    EXPECT_FALSE(window->modified());
+    // What this window saved itself asks nothing the next time.
+    type("FlatEdit32", "15");
+    action("ZapiszBaze1")->trigger();
+    EXPECT_EQ(dialogs.choices.size(), 2);
+    EXPECT_FALSE(window->modified());
+}
+
+TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
+    TForm1::Options demo = options();
+    demo.demoClockMemory = dir.filePath("zegar-demo.mem");
+    QFile memory(*demo.demoClockMemory);
+    ASSERT_TRUE(memory.open(QIODevice::WriteOnly));
+    memory.write(QByteArray(reinterpret_cast<const char*>(ClockDevice::sample().serialize().data()),
+                            static_cast<qsizetype>(ClockDevice::sample().serialize().size())));
+    memory.close();
+    ASSERT_TRUE(memory.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = bytesOf(memory.fileName());
+    window = std::make_unique<TForm1>(dialogs, demo);
+    window->show();
+    DatabaseImage edited = ClockDevice::sampleImage();
+    std::swap(edited.pigeons[0], edited.pigeons[1]);
+    openImage(edited);
+    action("Spisgolebi2")->trigger();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty(); }, 3s));
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Pamięć emulowanego zegara nie została zachowana w pliku"))
+        << dialogs.errors[0].toStdString();
+    EXPECT_EQ(bytesOf(memory.fileName()), before);
+    // The port dialog and the log name the emulated clock.
+    action("Komunikacja1")->trigger();
+    EXPECT_EQ(window->form2().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
+    EXPECT_TRUE(QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
+    QTest::mouseClick(window->form2().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !window->form2().probe().running(); }, 5s));
+    EXPECT_EQ(window->form2().findChild<QLabel*>("DetectStatus")->text(), "Zegar odpowiada na porcie zegar emulowany.");
+}
+
+} // namespace
+} // namespace korvala
