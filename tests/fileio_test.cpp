@@ -54,6 +54,19 @@ TEST_F(FileIo, ASaveReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_TRUE(fileMissing(utf8(dir / "nie-ma.kvr")));
 }
 
+#ifdef _WIN32
+// Names that Windows takes for a device, a data stream or another name: refused before
+// anything is written (kvrtool read checks them before the clock is touched).
+TEST_F(FileIo, WindowsDevicesStreamsAndTrailingDotsAreRefused) {
+    for (const char* name : {"CON.kvr", "nul", "com3.csv", "Lpt1 .txt", "baza:strumien.kvr", "baza.kvr.", "baza "}) {
+        EXPECT_EQ(checkWritable(utf8(dir / name)).kind(), FailureKind::BadData) << name;
+        EXPECT_FALSE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
+    }
+    for (const char* name : {"CONSOLE.kvr", "COM10.kvr", "baza.kvr"})
+        EXPECT_TRUE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
+}
+#endif
+
 TEST_F(FileIo, AReadStopsAtItsLimit) {
     ASSERT_TRUE(writeFileSafely(utf8(dir / "a.csv"), bytesOf("0123456789")).ok());
     const auto read = readRegularFile(utf8(dir / "a.csv"), 4);

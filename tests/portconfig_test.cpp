@@ -178,7 +178,7 @@ TEST(PortConfig, WhatCannotBeTakenAsItStandsIsNamed) {
     const std::pair<std::string, const char*> cases[] = {
         {"[ComPort1]\nPort=../../etc/passwd\n", "„../../etc/passwd” nie jest portem szeregowym"},
         {"[ComPort1]\nPort=/etc/passwd\n", "„/etc/passwd” nie jest portem szeregowym"},
-        {"[ComPort1]\nPort=COM99\n", "„COM99” nie jest portem szeregowym"},
+        {"[ComPort1]\nPort=COM300\n", "„COM300” nie jest portem szeregowym"},
         {"[ComPort1]\nPort=COM1\x1B[2J\n", "„COM1\\x1B[2J” nie jest portem szeregowym"},
         {std::string("[ComPort1]\nPort=COM1\n\0\x01\x02", 22), "to nie jest plik tekstowy"},
         {"[Inne]\nPort=COM2\n", "nie ma w nim sekcji [ComPort1]"},
@@ -189,7 +189,7 @@ TEST(PortConfig, WhatCannotBeTakenAsItStandsIsNamed) {
         ASSERT_TRUE(found.has_value()) << text;
         EXPECT_NE(found->find(problem), std::string::npos) << *found;
     }
-    for (const char* good : {"[ComPort1]\r\nPort=COM3\r\n", "[comport1]\nBaudRate=9600\n", "\xEF\xBB\xBF[ComPort1]\nPort=ttyUSB0\n"})
+    for (const char* good : {"[ComPort1]\r\nPort=COM3\r\n", "[comport1]\nBaudRate=9600\n", "\xEF\xBB\xBF[ComPort1]\nPort=COM2\n"})
         EXPECT_FALSE(portConfigProblem(good).has_value()) << good;
 }
 

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QSysInfo>
 
 namespace korvala {
 
 void applyProgramStyle(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Liberation Sans has Arial's metrics: the layouts fit either, and Windows has Arial.
+    // Liberation Sans has Arial's metrics: the layouts fit either. Windows asks for its own
+    // Arial, never for a Liberation Sans that another program may have brought along.
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(QSysInfo::productType() == QLatin1String("windows")
+                         ? QStringList{QStringLiteral("Arial")}
+                         : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(11);
     app.setFont(font);
     installPolishTranslations(app);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -109,7 +110,32 @@ Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes
 }
 
 // A file that a save may replace: nothing there yet, or a regular file that is not read-only.
+// A name that Windows would take for something else: a device (CON, NUL, COM1, LPT1…,
+// with any extension), an alternate data stream ("baza:strumień.kvr"), or a name whose
+// trailing dot or blank Windows silently drops. Refused before anything is done.
+Outcome<> ordinaryName(const std::wstring& path) {
+    const auto slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const auto bad = [](const char* why) { return Outcome<>::failure(FailureKind::BadData, why); };
+    if (name.find(L':') != std::wstring::npos && !(slash == std::wstring::npos && name.size() == 2))
+        return bad("dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę");
+    if (!name.empty() && (name.back() == L'.' || name.back() == L' '))
+        return bad("Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich");
+    std::wstring stem = name.substr(0, name.find(L'.'));
+    while (!stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+    for (wchar_t& c : stem)
+        c = static_cast<wchar_t>(std::towupper(c));
+    static const std::wstring kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    const bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
+                          stem[3] >= L'1' && stem[3] <= L'9';
+    if (numbered || std::ranges::find(kDevices, stem) != std::end(kDevices))
+        return bad("to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku");
+    return {};
+}
+
 Outcome<> replaceable(const std::wstring& path, bool& exists, DWORD& attributes) {
+    if (auto ok = ordinaryName(path); !ok.ok()) return ok;
     if (auto ok = existingFile(path, exists, attributes); !ok.ok()) return ok;
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintPreviewDialog>
@@ -79,6 +81,13 @@ QString runFileDialog(QFileDialog& dialog, const QString& folder) {
     dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
     dialog.selectFile(QString());
     dialog.resize(kFileDialogSize);
+    // The detail view shows each name, size and date whole; the type column knows no
+    // database files and would only say "unknown".
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->hideSection(2);
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
