@@ -1,11 +1,10 @@
 #include "clocklink/portconfig.h"
+#include "clocklink/portnames.h"
 
 #include "database/text.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,13 +14,6 @@ namespace korvala {
 namespace {
 
 constexpr std::string_view kSection = "ComPort1";
-#ifdef _WIN32
-// Windows numbers a plugged-in adapter's port as it likes, beyond COM16 too.
-constexpr int kMaxComPort = 256;
-#else
-// The built-in ports, /dev/ttyS0 to /dev/ttyS15.
-constexpr int kMaxComPort = 16;
-#endif
 
 template <typename T, std::size_t N>
 std::optional<T> lookup(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view value) {
@@ -65,30 +57,6 @@ std::vector<std::string_view> lines(std::string_view text) {
     return out;
 }
 
-#ifndef _WIN32
-bool isDeviceName(std::string_view value) {
-    return value.size() > 3 && value.substr(0, 3) == "tty" &&
-           std::ranges::all_of(value,
-                               [](char c) {
-                                   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-                                          c == '.' || c == '-';
-                               }) &&
-           value.find("..") == std::string_view::npos;
-}
-
-bool isDevicePath(std::string_view value) {
-    return value.size() > 5 && value.substr(0, 5) == "/dev/" &&
-           value.find("/../") == std::string_view::npos && !value.ends_with("/..");
-}
-
-// Any absolute path of a character device, or of a link to one (/dev/serial/by-id/...,
-// a link that an emulated clock leaves).
-bool isCharacterDevice(std::string_view value) {
-    if (value.empty() || value.front() != '/') return false;
-    std::error_code error;
-    return std::filesystem::is_character_file(std::filesystem::path(value), error);
-}
-#endif
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -115,52 +83,12 @@ std::array<std::optional<std::string>, 7> storedValues(const PortSettings& s) {
 
 } // namespace
 
-std::optional<std::string> portName(std::string_view value) {
-    value = trimSpace(value);
-#ifndef _WIN32
-    if (isDevicePath(value) || isDeviceName(value) || isCharacterDevice(value)) {
-        // A built-in port is its COM name; any other device directly under /dev its own name.
-        std::string name(value);
-        if (name.starts_with("ttyS")) name = "/dev/" + name;
-        constexpr std::string_view kBuiltIn = "/dev/ttyS";
-        if (name.starts_with(kBuiltIn)) {
-            const auto n = parseInteger(std::string_view(name).substr(kBuiltIn.size()));
-            if (n && *n < kMaxComPort && name.size() - kBuiltIn.size() == std::to_string(*n).size())
-                return "COM" + std::to_string(*n + 1);
-        }
-        if (name.starts_with("/dev/tty") && name.find('/', 5) == std::string::npos) return name.substr(5);
-        return name;
-    }
-#else
-    // The device namespace's spelling of a port, \\.\COM12, names it too.
-    if (value.starts_with("\\\\.\\")) value.remove_prefix(4);
-#endif
+std::optional<std::string> comPortName(std::string_view value, int highest) {
     std::string_view number = value;
     if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
     const auto n = parseInteger(number);
-    if (!n || *n < 1 || *n > kMaxComPort || trimSpace(number) != number) return std::nullopt;
+    if (!n || *n < 1 || *n > static_cast<std::uint64_t>(highest) || trimSpace(number) != number) return std::nullopt;
     return "COM" + std::to_string(*n);
-}
-
-std::string portForms() {
-#ifdef _WIN32
-    return "COM1–COM" + std::to_string(kMaxComPort);
-#else
-    return "nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM" + std::to_string(kMaxComPort);
-#endif
-}
-
-std::string portDevice(std::string_view name) {
-#ifdef _WIN32
-    // "COM10" and above open only through the device namespace; every COM name may.
-    if (name.size() > 3 && sameText(name.substr(0, 3), "COM")) return "\\\\.\\" + std::string(name);
-    return std::string(name);
-#else
-    if (name.starts_with("/")) return std::string(name);
-    if (name.starts_with("tty")) return "/dev/" + std::string(name);
-    const auto n = parseInteger(name.substr(std::min<std::size_t>(3, name.size())));
-    return "/dev/ttyS" + std::to_string(n && *n >= 1 ? *n - 1 : 0);
-#endif
 }
 
 namespace {
