@@ -24,10 +24,16 @@ VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "CompanyName" "${PRODUCT}"
 VIAddVersionKey /LANG=1045 "LegalCopyright" "${PRODUCT}"
 
+BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_ICON "${STAGE}\pckorvala.ico"
 !define MUI_UNICON "${STAGE}\pckorvala.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
+!define MUI_WELCOMEPAGE_TITLE "${PRODUCT} ${VERSION}"
+!define MUI_WELCOMEPAGE_TEXT "Program zegara gołębiego Korvala: odczyt, edycja i zapis danych hodowcy, spisu gołębi, listy lotów i ustawień zegara.$\r$\n$\r$\nInstalator umieści program w wybranym folderze, doda go do menu Start (także w wersji demo, z emulowanym zegarem) i otworzy nim pliki baz danych (*.kvr).$\r$\n$\r$\nKliknij Dalej, aby kontynuować."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\pckorvala.exe"
 !define MUI_FINISHPAGE_RUN_PARAMETERS "--user-config"
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -81,6 +87,15 @@ Section "Uninstall"
     Delete "$INSTDIR\pckorvala.ico"
     RMDir "$INSTDIR"
     RMDir /r "$SMPROGRAMS\${PRODUCT}"
+
+    ; The user's settings and kept reads go only when asked (a silent uninstall keeps them);
+    ; the databases the user saved are never touched.
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Usunąć także ustawienia programu (port.cfg, pckorvala.ini), kopie odczytów z zegara i pamięć zegara demo?$\r$\nBazy danych zapisane przez użytkownika zostaną w każdym razie." /SD IDNO IDNO keepUserFiles
+    SetShellVarContext current
+    RMDir /r "$APPDATA\pckorvala"
+    RMDir /r "$LOCALAPPDATA\pckorvala"
+    SetShellVarContext all
+keepUserFiles:
 
     ; The file type goes only while it is still this program's.
     ReadRegStr $0 HKLM "Software\Classes\.kvr" ""

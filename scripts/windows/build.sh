@@ -17,7 +17,7 @@ step() { printf '\n==> %s\n' "$*" >&2; }
 elapsed() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 
 step "Narzędzia: kompilator MinGW-w64, wine, NSIS"
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis xz-utils
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis xz-utils imagemagick
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_upstream=${qt_version%%[+-]*}
@@ -94,12 +94,32 @@ rm -rf "$build/stage" "$build/dist"
 cmake --install "$build" --prefix "$stage" > /dev/null
 mkdir -p "$build/dist"
 
+# What a user gets carries no debugging sections (libstdc++ alone has 20 MB of them); they
+# stay beside the build, each program's and library's in build-windows/debug/, linked by name.
+step "Programy bez sekcji śledzenia (te zostają w $build/debug)"
+debug="$build/debug"
+rm -rf "$debug"
+while IFS= read -r -d '' binary; do
+    relative=${binary#"$stage"/}
+    mkdir -p "$debug/$(dirname "$relative")"
+    x86_64-w64-mingw32-objcopy --only-keep-debug "$binary" "$debug/$relative.debug"
+    x86_64-w64-mingw32-strip --strip-unneeded "$binary"
+    (cd "$debug/$(dirname "$relative")" && x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$relative").debug" "$binary")
+done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -print0)
+
 step "Instalator (NSIS)"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
+# The installer's side picture: the program's icon on white, as NSIS wants it (164 × 314, BMP).
+convert -size 164x314 xc:white "$root/data/icons/pckorvala-128.png" -gravity north -geometry +0+48 -composite \
+    BMP3:"$build/welcome.bmp"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DWELCOME_BMP="$build/welcome.bmp" \
     -DOUTFILE="$build/dist/PCKorvala-$version-setup.exe" "$root/data/windows/pckorvala.nsi"
 
 step "Wersja przenośna (zip)"
+# The file beside the programs makes them keep port.cfg, their settings and the kept reads in
+# their own folder; the installed program has none.
+cp "$root/data/windows/przenosny.txt" "$stage/przenosny.txt"
 (cd "$build/stage" && cmake -E tar cf "$build/dist/PCKorvala-$version-portable.zip" --format=zip PCKorvala)
+rm "$stage/przenosny.txt"
 
 step "Gotowe"
 ls -l "$build/dist"/* >&2

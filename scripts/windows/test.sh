@@ -11,7 +11,7 @@ setup="$build/dist/PCKorvala-$version-setup.exe"
 program="$build/stage/PCKorvala"
 
 [ -f "$setup" ] || "$root/scripts/windows/build.sh" > /dev/null
-"$root/scripts/install-deps.sh" wine wine64 xvfb xauth x11-utils imagemagick
+"$root/scripts/install-deps.sh" wine wine64 fonts-wine xvfb xauth x11-utils imagemagick
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 
@@ -25,6 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 wineboot -i > /dev/null 2>&1
+# Every Windows has Tahoma, the font of its dialogs; wine brings its own, which a new prefix
+# does not load by itself (Arial, the program's first choice, is not free to have here).
+cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 failures=0
 check() { # check DESCRIPTION COMMAND...
@@ -75,6 +78,14 @@ code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work/zerwane.kvr")" 2>&
 check "zerwana linia: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Połączenie z portem COM5 zostało przerwane' <<< \"\$1\"" _ "$said"
 stop_clock
 
+# A name that Windows takes for a device or a stream is refused before the clock is read.
+serve_clock --sample --line-time
+for name in CON.kvr 'baza:strumien.kvr' 'baza.kvr.'; do
+    code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work")\\$name" 2>&1) || code=$?
+    check "nazwa $name: odmowa przed odczytem zegara" bash -c "[ $code -eq 1 ] && grep -q 'Zegar nie został odczytany' <<< \"\$1\" && ! grep -q 'Spis gołębi' <<< \"\$1\"" _ "$said"
+done
+stop_clock
+
 # The pigeon list as a PDF, with Polish letters.
 kvrtool_exe export --list pigeons --format pdf "$(winpath "$work/linux.kvr")" "$(winpath "$work/spis.pdf")" \
     > /dev/null 2>&1 || true
@@ -108,6 +119,36 @@ shown_window() {
 }
 check "pckorvala.exe: okno z danymi pliku (docs/windows.png)" shown_window
 
+# The program's font draws every letter under Windows' own rendering (a capital "I" once
+# went missing under wine).
+glyphs_drawn() {
+    cp "$build/glyph_check.exe" "$program/"
+    local said status=0
+    said=$(cd "$program" && wine ./glyph_check.exe 2>/dev/null | tr -d '\r') || status=$?
+    rm -f "$program/glyph_check.exe"
+    echo "      $said"
+    [ "$status" -eq 0 ]
+}
+check "czcionka programu: każdy znak „Iİ Il1” narysowany" glyphs_drawn
+
+# What users get carries no debugging sections.
+no_debug_sections() {
+    local binary
+    while IFS= read -r -d '' binary; do
+        if x86_64-w64-mingw32-objdump -h "$binary" | grep -q '\.debug_'; then echo "z sekcjami śledzenia: $binary" >&2; return 1; fi
+    done < <(find "$program" -type f \( -name '*.exe' -o -name '*.dll' \) -print0)
+}
+check "programy i biblioteki bez sekcji śledzenia" no_debug_sections
+
+# The portable zip keeps its port.cfg and kept reads in its own folder.
+mkdir -p "$work/przenosny"
+(cd "$work/przenosny" && cmake -E tar xf "$build/dist/PCKorvala-$version-portable.zip")
+check "zip: plik wersji przenośnej" test -f "$work/przenosny/PCKorvala/przenosny.txt"
+serve_clock --sample
+(cd "$work" && wine "$work/przenosny/PCKorvala/kvrtool.exe" read --port COM5 "$(winpath "$work/przenosny.kvr")" > /dev/null 2>&1) || true
+stop_clock
+check "zip: kopia odczytu w folderze programu" bash -c "ls '$work/przenosny/PCKorvala/odczyty/'*.kvr > /dev/null 2>&1"
+
 # The installer, silently: the program, the Start menu, the file type; the uninstaller
 # removes what it installed.
 installed="$WINEPREFIX/drive_c/Program Files/PCKorvala"
@@ -118,10 +159,15 @@ check "instalator: menu Start" test -f "$menu/PCKorvala.lnk"
 check "instalator: menu Start, demo" test -f "$menu/PCKorvala — demo.lnk"
 check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve 2>/dev/null | grep -q PCKorvala.Baza"
 check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
+# The user's settings outlive a silent uninstall (the uninstaller asks, and keeps them by default).
+settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/pckorvala"
+mkdir -p "$settings"
+printf '[ComPort1]\r\nPort=COM5\r\n' > "$settings/port.cfg"
 wine "$installed/odinstaluj.exe" /S; wineserver -w
 sleep 2; wineserver -w
 check "deinstalator: folder programu usunięty" test ! -e "$installed"
 check "deinstalator: typ pliku .kvr usunięty" bash -c "! wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve > /dev/null 2>&1"
+check "deinstalator: ustawienia użytkownika zostają" test -f "$settings/port.cfg"
 check "deinstalator: usunięty z listy programów" bash -c "! wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' > /dev/null 2>&1"
 
 [ "$failures" -eq 0 ] && echo "Wszystkie testy Windows przeszły." || echo "Nie przeszło testów: $failures." >&2

@@ -3,6 +3,7 @@
 #include "app/programstyle.h"
 #include "app/userpaths.h"
 #include "clocklink/demoline.h"
+#include "database/databasefile.h"
 #include "ui/translations.h"
 #include "ui/userdialogs.h"
 #include "version.h"
@@ -108,16 +109,22 @@ int main(int argc, char** argv) {
     try {
         korvala::QtUserDialogs dialogs;
         // Installed from a package, the settings live in the user's configuration folder;
-        // run from a folder, they are that folder's own "port.cfg".
+        // run from a folder, they are that folder's own "port.cfg"; a portable copy keeps
+        // them beside its programs.
         QString portConfig = QStringLiteral("port.cfg");
-        if (commandLine->userConfig) {
+        QString userSettings;
+        if (const auto portable = korvala::portableFolder()) {
+            portConfig = *portable + QStringLiteral("/port.cfg");
+            userSettings = *portable + QStringLiteral("/pckorvala.ini");
+            dialogs.setStartFolder(korvala::userDocumentsFolder());
+        } else if (commandLine->userConfig) {
             portConfig = korvala::userPortConfigPath();
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         }
         korvala::TForm1 window(
             dialogs, {portConfig,
                       korvala::systemToday,
-                      korvala::TransferEngine::kReplyTimeout, commandLine->database, QString(), QString(),
+                      korvala::TransferEngine::kReplyTimeout, commandLine->database, userSettings, QString(),
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
                           QApplication::exit(code);

@@ -1,5 +1,6 @@
 #include "clocklink/demoline.h"
 
+#include "database/databasefile.h"
 #include "database/fileio.h"
 #include "database/files.h"
 
@@ -37,6 +38,7 @@ DemoLine::~DemoLine() {
 }
 
 QString DemoLine::defaultMemoryPath() {
+    if (const auto portable = portableFolder()) return *portable + QStringLiteral("/zegar-demo.mem");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/pckorvala/zegar-demo.mem");
 }

@@ -3,6 +3,7 @@
 #include "database/fileio.h"
 #include "database/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfoList>
 #include <QFile>
@@ -52,7 +53,14 @@ QString withDatabaseSuffix(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
 }
 
+std::optional<QString> portableFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty() || !QFileInfo(folder + QStringLiteral("/przenosny.txt")).isFile()) return std::nullopt;
+    return folder;
+}
+
 QString readCopiesFolder() {
+    if (const auto portable = portableFolder()) return *portable + QStringLiteral("/odczyty");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/pckorvala/odczyty");
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace korvala {
@@ -38,7 +39,13 @@ QString withDatabaseSuffix(const QString& path);
 // replaces the target only once it is complete.
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
 
-// Where a copy of every read from the clock is kept: ~/.local/share/pckorvala/odczyty.
+// The folder of a portable copy of the programs: the one they were started from, when a
+// file "przenosny.txt" lies there. Such a copy keeps port.cfg, its settings, the kept reads
+// and the demo's clock in that folder. Nothing for an installed program.
+std::optional<QString> portableFolder();
+
+// Where a copy of every read from the clock is kept: ~/.local/share/pckorvala/odczyty (the
+// portable folder's "odczyty").
 QString readCopiesFolder();
 
 // Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing; a second
