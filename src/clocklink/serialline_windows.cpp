@@ -6,6 +6,7 @@
 
 #include <QWinEventNotifier>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -101,6 +102,7 @@ public:
     WinSerialLine() {
         readDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         briefDone_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        writeDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         notifier_.setHandle(readDone_.hEvent);
         connect(&notifier_, &QWinEventNotifier::activated, this, [this] { onReadDone(); });
     }
@@ -108,6 +110,7 @@ public:
         close();
         CloseHandle(readDone_.hEvent);
         CloseHandle(briefDone_);
+        CloseHandle(writeDone_.hEvent);
     }
 
     Outcome<> open(const PortSettings& settings) override {
@@ -146,6 +149,7 @@ public:
     void close() override {
         if (handle_ == INVALID_HANDLE_VALUE) return;
         finishPendingRead();
+        abandonWrite();
         notifier_.setEnabled(false);
         CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
         received_.clear();
@@ -153,16 +157,24 @@ public:
 
     bool isOpen() const override { return handle_ != INVALID_HANDLE_VALUE; }
 
+    // A command leaves in the background: the engine waits for the reply, not for the
+    // driver (under wine, waiting for a write to end costs a sixth of a millisecond). Each
+    // write first sees the one before it to its end.
     Outcome<> write(std::span<const Byte> bytes) override {
         if (!isOpen()) return notOpen(name_);
-        // The clock's commands are short: waiting for them to leave costs a few milliseconds.
-        const auto size = static_cast<DWORD>(bytes.size());
-        const auto count = runBriefly([&](OVERLAPPED* o) { return WriteFile(handle_, bytes.data(), size, nullptr, o); });
-        if (count == size) return {};
+        if (!finishWrite()) return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
+        writing_.assign(bytes.begin(), bytes.end());
+        if (WriteFile(handle_, writing_.data(), static_cast<DWORD>(writing_.size()), nullptr, &writeDone_) ||
+            GetLastError() == ERROR_IO_PENDING) {
+            writePending_ = true;
+            return {};
+        }
         return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
     }
 
     std::size_t bytesWaiting() override { return received_.size(); }
+
+    void expect(std::size_t replyLength) override { expected_ = replyLength; }
 
     Outcome<std::size_t> read(std::span<Byte> bytes) override { return takeReceived(received_, bytes, name_); }
 
@@ -170,6 +182,7 @@ public:
         if (!isOpen()) return notOpen(name_);
         // Bytes already taken by the outstanding read are as stale as those in the driver.
         finishPendingRead();
+        (void)finishWrite();
         PurgeComm(handle_, PURGE_RXCLEAR | PURGE_TXCLEAR);
         received_.clear();
         startRead();
@@ -185,15 +198,34 @@ private:
             .toStdString();
     }
 
+    // Waits for the rest of the awaited reply in one read, or for any one byte when none is
+    // awaited: under wine every completed read costs a round through its server, so a reply
+    // taken byte by byte adds up to a millisecond an exchange.
     void startRead() {
-        if (!isOpen()) return;
-        if (ReadFile(handle_, &firstByte_, 1, nullptr, &readDone_) ||
+        if (!isOpen() || readPending_) return;
+        requested_ = static_cast<DWORD>(
+            std::clamp<std::size_t>(expected_ > received_.size() ? expected_ - received_.size() : 1, 1, chunk_.size()));
+        if (ReadFile(handle_, chunk_.data(), requested_, nullptr, &readDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
             readPending_ = true;
             notifier_.setEnabled(true);
             return;
         }
         deviceGone();
+    }
+
+    // Waits for the write in the background to end; whether all of it left.
+    bool finishWrite() {
+        if (!writePending_) return true;
+        writePending_ = false;
+        DWORD count = 0;
+        return GetOverlappedResult(handle_, &writeDone_, &count, TRUE) && count == writing_.size();
+    }
+
+    // A line that closes takes no write along half done.
+    void abandonWrite() {
+        if (writePending_) CancelIoEx(handle_, &writeDone_);
+        (void)finishWrite();
     }
 
     // Cancels the outstanding read and waits for it to end; what it took is dropped.
@@ -214,10 +246,13 @@ private:
             return deviceGone();
         }
         readPending_ = false;
-        if (count == 1) received_.push_back(firstByte_);
-        if (!takeWaitingBytes()) return deviceGone();
-        startRead();
+        received_.insert(received_.end(), chunk_.begin(), chunk_.begin() + count);
+        // After a single byte, whatever else the driver holds comes along at once.
+        if (requested_ == 1 && !takeWaitingBytes()) return deviceGone();
+        // The engine answers first (its next command tells what to wait for), then the
+        // next read goes out.
         if (count > 0) emit dataArrived();
+        startRead();
     }
 
     // Takes what the driver holds after the first byte; it is there, so the read ends at once.
@@ -249,6 +284,7 @@ private:
     // no read issued again that would fail at once, over and over.
     void deviceGone() {
         notifier_.setEnabled(false);
+        abandonWrite();
         CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
         received_.clear();
         emit lost(QStringLiteral("urządzenie zostało odłączone albo linia została rozłączona"));
@@ -256,9 +292,14 @@ private:
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     OVERLAPPED readDone_{};
-    HANDLE briefDone_ = nullptr; // the event of a write, or of taking the bytes that wait
+    HANDLE briefDone_ = nullptr; // the event of taking the bytes that wait
+    OVERLAPPED writeDone_{};
+    std::vector<Byte> writing_; // the command on its way, kept until it has left
+    bool writePending_ = false;
     bool readPending_ = false;
-    Byte firstByte_ = 0;
+    std::array<Byte, 64> chunk_{}; // longer than any reply of the clock
+    DWORD requested_ = 1;
+    std::size_t expected_ = 0;
     std::vector<Byte> received_;
     QWinEventNotifier notifier_;
     QString name_;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
@@ -24,9 +25,14 @@ class ConsoleOwner : public TransferOwner {
 public:
     void areaStarted(Area area, bool) override { title_ = messages::areaHeading(area); }
     void setProgressMaximum(int maximum) override { maximum_ = maximum; }
-    // A terminal sees the count move; a log gets one line per completed area.
+    // A terminal sees the count move, ten times a second (a console's every write costs
+    // time the line would wait for); a log gets one line per completed area.
     void setProgressPosition(int position) override {
-        if (interactive_) std::fprintf(stderr, "\r%s %d/%d   ", title_.c_str(), position, maximum_);
+        const auto now = std::chrono::steady_clock::now();
+        if (interactive_ && (position == maximum_ || now - shown_ >= kProgressInterval)) {
+            std::fprintf(stderr, "\r%s %d/%d   ", title_.c_str(), position, maximum_);
+            shown_ = now;
+        }
         if (position == maximum_)
             interactive_ ? std::fputc('\n', stderr)
                          : std::fprintf(stderr, "%s %d/%d\n", title_.c_str(), position, maximum_);
@@ -48,8 +54,10 @@ private:
         printError(text);
         failed = true;
     }
+    static constexpr std::chrono::milliseconds kProgressInterval{100};
     std::string title_;
     int maximum_ = 0;
+    std::chrono::steady_clock::time_point shown_;
     bool interactive_ = ::isatty(::fileno(stderr)) != 0;
 };
 

@@ -21,6 +21,9 @@ public:
     virtual Outcome<std::size_t> read(std::span<Byte> bytes) = 0;
     // Discards the waiting bytes of both directions.
     virtual Outcome<> clear() = 0;
+    // The next reply has this many bytes (0: none is awaited). A line whose every wake-up
+    // is costly (Windows) reads the whole reply in one go; the others need not listen.
+    virtual void expect(std::size_t /*replyLength*/) {}
 };
 
 } // namespace korvala

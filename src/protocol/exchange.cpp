@@ -20,6 +20,7 @@ Outcome<> ExchangeLine::transmit(std::span<const Byte> frame, std::size_t replyL
     replyLength_ = replyLength;
     unsettled_ = false;
     if (observer_) observer_->frameSent(frame);
+    port_.expect(replyLength);
     return port_.write(frame);
 }
 
@@ -38,6 +39,7 @@ void ExchangeLine::stop(bool early) {
     }
     deadline_.reset();
     replyLength_ = 0;
+    port_.expect(0);
 }
 
 bool ExchangeLine::quiet() const {

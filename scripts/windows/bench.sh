@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Times a whole read ("Zegar -> PC", all areas) and a whole write ("PC -> Zegar") of the
+# Windows kvrtool.exe under wine and of the Linux kvrtool, side by side in one run, against
+# the same emulated clock answering at the line's pace (38400 baud); RUNS rounds (3), the
+# order alternating. Prints each time and the ratio of the medians. Builds first as
+# scripts/windows/test.sh does.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${KORVALA_WINDOWS_BUILD:-$root/build-windows}
+runs=${RUNS:-3}
+program="$build/stage/PCKorvala"
+[ -f "$program/kvrtool.exe" ] || "$root/scripts/windows/build.sh" > /dev/null
+"$root/scripts/install-deps.sh" wine wine64
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
+
+work=$(mktemp -d)
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+clock_pid=
+cleanup() {
+    [ -n "$clock_pid" ] && kill "$clock_pid" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+wineboot -i > /dev/null 2>&1
+wineserver -p 60 || true # one server for every run: its start is not the line's time
+
+"$root/build/korvala-clock" --sample --line-time > "$work/clock.path" &
+clock_pid=$!
+for _ in $(seq 50); do [ -s "$work/clock.path" ] && break; sleep 0.1; done
+device=$(head -n 1 "$work/clock.path")
+ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
+winpath() { echo "Z:${1//\//\\}"; }
+"$root/build/kvrtool" read --port "$device" "$work/sample.kvr" 2> /dev/null
+wine "$program/kvrtool.exe" --version > /dev/null # wine's own start-up, once
+
+# The transfer's own time, from the first frame sent to the last reply, by the line's log
+# (the program's start, and wine's, are no part of the line).
+seconds() { # seconds LOG COMMAND...
+    local log=$1
+    rm -f "$log"
+    "${@:2}" > /dev/null 2>&1
+    tr -d '\r' < "$log" | awk '/ (->|<-) / { split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3]; if (!first) first = s; last = s }
+                                END { printf "%.3f\n", last - first }'
+}
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+declare -A times
+for round in $(seq "$runs"); do
+    for side in linux windows; do
+        [ $((round % 2)) -eq 0 ] && side=$([ "$side" = linux ] && echo windows || echo linux)
+        for op in read write; do
+            if [ "$side" = linux ]; then
+                log="$work/linux.log"
+                if [ "$op" = read ]; then t=$(seconds "$log" "$root/build/kvrtool" read --log "$log" --port "$device" "$work/l.kvr")
+                else t=$(seconds "$log" "$root/build/kvrtool" write --log "$log" --port "$device" --areas all "$work/sample.kvr"); fi
+            else
+                log="$work/windows.log"
+                if [ "$op" = read ]; then t=$(seconds "$log" wine "$program/kvrtool.exe" read --log "$(winpath "$log")" --port COM5 "$(winpath "$work/w.kvr")")
+                else t=$(seconds "$log" wine "$program/kvrtool.exe" write --log "$(winpath "$log")" --port COM5 --areas all "$(winpath "$work/sample.kvr")"); fi
+            fi
+            times[$side-$op]+="$t "
+            printf '%-8s %-6s %6.2f s\n' "$side" "$op" "$t"
+        done
+    done
+done
+for op in read write; do
+    l=$(tr ' ' '\n' <<< "${times[linux-$op]}" | grep . | median)
+    w=$(tr ' ' '\n' <<< "${times[windows-$op]}" | grep . | median)
+    printf '%s: Linux %.2f s, Windows pod wine %.2f s, Windows / Linux = %.3f\n' "$op" "$l" "$w" "$(echo "$w / $l" | bc -l)"
+done
