@@ -65,6 +65,21 @@ TEST_F(FileIo, WindowsDevicesStreamsAndTrailingDotsAreRefused) {
     for (const char* name : {"CONSOLE.kvr", "COM10.kvr", "baza.kvr"})
         EXPECT_TRUE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
 }
+
+TEST_F(FileIo, APathLongerThanWindowsOldLimitSavesAndReads) {
+    std::string deep = utf8(dir);
+    while (deep.size() < 300)
+        deep += "/folder_gołębi_" + std::to_string(deep.size());
+    std::error_code error;
+    fs::create_directories(fs::path(std::u8string(deep.begin(), deep.end())), error);
+    const std::string file = deep + "/baza.kvr";
+    ASSERT_GT(file.size(), 260u);
+    const auto saved = writeFileSafely(file, bytesOf("dane"));
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    const auto read = readRegularFile(file, 100);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value().size(), 4u);
+}
 #endif
 
 TEST_F(FileIo, AReadStopsAtItsLimit) {

@@ -10,7 +10,7 @@ build=${KORVALA_WINDOWS_BUILD:-$root/build-windows}
 runs=${RUNS:-3}
 program="$build/stage/PCKorvala"
 [ -f "$program/kvrtool.exe" ] || "$root/scripts/windows/build.sh" > /dev/null
-"$root/scripts/install-deps.sh" wine wine64
+"$root/scripts/install-deps.sh" wine wine64 g++-mingw-w64-x86-64-posix bc
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 
@@ -19,7 +19,7 @@ export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 clock_pid=
 cleanup() {
     [ -n "$clock_pid" ] && kill "$clock_pid" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    wineserver -k > /dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -70,3 +70,17 @@ for op in read write; do
     w=$(tr ' ' '\n' <<< "${times[windows-$op]}" | grep . | median)
     printf '%s: Linux %.2f s, Windows pod wine %.2f s, Windows / Linux = %.3f\n' "$op" "$l" "$w" "$(echo "$w / $l" | bc -l)"
 done
+
+# The floor: a bare Win32 round trip under wine against a pseudo-terminal that echoes, next
+# to the same on Linux. What the program adds to an exchange is measured against this.
+x86_64-w64-mingw32-g++-posix -O2 -static "$root/bench/echo_win32.cpp" -o "$work/echo_win32.exe"
+g++ -O2 "$root/bench/echo_posix.cpp" -o "$work/echo_posix"
+python3 "$root/bench/echo.py" "$work/echo-linux" > "$work/echo-linux.ready" &
+echo_linux=$!
+python3 "$root/bench/echo.py" "$WINEPREFIX/dosdevices/com6" > "$work/echo-wine.ready" &
+echo_wine=$!
+for _ in $(seq 50); do [ -s "$work/echo-linux.ready" ] && [ -s "$work/echo-wine.ready" ] && break; sleep 0.1; done
+echo "Echo 16 bajtów tam i z powrotem (podłoga łącza):"
+"$work/echo_posix" "$work/echo-linux"
+wine "$work/echo_win32.exe" 2> /dev/null | tr -d '\r'
+kill "$echo_linux" "$echo_wine" 2> /dev/null || true

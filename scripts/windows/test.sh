@@ -20,7 +20,7 @@ export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 clocks=()
 cleanup() {
     for pid in "${clocks[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
+    wineserver -k > /dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -113,7 +113,7 @@ shown_window() {
     done
     sleep 2 # the pages are drawn
     [ -n "$window" ] && import -window "$window" "$root/docs/windows.png"
-    wineserver -k 2>/dev/null || true
+    wineserver -k > /dev/null 2>&1 || true
     kill "$xvfb"
     [ -n "$window" ]
 }

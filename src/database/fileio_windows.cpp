@@ -17,11 +17,20 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The path as the wide API takes it: a long one (260 characters and more) in its "\\?\"
+// form, which knows no length limit but also no "/", "." or "..", so it is made whole first.
 std::wstring wide(const std::string& path) {
     const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(size), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), out.data(), size);
-    return out;
+    constexpr std::size_t kShortLimit = MAX_PATH - 12; // a folder's name must leave room for "8.3"
+    if (out.size() < kShortLimit || out.starts_with(L"\\\\?\\")) return out;
+    const DWORD length = ::GetFullPathNameW(out.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return out;
+    std::wstring full(length, L'\0');
+    full.resize(::GetFullPathNameW(out.c_str(), length, full.data(), nullptr));
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
 }
 
 FailureKind kindOfError(DWORD error) {
