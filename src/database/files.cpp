@@ -3,19 +3,10 @@
 #include "database/fileio.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
 namespace korvala {
-
-std::string fileSystemPath(const QString& path) {
-#ifdef _WIN32
-    return path.toStdString();
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
-}
 
 std::string quotedPath(const QString& path) {
     return "„" + QDir::toNativeSeparators(path).toStdString() + "”";

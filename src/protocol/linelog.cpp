@@ -1,5 +1,6 @@
 #include "protocol/linelog.h"
 
+#include "database/localtime.h"
 #include "protocol/frame.h"
 
 #include <cstdio>
@@ -12,12 +13,7 @@ std::string logLine(std::chrono::system_clock::time_point time, const char* dire
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
-    std::tm local{};
-#ifdef _WIN32
-    ::localtime_s(&local, &seconds);
-#else
-    ::localtime_r(&seconds, &local);
-#endif
+    const std::tm local = localTimeOf(seconds);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
                   static_cast<int>(millis));

@@ -1,0 +1,12 @@
+#include "app/userpaths.h"
+
+#include <QStandardPaths>
+
+namespace korvala {
+
+QString userPortConfigPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pckorvala/port.cfg");
+}
+
+} // namespace korvala
