@@ -240,13 +240,17 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     dialogs.printPath = dir.filePath("wydruk.pdf");
     window->DrukujGolebie1Click();
     EXPECT_EQ(dialogs.printed, QStringList{"Spis gołębi"});
-    QProcess text;
-    text.start("pdftotext", {dialogs.printPath, "-"});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* ring : {"PL-12-24-123456", "AU-ABCD-24-00123", "F-24-1234567", "DV-01234.24.0056"})
-        EXPECT_TRUE(printed.contains(ring)) << ring;
-    EXPECT_TRUE(printed.contains("Jan Kowalski"));
+    // The printed text is read back by poppler's pdftotext, a Linux program (under wine the
+    // PDF of kvrtool.exe is read so by scripts/windows/test.sh).
+    if (!testing::kOnWindows) {
+        QProcess text;
+        text.start("pdftotext", {dialogs.printPath, "-"});
+        ASSERT_TRUE(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* ring : {"PL-12-24-123456", "AU-ABCD-24-00123", "F-24-1234567", "DV-01234.24.0056"})
+            EXPECT_TRUE(printed.contains(ring)) << ring;
+        EXPECT_TRUE(printed.contains("Jan Kowalski"));
+    }
 
     // Brought back into a new database: the same pigeons in the same slots.
     window->NowaBaza();

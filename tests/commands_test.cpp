@@ -301,9 +301,10 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     window->show();
     action("Spisgolebi2")->trigger();
     ASSERT_TRUE(waitUntil([&] { return window->clockLink().engine().state().recordIndex >= 20; }));
-    ::raise(SIGTERM);
+    const int signal = testing::stopAsTheDesktopDoes();
+    if (signal == 0) GTEST_SKIP() << "no console event can be sent here";
     ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }, 5s));
-    EXPECT_EQ(exitCode, 128 + SIGTERM);
+    EXPECT_EQ(exitCode, 128 + signal);
     const QRegularExpression stopped("^Zapis przerwany \\(zapis spisu gołębi\\): zapisano (\\d+) z 500\\. Zegar zawiera");
     const auto match = stopped.match(said);
     ASSERT_TRUE(match.hasMatch()) << said.toStdString();
@@ -328,7 +329,9 @@ TEST_F(Commands, TheFrameFitsWhatItHolds) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
     // The title of "Synchronizacja" beside a title bar's buttons.
     const QWidget& sync = window->form3();
-    EXPECT_GE(sync.width(), sync.fontMetrics().horizontalAdvance(sync.windowTitle()) + 120);
+    if (testing::kFontsMeasured) {
+        EXPECT_GE(sync.width(), sync.fontMetrics().horizontalAdvance(sync.windowTitle()) + 120);
+    }
     // The template box lies inside its frame, below the frame's title.
     showTab(1);
     auto* frame = find<QGroupBox>("GroupBox1");

@@ -9,6 +9,7 @@
 #include "support/event_loop.h"
 #include "support/recording_owner.h"
 #include "support/starts.h"
+#include "support/system.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -368,16 +369,20 @@ TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
     DatabaseImage image = newDatabase();
     ClockLink second(image, secondOwner);
     PortSettings settings;
-    settings.port = session.clock.devicePath();
-    const auto busy = second.open(settings);
-    ASSERT_FALSE(busy.ok());
-    EXPECT_TRUE(QString::fromStdString(busy.error()).contains("zajęty przez inny program")) << busy.error();
-    EXPECT_FALSE(QString::fromStdString(busy.error()).contains("grupy")) << busy.error();
+    // Windows refuses a second handle to a COM port; wine hands one out.
+    if (!testing::kOnWindows) {
+        settings.port = session.clock.devicePath();
+        const auto busy = second.open(settings);
+        ASSERT_FALSE(busy.ok());
+        EXPECT_TRUE(QString::fromStdString(busy.error()).contains("zajęty przez inny program")) << busy.error();
+        EXPECT_FALSE(QString::fromStdString(busy.error()).contains("grupy")) << busy.error();
+    }
     settings.port = "ttyKorvalaNoSuchDevice";
     const auto missing = second.open(settings);
     ASSERT_FALSE(missing.ok());
     EXPECT_TRUE(QString::fromStdString(missing.error())
-                    .startsWith("Nie można otworzyć portu ttyKorvalaNoSuchDevice: nie ma takiego urządzenia"))
+                    .startsWith(QStringLiteral("Nie można otworzyć portu ttyKorvalaNoSuchDevice: ") +
+                                QString::fromUtf8(testing::kNoSuchPort)))
         << missing.error();
 }
 
@@ -411,7 +416,7 @@ TEST(ClockProbeTest, FindsTheClockAmongSilentAndUnopenablePortsSendingOnlyOneRea
     EXPECT_EQ(results[0].failure, FailureKind::TimedOut); // silent
     EXPECT_EQ(results[1].failure, FailureKind::NotFound); // cannot be opened
     EXPECT_TRUE(results[1].cannotOpen());
-    EXPECT_TRUE(results[1].reason.contains("nie ma takiego urządzenia")) << results[1].reason.toStdString();
+    EXPECT_TRUE(results[1].reason.contains(QString::fromUtf8(testing::kNoSuchPort))) << results[1].reason.toStdString();
     EXPECT_TRUE(results[2].clock());
     silent.stop();
     first.stop();

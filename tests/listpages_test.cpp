@@ -387,11 +387,11 @@ TEST_F(Window, FileNamesTypedWithoutASuffixGetKvr) {
     click("FlatSpeedButton2");
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("sezon.kvr")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("sezon")));
-    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("sezon.kvr")));
     dialogs.paths.push_back(dir.filePath("sezon"));
     click("FlatSpeedButton1");
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("sezon.kvr")));
 }
 
 } // namespace

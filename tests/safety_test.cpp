@@ -96,11 +96,14 @@ TEST_F(Safety, ExportsAndTheLogNeverLandOnTheOpenDatabase) {
     start();
     openImage(ClockDevice::sampleImage(), QStringLiteral("b.kvr"));
     const QByteArray before = bytesOf(dir.filePath("b.kvr"));
-    ASSERT_TRUE(QFile::link(dir.filePath("b.kvr"), dir.filePath("link.csv")));
+    // One output names the database through a link (on Windows QFile::link makes a
+    // shortcut, a file of its own, so there the database is named as it is).
+    ASSERT_TRUE(testing::kOnWindows || QFile::link(dir.filePath("b.kvr"), dir.filePath("link.csv")));
     for (const char* command : {"EksportGolebi1", "EksportLotow1", "ZapiszDziennik1"}) {
         SCOPED_TRACE(command);
         dialogs.errors.clear();
-        dialogs.paths.push_back(dir.filePath(std::strcmp(command, "EksportLotow1") == 0 ? "link.csv" : "b.kvr"));
+        const bool throughLink = !testing::kOnWindows && std::strcmp(command, "EksportLotow1") == 0;
+        dialogs.paths.push_back(dir.filePath(throughLink ? "link.csv" : "b.kvr"));
         action(command)->trigger();
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_TRUE(dialogs.errors[0].contains("to otwarta baza danych")) << dialogs.errors[0].toStdString();
@@ -109,8 +112,12 @@ TEST_F(Safety, ExportsAndTheLogNeverLandOnTheOpenDatabase) {
     // An export elsewhere says where it went.
     dialogs.paths.push_back(dir.filePath("spis.csv"));
     action("EksportGolebi1")->trigger();
-    EXPECT_EQ(window->statusBar()->currentMessage(),
-              "Spis gołębi zapisano w pliku " + QDir::toNativeSeparators(dir.filePath("spis.csv")) + ".");
+    const QString said = "Spis gołębi zapisano w pliku " + QDir::toNativeSeparators(dir.filePath("spis.csv")) + ".";
+    if (testing::kFontsMeasured) {
+        EXPECT_EQ(window->statusBar()->currentMessage(), said);
+    } else { // what the status bar holds is cut to its width
+        EXPECT_TRUE(said.startsWith(window->statusBar()->currentMessage().section(QChar(0x2026), 0, 0)));
+    }
 }
 
 TEST_F(Safety, ASaveOverAFileChangedOnDiskAsksFirst) {

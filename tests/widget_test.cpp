@@ -38,16 +38,17 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     ScriptedDialogs& d = dialogs;
     QFile cfg(dir.filePath("port.cfg"));
     ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-    cfg.write("[ComPort1]\nPort=/dev/korvala-test-no-such-port\n");
+    const QString missing = QString::fromUtf8(testing::kMissingPort);
+    cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(missing).toUtf8());
     cfg.close();
     window = std::make_unique<TForm1>(d, options());
     ASSERT_EQ(d.errors.size(), 1);
-    EXPECT_TRUE(d.errors[0].contains("/dev/korvala-test-no-such-port")) << d.errors[0].toStdString();
+    EXPECT_TRUE(d.errors[0].contains(missing)) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     // A transfer tries the port once more, says why it cannot and changes nothing.
     window->Spisgolebi1Click();
     ASSERT_EQ(d.errors.size(), 2);
-    EXPECT_TRUE(d.errors[1].startsWith("Nie można otworzyć portu /dev/korvala-test-no-such-port")) << d.errors[1].toStdString();
+    EXPECT_TRUE(d.errors[1].startsWith("Nie można otworzyć portu " + missing)) << d.errors[1].toStdString();
     EXPECT_FALSE(transferring());
 }
 
@@ -79,11 +80,11 @@ TEST_F(Window, SaveAndOpenRoundTripAndShowThePath) {
     const DatabaseImage image = sampleWithDate("1.1");
     openImage(image);
     EXPECT_TRUE(window->image() == image);
-    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("in.kvr"));
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("in.kvr")));
     EXPECT_EQ(dialogs.filters.last(), "Pliki Korvala(*.kvr)");
     const QString saved = saveImage("out.kvr");
     EXPECT_EQ(dialogs.filters.last(), "Pliki Korvala (*.kvr)|kvr");
-    EXPECT_EQ(window->statusText(), "Aktualna baza: " + saved);
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + QDir::toNativeSeparators(saved));
     DatabaseImage back = zeroImage();
     ASSERT_TRUE(loadDatabaseFile(saved, back).ok());
     EXPECT_TRUE(back == image);
@@ -370,7 +371,7 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
     dialogs.errors.clear();
     window = std::make_unique<TForm1>(dialogs, options());
     ASSERT_FALSE(dialogs.errors.isEmpty());
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + dir.filePath("port.cfg") +
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + QDir::toNativeSeparators(dir.filePath("port.cfg")) +
                                              "”: to jest folder"))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(window->clockLink().settings(), PortSettings{}); // COM1 with the clock's line settings
@@ -396,7 +397,7 @@ TEST_F(Window, ADatabaseNamedOnTheCommandLineOpensAtStartUp) {
     databaseToOpen = dir.filePath("sezon");
     start();
     EXPECT_TRUE(window->image() == image);
-    EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath("sezon.kvr"));
+    EXPECT_EQ(window->statusText(), "Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("sezon.kvr")));
     window.reset();
     databaseToOpen = dir.filePath("brak.kvr");
     start();
@@ -420,8 +421,8 @@ namespace korvala {
 namespace {
 
 TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    const QByteArray oldConfig = qgetenv(testing::kConfigHome);
+    qputenv(testing::kConfigHome, QFile::encodeName(QDir::toNativeSeparators(dir.filePath("config"))));
     const QString path = userPortConfigPath();
     EXPECT_EQ(path, dir.filePath("config/pckorvala/port.cfg"));
     startWithClock();
@@ -433,7 +434,7 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
     ports->addItem(QString::fromStdString(clock->devicePath()));
     window->form2().ComComboBox1Change(ports->count() - 1);
     QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv(testing::kConfigHome, oldConfig);
     ASSERT_TRUE(QFileInfo::exists(path)); // the folder is made when the settings are first stored
     window.reset();
     window = std::make_unique<TForm1>(dialogs, options(path));
@@ -506,7 +507,7 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     window->Komunikacja1Click();
     QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + path + "”"))
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + QDir::toNativeSeparators(path) + "”"))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->form2().isVisible()); // the dialog stays open, as when storing fails
     EXPECT_TRUE(window->clockLink().line().isOpen());

@@ -12,11 +12,13 @@
 #include "emulator/ptyclock.h"
 #include "support/database.h"
 #include "support/event_loop.h"
+#include "support/system.h"
 #include "ui/userdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -106,7 +108,7 @@ protected:
     }
 
     // Starts the window; `port` goes into its port.cfg (none: no file).
-    void start(const std::optional<QString>& port = QStringLiteral("/dev/korvala-test-no-such-port")) {
+    void start(const std::optional<QString>& port = QString::fromUtf8(testing::kMissingPort)) {
         if (port) {
             QFile cfg(dir.filePath("port.cfg"));
             ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));

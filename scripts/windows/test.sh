@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests the Windows build under wine, against the emulated clock of the Linux build: the
-# clock serves a pseudo-terminal that wine's prefix maps as COM5. Builds first with
+# clock serves a pseudo-terminal that wine's prefix maps as COM5 (and, for the widget and
+# link tests, as the COM port each test's clock takes). Builds first with
 # scripts/windows/build.sh when build-windows/ holds no installer yet (KORVALA_WINDOWS_QT
 # and the rest as there). Takes a screenshot of the window into docs/windows.png.
 set -euo pipefail
@@ -98,6 +99,28 @@ said=$(kvrtool_exe import --list pigeons "$(winpath "$work/nowe.csv")" "$(winpat
        "$(winpath "$work/tylko-do-odczytu.kvr")" 2>&1 || true)
 check "zapis na plik tylko do odczytu: komunikat" grep -q "tylko do odczytu" <<< "$said"
 check "zapis na plik tylko do odczytu: plik bez zmian" cmp -s "$work/tylko-do-odczytu.kvr" "$work/linux.kvr"
+
+# The widget and link tests, built with the same Qt for Windows: the window on the offscreen
+# platform, the line against the Linux emulated clock, which each test's PtyClock starts
+# and maps as a COM port of the prefix.
+tests_build="$root/build-windows-tests"
+qt_toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")
+qt_prefix=${qt_toolchain%/lib/cmake/Qt6/qt.toolchain.cmake}
+cmake -S "$root" -B "$tests_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKORVALA_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" > /dev/null
+cmake --build "$tests_build" --target widget_tests link_tests > /dev/null
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+gtest_under_wine() { # gtest_under_wine PROGRAM: all its cases pass
+    local log="$work/$1.log" status=0
+    WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath /usr/x86_64-w64-mingw32/lib)" \
+    QT_PLUGIN_PATH="$(winpath "$qt_prefix/plugins")" QT_QPA_PLATFORM=offscreen \
+    KORVALA_LINUX_CLOCK="$root/build/korvala-clock" \
+        timeout 1200 wine "$tests_build/$1.exe" > "$log" 2>&1 || status=$?
+    grep -E '^\[  (PASSED|FAILED|SKIPPED) ' "$log" | sed 's/^/      /'
+    [ "$status" -eq 0 ] && grep -q '^\[  PASSED  \]' "$log" && ! grep -qE '^\[  FAILED  \]|Unhandled' "$log"
+}
+check "testy okna (widget_tests.exe)" gtest_under_wine widget_tests
+check "testy łącza z zegarem przez port COM (link_tests.exe)" gtest_under_wine link_tests
 
 # The window, with the file's data, on a virtual screen: its title names the file.
 shown_window() {

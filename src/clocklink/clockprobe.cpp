@@ -40,7 +40,7 @@ void ClockProbe::start(const QStringList& ports) {
 void ClockProbe::cancel() {
     if (!running_) return;
     timeout_.stop();
-    line_.reset();
+    retireLine();
     running_ = false;
     emit portTried({current_, FailureKind::Cancelled, QStringLiteral("wyszukiwanie przerwane")});
     emit finished(QString());
@@ -83,9 +83,18 @@ void ClockProbe::onBytes() {
     conclude(FailureKind::BadData, QStringLiteral("odpowiada, ale nie tak jak zegar Korvala"));
 }
 
+// The line may be the sender of the signal being handled (its reply has just come): it is
+// closed now, so that the next port can be tried, and destroyed once its signal is over.
+void ClockProbe::retireLine() {
+    if (!line_) return;
+    line_->disconnect(this);
+    line_->close();
+    line_.release()->deleteLater();
+}
+
 void ClockProbe::conclude(std::optional<FailureKind> failure, const QString& reason) {
     timeout_.stop();
-    line_.reset();
+    retireLine();
     emit portTried({current_, failure, reason});
     if (!failure) {
         running_ = false;

@@ -52,6 +52,7 @@ private:
     void tryNext();
     void onBytes();
     void conclude(std::optional<FailureKind> failure, const QString& reason);
+    void retireLine();
 
     std::chrono::milliseconds replyTimeout_;
     LineFactory makeLine_;

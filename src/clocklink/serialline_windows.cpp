@@ -228,9 +228,12 @@ private:
         (void)finishWrite();
     }
 
-    // Cancels the outstanding read and waits for it to end; what it took is dropped.
+    // Cancels the outstanding read and waits for it to end; what it took is dropped. The
+    // notifier stops first: a cancelled read sets the event too, and its wake-up would come
+    // to a line that may be gone by then.
     void finishPendingRead() {
         if (!readPending_) return;
+        notifier_.setEnabled(false);
         CancelIoEx(handle_, &readDone_);
         DWORD count = 0;
         GetOverlappedResult(handle_, &readDone_, &count, TRUE);

@@ -39,6 +39,8 @@ public:
 
     void setFaults(const ClockFaults& faults) { faults_ = faults; }
     int repliesSent() const { return replies_; }
+    // A clock that served in another process, brought back with the count it reached there.
+    void setRepliesSent(int replies) { replies_ = replies; }
 
     void setRingsAssigned(bool on);
     void setFlightInProgress(bool on);

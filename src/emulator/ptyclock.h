@@ -3,11 +3,10 @@
 
 #include "emulator/clockdevice.h"
 
-#include <atomic>
 #include <chrono>
-#include <mutex>
+#include <memory>
+#include <span>
 #include <string>
-#include <thread>
 
 namespace korvala {
 
@@ -19,6 +18,9 @@ struct LineOptions {
     std::chrono::milliseconds lateBy{0}; // ... by this long
 };
 
+// On Linux the clock answers on a thread of this process. A Windows build (the tests under
+// wine) has no pseudo-terminals: it runs the Linux build's korvala-clock, which maps its line
+// as a COM port of wine's prefix and takes this class's calls as commands.
 class PtyClock {
 public:
     // Opens the pseudo-terminal; throws std::runtime_error when the system refuses one.
@@ -28,7 +30,7 @@ public:
     PtyClock& operator=(const PtyClock&) = delete;
 
     // The device a program opens to talk to the clock.
-    const std::string& devicePath() const { return path_; }
+    const std::string& devicePath() const;
 
     // Answers commands until stop() (or until the line vanishes).
     void serve();
@@ -45,19 +47,8 @@ public:
     void setFaults(const ClockFaults& faults);
 
 private:
-    void answerUntilStopped();
-    void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
-                   std::chrono::steady_clock::time_point arrival);
-    void closeLine();
-
-    int master_ = -1;
-    int slave_ = -1;
-    std::string path_;
-    LineOptions options_;
-    mutable std::mutex mutex_;
-    ClockDevice clock_;
-    std::atomic<bool> running_{false};
-    std::thread thread_;
+    class Line;
+    std::unique_ptr<Line> line_;
 };
 
 } // namespace korvala

@@ -1,12 +1,16 @@
 #include "emulator/ptyclock.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <stdexcept>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace korvala {
@@ -40,7 +44,65 @@ void writeAll(int fd, const Byte* data, std::size_t size) {
 
 } // namespace
 
-PtyClock::PtyClock(ClockDevice clock, LineOptions options) : options_(options), clock_(std::move(clock)) {
+class PtyClock::Line {
+public:
+    Line(ClockDevice clock, LineOptions options);
+    ~Line();
+
+    void serve();
+    void start();
+    void stop();
+    void hangUp();
+    void inject(std::span<const Byte> bytes);
+    ClockDevice clock() const;
+    void setFaults(const ClockFaults& faults);
+    const std::string& path() const { return path_; }
+
+private:
+    void answerUntilStopped();
+    void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
+                   std::chrono::steady_clock::time_point arrival);
+    void closeLine();
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string path_;
+    LineOptions options_;
+    mutable std::mutex mutex_;
+    ClockDevice clock_;
+    std::atomic<bool> running_{false};
+    std::thread thread_;
+};
+
+PtyClock::PtyClock(ClockDevice clock, LineOptions options)
+    : line_(std::make_unique<Line>(std::move(clock), options)) {}
+PtyClock::~PtyClock() = default;
+const std::string& PtyClock::devicePath() const {
+    return line_->path();
+}
+void PtyClock::serve() {
+    line_->serve();
+}
+void PtyClock::start() {
+    line_->start();
+}
+void PtyClock::stop() {
+    line_->stop();
+}
+void PtyClock::hangUp() {
+    line_->hangUp();
+}
+void PtyClock::inject(std::span<const Byte> bytes) {
+    line_->inject(bytes);
+}
+ClockDevice PtyClock::clock() const {
+    return line_->clock();
+}
+void PtyClock::setFaults(const ClockFaults& faults) {
+    line_->setFaults(faults);
+}
+
+PtyClock::Line::Line(ClockDevice clock, LineOptions options) : options_(options), clock_(std::move(clock)) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0) systemFailure("posix_openpt");
     if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) systemFailure("grantpt/unlockpt");
@@ -58,49 +120,49 @@ PtyClock::PtyClock(ClockDevice clock, LineOptions options) : options_(options), 
     }
 }
 
-PtyClock::~PtyClock() {
+PtyClock::Line::~Line() {
     stop();
     closeLine();
 }
 
-void PtyClock::closeLine() {
+void PtyClock::Line::closeLine() {
     if (master_ >= 0) ::close(master_);
     if (slave_ >= 0) ::close(slave_);
     master_ = slave_ = -1;
 }
 
-ClockDevice PtyClock::clock() const {
+ClockDevice PtyClock::Line::clock() const {
     std::lock_guard lock(mutex_);
     return clock_;
 }
 
-void PtyClock::setFaults(const ClockFaults& faults) {
+void PtyClock::Line::setFaults(const ClockFaults& faults) {
     std::lock_guard lock(mutex_);
     clock_.setFaults(faults);
 }
 
-void PtyClock::start() {
+void PtyClock::Line::start() {
     // Set before the thread runs, so that a stop() right after start() is never lost.
     running_ = true;
     thread_ = std::thread([this] { answerUntilStopped(); });
 }
 
-void PtyClock::stop() {
+void PtyClock::Line::stop() {
     running_ = false;
     if (thread_.joinable()) thread_.join();
 }
 
-void PtyClock::hangUp() {
+void PtyClock::Line::hangUp() {
     stop();
     closeLine();
 }
 
-void PtyClock::inject(std::span<const Byte> bytes) {
+void PtyClock::Line::inject(std::span<const Byte> bytes) {
     writeAll(master_, bytes.data(), bytes.size());
 }
 
-void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
-                         std::chrono::steady_clock::time_point arrival) {
+void PtyClock::Line::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
+                               std::chrono::steady_clock::time_point arrival) {
     if (options_.lineTime) {
         // The reply's last byte leaves when the command and the reply have both crossed the
         // line. A sleep overshoots by tens of microseconds, so the last stretch is waited out.
@@ -121,12 +183,12 @@ void PtyClock::sendReply(const std::vector<Byte>& reply, std::size_t commandByte
     }
 }
 
-void PtyClock::serve() {
+void PtyClock::Line::serve() {
     running_ = true;
     answerUntilStopped();
 }
 
-void PtyClock::answerUntilStopped() {
+void PtyClock::Line::answerUntilStopped() {
     std::array<Byte, 4096> buffer{};
     while (running_ && master_ >= 0) {
         pollfd fd{master_, POLLIN, 0};
