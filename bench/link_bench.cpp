@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kSecondsPerByte = 10.0 / 38400.0;
 
-class QuietOwner : public TransferOwner {
+class QuietOwner : public TransferObserver {
 public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         !saveDatabaseFile(files[1], empty).ok())
         return 1;
     dialogs.path = files[0];
-    TForm1 window(dialogs, {dir.filePath("port.cfg"),
+    MainWindow window(dialogs, {dir.filePath("port.cfg"),
                             [] { return QStringLiteral("15.12.2026"); },
                             TransferEngine::kReplyTimeout,
                             {},
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
                             {},
                             std::nullopt});
     window.show();
-    window.Otwrz1Click();
-    window.FlatTabControl1TabChanged(1);
+    window.openFromDialog();
+    window.showPage(1);
     auto* page = window.findChild<PigeonPage*>(QStringLiteral("Panel1"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     const int runs = 1000;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::printf("%12s  %s\n", "median [ms]", "operation");
     report("Wprowadź dane", medianMs(runs, [&](int i) {
                at(i % 400);
-               page->FlatButton15Click();
+               page->enterSlotData();
            }));
     report("Przesuń w górę", medianMs(runs, [&](int i) {
                at(1 + i % 400);
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
            }));
     report("Otwórz (4 strony)", medianMs(100, [&](int i) {
                dialogs.path = files[i % 2]; // a different database each time
-               window.Otwrz1Click();
+               window.openFromDialog();
            }));
     return 0;
 }

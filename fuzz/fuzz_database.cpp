@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const SettingsView settings = settingsView(image.settings);
     if (!utf8ToCp1250(settings.phoneNumber).ok() || !utf8ToCp1250(breeder.address).ok()) std::abort();
-    (void)licz_spisane(image);
-    (void)licz_przydzielone(image);
+    (void)countListedPigeons(image);
+    (void)countAssignedRings(image);
     (void)lastModificationText(image, "15.12.2026");
     return 0;
 }

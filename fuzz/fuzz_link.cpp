@@ -13,7 +13,7 @@ using namespace korvala;
 
 namespace {
 
-class NullOwner : public TransferOwner {
+class NullOwner : public TransferObserver {
 public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}

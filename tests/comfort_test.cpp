@@ -64,17 +64,17 @@ TEST_F(Comfort, ClosingAndOpeningAskAboutUnsavedChanges) {
 TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
     startWithClock();
     dialogs.confirmYes = false;
-    window->Spisgolebi2Click();
-    runTransfer(&TForm1::PCZegar1Click); // no area chosen: nothing to overwrite, nothing asked, nothing sent
+    window->writePigeonsToClock();
+    runTransfer(&MainWindow::writeAllToClock); // no area chosen: nothing to overwrite, nothing asked, nothing sent
     EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
                                                 "Ustawienia → Synchronizacja."});
     dialogs.informations.clear();
     EXPECT_EQ(dialogs.confirmations, QStringList{"Nadpisać w zegarze: spis gołębi?"});
-    window->Synchronizacja2Click();
-    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
-    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
-    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    window->PCZegar1Click();
+    window->showSyncDialog();
+    QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    window->writeAllToClock();
     EXPECT_EQ(dialogs.confirmations.last(), "Nadpisać w zegarze: listę lotów, ustawienia?");
     waitUntil([] { return false; }, 100ms);
     clock->stop();
@@ -83,8 +83,8 @@ TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
     // "Tak" with "Nie pytaj więcej": written, and never asked again.
     dialogs.confirmYes = true;
     dialogs.tickDontAsk = true;
-    runTransfer(&TForm1::Ustawienia3Click);
-    runTransfer(&TForm1::Ustawienia3Click);
+    runTransfer(&MainWindow::writeSettingsToClock);
+    runTransfer(&MainWindow::writeSettingsToClock);
     EXPECT_EQ(dialogs.confirmations.size(), 3);
     EXPECT_EQ(dialogs.informations, QStringList(2, "Ustawienia zapisane prawidłowo."));
 }
@@ -101,7 +101,7 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
         auto* a = qobject_cast<QAction*>(o);
         return a ? a->isEnabled() : static_cast<QWidget*>(o)->isEnabled();
     };
-    window->Spisgolebi1Click();
+    window->readPigeonsFromClock();
     for (QObject* o : commands)
         EXPECT_FALSE(enabled(o)) << o->objectName().toStdString();
     EXPECT_TRUE(find<QPushButton>("PrzerwijButton")->isVisible());
@@ -113,7 +113,7 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
     EXPECT_EQ(label("LastTransfer"), "Odczytano: spis gołębi");
     // After a failure too.
     clock->setFaults({.silentFromReply = 1});
-    runTransfer(&TForm1::Listalotow1Click);
+    runTransfer(&MainWindow::readFlightsFromClock);
     ASSERT_EQ(dialogs.errors.size(), 1);
     for (QObject* o : commands)
         EXPECT_TRUE(enabled(o)) << o->objectName().toStdString();
@@ -122,14 +122,14 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
 TEST_F(Comfort, PrzerwijLeavesTheImageByteForByteAsBefore) {
     startWithClock(ClockDevice::sample(), {.lineTime = true});
     const DatabaseImage before = window->image();
-    window->Spisgolebi1Click();
+    window->readPigeonsFromClock();
     ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>("ProgressBar1")->value() > 20; }));
     click("PrzerwijButton");
     ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
     EXPECT_TRUE(window->image() == before);
     EXPECT_EQ(dialogs.informations, QStringList{"Odczyt przerwany. Dane w programie nie zostały zmienione."});
     // A write says how far it got.
-    window->Spisgolebi2Click();
+    window->writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] {
         return window->clockLink().engine().state().state == TransferStep::WritingPigeons &&
                find<QProgressBar>("ProgressBar1")->value() > 20;
@@ -215,10 +215,10 @@ namespace {
 
 TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     startWithClock();
-    window->Synchronizacja2Click();
-    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    runTransfer(&TForm1::ZegarPC1Click);
+    window->showSyncDialog();
+    QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    runTransfer(&MainWindow::readAllFromClock);
     // The read is kept as a dated copy; "Poprzednie odczyty" opens the dialog there.
     const QStringList copies = QDir(dir.filePath("odczyty")).entryList({"*.kvr"}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
@@ -226,19 +226,19 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
         << copies[0].toStdString();
     dialogs.answer = UserDialogs::Answer::No;
     dialogs.paths.push_back(dir.filePath("odczyty/" + copies[0]));
-    window->PoprzednieOdczyty1Click();
+    window->openKeptRead();
     EXPECT_EQ(dialogs.folders.last(), dir.filePath("odczyty"));
     EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
 
     dialogs.paths.push_back(dir.filePath("spis"));
-    window->EksportGolebi1Click();
+    window->exportPigeons();
     QFile csv(dir.filePath("spis.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray exported = csv.readAll();
     EXPECT_TRUE(exported.contains("009;19;AU-AAAA-00-00000;AU-ABCD-24-00123;1;Czarna;Nie;Tak"));
 
     dialogs.printPath = dir.filePath("wydruk.pdf");
-    window->DrukujGolebie1Click();
+    window->printPigeons();
     EXPECT_EQ(dialogs.printed, QStringList{"Spis gołębi"});
     // The printed text is read back by poppler's pdftotext, a Linux program (under wine the
     // PDF of kvrtool.exe is read so by scripts/windows/test.sh).
@@ -253,9 +253,9 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     }
 
     // Brought back into a new database: the same pigeons in the same slots.
-    window->NowaBaza();
+    window->startNewDatabase();
     dialogs.paths.push_back(dir.filePath("spis.csv"));
-    window->ImportGolebi1Click();
+    window->importPigeons();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(line("ListBox1", 9), "009: AU-ABCD-24-00123");
     EXPECT_EQ(window->image().pigeons[9].attributes, ClockDevice::sampleImage().pigeons[9].attributes);
@@ -266,7 +266,7 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     bad.close();
     const DatabaseImage before = window->image();
     dialogs.paths.push_back(dir.filePath("zle.csv"));
-    window->ImportGolebi1Click();
+    window->importPigeons();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 2, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->image() == before);

@@ -57,13 +57,13 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     const auto nothing = [](Commands&) {};
     const auto refuseWrites = [](Commands& t) { t.dialogs.confirmYes = false; };
     const auto allAreas = [](Commands& t) {
-        t.window->Synchronizacja2Click();
+        t.window->showSyncDialog();
         for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
-            t.window->form3().findChild<QCheckBox*>(box)->setChecked(true);
-        QTest::mouseClick(t.window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            t.window->syncDialog().findChild<QCheckBox*>(box)->setChecked(true);
+        QTest::mouseClick(t.window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
         t.dialogs.confirmYes = false;
     };
-    const auto shown = [](QWidget& (*dialog)(TForm1&)) {
+    const auto shown = [](QWidget& (*dialog)(MainWindow&)) {
         return [dialog](Commands& t) { EXPECT_TRUE(dialog(*t.window).isVisible()); };
     };
     const auto printed = [](const char* title) {
@@ -109,15 +109,15 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
         {"Ustawienia3", refuseWrites, confirmed("Nadpisać w zegarze: ustawienia?")},
         {"ZegarPC1", nothing, said("Dane odczytano prawidłowo.")},
         {"PCZegar1", allAreas, confirmed("Nadpisać w zegarze: spis gołębi, listę lotów, ustawienia?")},
-        {"Komunikacja1", nothing, shown([](TForm1& w) -> QWidget& { return w.form2(); })},
-        {"Synchronizacja2", nothing, shown([](TForm1& w) -> QWidget& { return w.form3(); })},
+        {"Komunikacja1", nothing, shown([](MainWindow& w) -> QWidget& { return w.portDialog(); })},
+        {"Synchronizacja2", nothing, shown([](MainWindow& w) -> QWidget& { return w.syncDialog(); })},
         {"PytajPrzedZapisem1", nothing,
          [](Commands& t) {
              EXPECT_FALSE(t.action("PytajPrzedZapisem1")->isChecked());
              EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("zegar/niePytajPrzedZapisem"),
                        "true");
          }},
-        {"Oprogramie1", nothing, shown([](TForm1& w) -> QWidget& { return w.form4(); })},
+        {"Oprogramie1", nothing, shown([](MainWindow& w) -> QWidget& { return w.aboutDialog(); })},
         {"ZapiszDziennik1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("dziennik.txt")); },
          [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("dziennik.txt")).size(), 0); }},
     };
@@ -295,9 +295,9 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     cfg.close();
     int exitCode = 0;
     QString said;
-    TForm1::Options withSignals = options();
+    MainWindow::Options withSignals = options();
     withSignals.endOnSignal = [&](int code, const QString& text) { exitCode = code, said = text; };
-    window = std::make_unique<TForm1>(dialogs, withSignals);
+    window = std::make_unique<MainWindow>(dialogs, withSignals);
     window->show();
     action("Spisgolebi2")->trigger();
     ASSERT_TRUE(waitUntil([&] { return window->clockLink().engine().state().recordIndex >= 20; }));
@@ -328,7 +328,7 @@ TEST_F(Commands, TheFrameFitsWhatItHolds) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
     // The title of "Synchronizacja" beside a title bar's buttons.
-    const QWidget& sync = window->form3();
+    const QWidget& sync = window->syncDialog();
     if (testing::kFontsMeasured) {
         EXPECT_GE(sync.width(), sync.fontMetrics().horizontalAdvance(sync.windowTitle()) + 120);
     }
@@ -346,10 +346,10 @@ TEST_F(Commands, TheFrameFitsWhatItHolds) {
 // The demo talks to the built-in clock in memory through the menus, and the clock keeps
 // what was written into it from one start of the program to the next.
 TEST_F(Commands, TheDemoReadsAndWritesItsOwnClockAndKeepsIt) {
-    TForm1::Options demo = options();
+    MainWindow::Options demo = options();
     demo.demoClockMemory = dir.filePath("dane/zegar-demo.mem");
     const auto startDemo = [&] {
-        window = std::make_unique<TForm1>(dialogs, demo);
+        window = std::make_unique<MainWindow>(dialogs, demo);
         window->show();
         dialogs.errors.clear();
         dialogs.informations.clear();
@@ -389,13 +389,13 @@ TEST_F(Commands, TheDemoStartsFromTheSampleOverABadMemoryFile) {
     };
     for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(what);
-        TForm1::Options demo = options();
+        MainWindow::Options demo = options();
         demo.demoClockMemory = dir.filePath("zegar-demo.mem");
         QFile file(*demo.demoClockMemory);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
-        window = std::make_unique<TForm1>(dialogs, demo);
+        window = std::make_unique<MainWindow>(dialogs, demo);
         window->show();
         action("Spisgolebi1")->trigger();
         ASSERT_TRUE(settled());

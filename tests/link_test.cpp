@@ -7,7 +7,7 @@
 #include "emulator/ptyclock.h"
 #include "support/database.h"
 #include "support/event_loop.h"
-#include "support/recording_owner.h"
+#include "support/recording_observer.h"
 #include "support/starts.h"
 #include "support/system.h"
 
@@ -70,7 +70,7 @@ public:
     }
 
     DatabaseImage image = newDatabase();
-    RecordingOwner owner;
+    RecordingObserver owner;
     PtyClock clock;
     ClockLink link;
 };
@@ -365,7 +365,7 @@ void PrintTo(const SecondStart& s, std::ostream* os) {
 
 TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
     PtySession session;
-    RecordingOwner secondOwner;
+    RecordingObserver secondOwner;
     DatabaseImage image = newDatabase();
     ClockLink second(image, secondOwner);
     PortSettings settings;

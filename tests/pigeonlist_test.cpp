@@ -32,8 +32,8 @@ TEST(PigeonCounts, EnteredAndAssignedAreCountedApart) {
     image.pigeons[1].chipRing[0] = 5;
     image.pigeons[2].chipRing[0] = 7;            // empty slot with a ring counts as assigned
     image.pigeons[3].chipRing = {0, 1, 1, 1, 0}; // byte 9 zero: not assigned
-    EXPECT_EQ(licz_spisane(image), 2);
-    EXPECT_EQ(licz_przydzielone(image), 2);
+    EXPECT_EQ(countListedPigeons(image), 2);
+    EXPECT_EQ(countAssignedRings(image), 2);
 }
 
 TEST(LastModification, StoredTextOrToday) {

@@ -149,7 +149,7 @@ TEST_F(Safety, ASaveOverAFileChangedOnDiskAsksFirst) {
 }
 
 TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
-    TForm1::Options demo = options();
+    MainWindow::Options demo = options();
     demo.demoClockMemory = dir.filePath("zegar-demo.mem");
     QFile memory(*demo.demoClockMemory);
     ASSERT_TRUE(memory.open(QIODevice::WriteOnly));
@@ -158,7 +158,7 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     memory.close();
     ASSERT_TRUE(memory.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QByteArray before = bytesOf(memory.fileName());
-    window = std::make_unique<TForm1>(dialogs, demo);
+    window = std::make_unique<MainWindow>(dialogs, demo);
     window->show();
     DatabaseImage edited = ClockDevice::sampleImage();
     std::swap(edited.pigeons[0], edited.pigeons[1]);
@@ -171,11 +171,11 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     EXPECT_EQ(bytesOf(memory.fileName()), before);
     // The port dialog and the log name the emulated clock.
     action("Komunikacja1")->trigger();
-    EXPECT_EQ(window->form2().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
+    EXPECT_EQ(window->portDialog().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
     EXPECT_TRUE(QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
-    QTest::mouseClick(window->form2().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !window->form2().probe().running(); }, 5s));
-    EXPECT_EQ(window->form2().findChild<QLabel*>("DetectStatus")->text(), "Zegar odpowiada na porcie zegar emulowany.");
+    QTest::mouseClick(window->portDialog().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !window->portDialog().probe().running(); }, 5s));
+    EXPECT_EQ(window->portDialog().findChild<QLabel*>("DetectStatus")->text(), "Zegar odpowiada na porcie zegar emulowany.");
 }
 
 } // namespace

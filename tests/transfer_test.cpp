@@ -36,7 +36,7 @@ protected:
 
     DatabaseImage image = newDatabase();
     MemoryClockPort port;
-    RecordingOwner owner;
+    RecordingObserver owner;
     TransferEngine::TimePoint now{};
     TransferEngine engine;
 };

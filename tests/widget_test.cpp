@@ -41,12 +41,12 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     const QString missing = QString::fromUtf8(testing::kMissingPort);
     cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(missing).toUtf8());
     cfg.close();
-    window = std::make_unique<TForm1>(d, options());
+    window = std::make_unique<MainWindow>(d, options());
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains(missing)) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     // A transfer tries the port once more, says why it cannot and changes nothing.
-    window->Spisgolebi1Click();
+    window->readPigeonsFromClock();
     ASSERT_EQ(d.errors.size(), 2);
     EXPECT_TRUE(d.errors[1].startsWith("Nie można otworzyć portu " + missing)) << d.errors[1].toStdString();
     EXPECT_FALSE(transferring());
@@ -57,7 +57,7 @@ TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
     showTab(1);
     EXPECT_TRUE(find<QWidget>("Panel1")->isVisible());
     EXPECT_FALSE(find<QWidget>("Panel6")->isVisible());
-    runTransfer(&TForm1::Danehodowcy1Click); // read while the pigeon page is shown
+    runTransfer(&MainWindow::readBreederFromClock); // read while the pigeon page is shown
     showTab(0);
     EXPECT_TRUE(find<QWidget>("Panel6")->isVisible());
     EXPECT_EQ(text("FlatEdit23"), "Jan Kowalski");
@@ -102,7 +102,7 @@ TEST_F(Window, NowyAsksAndNoChangesNothing) {
     EXPECT_TRUE(window->image() == image);
     EXPECT_TRUE(window->statusText().endsWith("in.kvr"));
     dialogs.answerYes = true;
-    window->Nowy1Click();
+    window->askAndStartNewDatabase();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     EXPECT_EQ(window->image().lastModificationDate.length, 3); // the date of the last entry stays
     showTab(1);
@@ -185,15 +185,15 @@ TEST_F(Window, SettingsRefreshNeverChangesTheImage) {
 
 TEST_F(Window, SyncOptionsDialogStoresOnlyOnOk) {
     start();
-    window->Synchronizacja2Click();
-    TForm3& form = window->form3();
+    window->showSyncDialog();
+    SyncDialog& form = window->syncDialog();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox1")->isChecked());
     QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
     form.hide(); // closed another way: nothing stored
     EXPECT_EQ(window->image().syncOptions.bits, 0);
     const QString before = saveImage("before.kvr");
-    window->Synchronizacja2Click();
+    window->showSyncDialog();
     QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
     QTest::mouseClick(form.findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -212,15 +212,15 @@ TEST_F(Window, SyncOptionsDialogStoresOnlyOnOk) {
 
 TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
     startWithClock();
-    TForm2& form = window->form2();
-    window->Komunikacja1Click();
+    PortDialog& form = window->portDialog();
+    window->showPortDialog();
     QComboBox* ports = form.findChild<QComboBox*>("ComComboBox1");
     EXPECT_EQ(ports->currentText().toStdString(), clock->devicePath());
     // A second clock appears; choosing it takes effect at once.
     PtyClock other(ClockDevice::sample());
     other.start();
     ports->addItem(QString::fromStdString(other.devicePath()));
-    form.ComComboBox1Change(ports->count() - 1);
+    form.portChosen(ports->count() - 1);
     EXPECT_EQ(window->clockLink().settings().port, other.devicePath());
     EXPECT_TRUE(window->clockLink().line().isOpen());
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -231,27 +231,27 @@ TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
               QStringLiteral("[ComPort1]\nPort=%1\nBaudRate=38400\nStopBits=1\nDataBits=8\nParity=None\n"
                              "FlowControl=None\n")
                   .arg(QString::fromStdString(other.devicePath())));
-    runTransfer(&TForm1::Ustawienia2Click);
+    runTransfer(&MainWindow::readSettingsFromClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
 }
 
 TEST_F(Window, AboutDialog) {
     start();
-    window->Oprogramie1Click();
-    EXPECT_TRUE(window->form4().isVisible());
-    EXPECT_EQ(window->form4().windowTitle(), "O programie...");
-    QTest::mouseClick(window->form4().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_FALSE(window->form4().isVisible());
+    window->showAboutDialog();
+    EXPECT_TRUE(window->aboutDialog().isVisible());
+    EXPECT_EQ(window->aboutDialog().windowTitle(), "O programie...");
+    QTest::mouseClick(window->aboutDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(window->aboutDialog().isVisible());
 }
 
 // --- A whole session against the emulated clock ------------------------------------------
 
 TEST_F(Window, WholeSessionReadEverythingChangeASettingWriteBack) {
     startWithClock();
-    window->Synchronizacja2Click();
+    window->showSyncDialog();
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
-        QTest::mouseClick(window->form3().findChild<QCheckBox*>(box), Qt::LeftButton);
-    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>(box), Qt::LeftButton);
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
 
     click("FlatSpeedButton3");
     ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
@@ -282,13 +282,13 @@ TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {
     ClockDevice device = ClockDevice::sample();
     device.setFlightInProgress(true);
     startWithClock(device);
-    window->Synchronizacja2Click();
-    QTest::mouseClick(window->form3().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
-    QTest::mouseClick(window->form3().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    runTransfer(&TForm1::PCZegar1Click);
+    window->showSyncDialog();
+    QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    runTransfer(&MainWindow::writeAllToClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Zapis danych nie jest możliwy. Trwa lot."});
     clock->setFaults({.silentFromReply = 5});
-    runTransfer(&TForm1::Spisgolebi1Click);
+    runTransfer(&MainWindow::readPigeonsFromClock);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Zegar nie odpowiedział"));
     EXPECT_TRUE(window->image() == [] {
@@ -300,19 +300,19 @@ TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {
 
 TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 100});
-    window->Spisgolebi1Click();
+    window->readPigeonsFromClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(window->image() == newDatabase());
     // The program stays usable: a new clock on another line, chosen in "Komunikacja".
     PtyClock replacement(ClockDevice::sample());
     replacement.start();
-    window->Komunikacja1Click();
-    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    window->showPortDialog();
+    QComboBox* ports = window->portDialog().findChild<QComboBox*>("ComComboBox1");
     ports->addItem(QString::fromStdString(replacement.devicePath()));
-    window->form2().ComComboBox1Change(ports->count() - 1);
+    window->portDialog().portChosen(ports->count() - 1);
     dialogs.errors.clear();
-    runTransfer(&TForm1::Spisgolebi1Click);
+    runTransfer(&MainWindow::readPigeonsFromClock);
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."});
 }
@@ -327,7 +327,7 @@ namespace {
 TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
     startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 101}); // the check, then 100 records
     dialogs.confirmYes = true;
-    window->Spisgolebi2Click();
+    window->writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
@@ -352,8 +352,8 @@ TEST_F(Window, OkInKomunikacjaReopensALostPortAndKeepsTheRestOfTheFile) {
                          .toUtf8());
     cfg.close();
     window->clockLink().close(); // the adapter was pulled out and plugged in again
-    window->Komunikacja1Click();
-    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    window->showPortDialog();
+    QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_TRUE(dialogs.errors.isEmpty());
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
@@ -369,7 +369,7 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
     start(std::nullopt);
     window.reset();
     dialogs.errors.clear();
-    window = std::make_unique<TForm1>(dialogs, options());
+    window = std::make_unique<MainWindow>(dialogs, options());
     ASSERT_FALSE(dialogs.errors.isEmpty());
     EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + QDir::toNativeSeparators(dir.filePath("port.cfg")) +
                                              "”: to jest folder"))
@@ -379,8 +379,8 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
 
 TEST_F(Window, EachPortIsListedOnceUnderOneName) {
     start(QStringLiteral("/dev/ttyS0"));
-    window->Komunikacja1Click();
-    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    window->showPortDialog();
+    QComboBox* ports = window->portDialog().findChild<QComboBox*>("ComComboBox1");
     QStringList names;
     for (int i = 0; i < ports->count(); ++i)
         names << ports->itemText(i);
@@ -427,17 +427,17 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
     EXPECT_EQ(path, dir.filePath("config/pckorvala/port.cfg"));
     startWithClock();
     window.reset();
-    window = std::make_unique<TForm1>(dialogs, options(path));
+    window = std::make_unique<MainWindow>(dialogs, options(path));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("config/pckorvala")));
-    window->Komunikacja1Click();
-    QComboBox* ports = window->form2().findChild<QComboBox*>("ComComboBox1");
+    window->showPortDialog();
+    QComboBox* ports = window->portDialog().findChild<QComboBox*>("ComComboBox1");
     ports->addItem(QString::fromStdString(clock->devicePath()));
-    window->form2().ComComboBox1Change(ports->count() - 1);
-    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    window->portDialog().portChosen(ports->count() - 1);
+    QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
     qputenv(testing::kConfigHome, oldConfig);
     ASSERT_TRUE(QFileInfo::exists(path)); // the folder is made when the settings are first stored
     window.reset();
-    window = std::make_unique<TForm1>(dialogs, options(path));
+    window = std::make_unique<MainWindow>(dialogs, options(path));
     EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
 }
 
@@ -453,8 +453,8 @@ TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
     clock->setFaults({.silentFromReply = 1}); // the configured port answers nothing
     PtyClock real(ClockDevice::sample());
     real.start();
-    window->Komunikacja1Click();
-    TForm2& form = window->form2();
+    window->showPortDialog();
+    PortDialog& form = window->portDialog();
     QComboBox* ports = form.findChild<QComboBox*>("ComComboBox1");
     const QString realPath = QString::fromStdString(real.devicePath());
     ports->addItem(realPath, realPath); // as if the system listed it
@@ -469,15 +469,15 @@ TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
     EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_TRUE(form.findChild<QLabel*>("DetectStatus")->text().contains(realPath));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    runTransfer(&TForm1::Ustawienia2Click);
+    runTransfer(&MainWindow::readSettingsFromClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
 }
 
 TEST_F(Window, TheLinesLogIsSavedFromThePomocMenu) {
     startWithClock();
-    runTransfer(&TForm1::Ustawienia2Click);
+    runTransfer(&MainWindow::readSettingsFromClock);
     dialogs.paths.push_back(dir.filePath("dziennik.txt"));
-    window->ZapiszDziennik1Click();
+    window->saveLineLog();
     QFile log(dir.filePath("dziennik.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
@@ -499,17 +499,17 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     blocker.close();
     const QString path = dir.filePath("plik/port.cfg");
     window.reset();
-    window = std::make_unique<TForm1>(dialogs, options(path));
+    window = std::make_unique<MainWindow>(dialogs, options(path));
     PortSettings settings;
     settings.port = clock->devicePath();
     ASSERT_TRUE(window->clockLink().open(settings).ok());
     dialogs.errors.clear();
-    window->Komunikacja1Click();
-    QTest::mouseClick(window->form2().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    window->showPortDialog();
+    QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + QDir::toNativeSeparators(path) + "”"))
         << dialogs.errors[0].toStdString();
-    EXPECT_TRUE(window->form2().isVisible()); // the dialog stays open, as when storing fails
+    EXPECT_TRUE(window->portDialog().isVisible()); // the dialog stays open, as when storing fails
     EXPECT_TRUE(window->clockLink().line().isOpen());
     EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
 }

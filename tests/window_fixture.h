@@ -114,7 +114,7 @@ protected:
             ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
             cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(*port).toUtf8());
         }
-        window = std::make_unique<TForm1>(dialogs, options());
+        window = std::make_unique<MainWindow>(dialogs, options());
         window->show();
         dialogs.errors.clear();
     }
@@ -127,7 +127,7 @@ protected:
     }
 
     // The window's options: its port.cfg, user settings and kept reads in the test's own folder.
-    TForm1::Options options(const QString& portConfig = {}) {
+    MainWindow::Options options(const QString& portConfig = {}) {
         return {portConfig.isEmpty() ? dir.filePath("port.cfg") : portConfig,
                 [this] { return todayText; },
                 300ms,
@@ -171,7 +171,7 @@ protected:
     bool transferring() {
         return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning();
     }
-    void runTransfer(void (TForm1::*command)()) {
+    void runTransfer(void (MainWindow::*command)()) {
         (window.get()->*command)();
         ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
     }
@@ -191,7 +191,7 @@ protected:
     QString databaseToOpen;
     ScriptedDialogs dialogs;
     std::unique_ptr<PtyClock> clock;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace korvala

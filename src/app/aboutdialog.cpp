@@ -4,7 +4,7 @@
 
 namespace korvala {
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AboutDialog>()) {
     ui->setupUi(this);
     setFixedSize(size());
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/icons/logo.png")));
@@ -17,6 +17,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-TForm4::~TForm4() = default;
+AboutDialog::~AboutDialog() = default;
 
 } // namespace korvala

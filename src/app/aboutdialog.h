@@ -5,19 +5,19 @@
 #include <memory>
 
 namespace Ui {
-class TForm4;
+class AboutDialog;
 }
 
 namespace korvala {
 
-class TForm4 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
-    ~TForm4() override;
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
 private:
-    std::unique_ptr<Ui::TForm4> ui;
+    std::unique_ptr<Ui::AboutDialog> ui;
 };
 
 } // namespace korvala

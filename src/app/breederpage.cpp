@@ -18,7 +18,7 @@ BreederPage::BreederPage(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 BreederPage::~BreederPage() = default;
 
-void BreederPage::Odswierz_wyswietlanie_hodowcy(DatabaseImage image) {
+void BreederPage::refresh(const DatabaseImage& image) {
     const BreederView view = breederView(image);
     auto show = [](QLineEdit* edit, const std::string& text) {
         setShownText(*edit, QString::fromStdString(text));

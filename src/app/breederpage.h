@@ -18,7 +18,7 @@ public:
     explicit BreederPage(QWidget* parent = nullptr);
     ~BreederPage() override;
 
-    void Odswierz_wyswietlanie_hodowcy(DatabaseImage image);
+    void refresh(const DatabaseImage& image);
 
 private:
     std::unique_ptr<Ui::BreederPage> ui;

@@ -111,17 +111,17 @@ int main(int argc, char** argv) {
         // Installed from a package, the settings live in the user's configuration folder;
         // run from a folder, they are that folder's own "port.cfg"; a portable copy keeps
         // them beside its programs.
-        QString portConfig = QStringLiteral("port.cfg");
+        QString portConfig = korvala::kPortConfigFile;
         QString userSettings;
         if (const auto portable = korvala::portableFolder()) {
-            portConfig = *portable + QStringLiteral("/port.cfg");
+            portConfig = *portable + QLatin1Char('/') + korvala::kPortConfigFile;
             userSettings = *portable + QStringLiteral("/pckorvala.ini");
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         } else if (commandLine->userConfig) {
             portConfig = korvala::userPortConfigPath();
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         }
-        korvala::TForm1 window(
+        korvala::MainWindow window(
             dialogs, {portConfig,
                       korvala::systemToday,
                       korvala::TransferEngine::kReplyTimeout, commandLine->database, userSettings, QString(),

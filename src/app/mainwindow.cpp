@@ -52,8 +52,8 @@ const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 
 } // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, Options options)
-    : ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), options_(std::move(options)),
+MainWindow::MainWindow(UserDialogs& dialogs, Options options)
+    : ui(std::make_unique<Ui::MainWindow>()), dialogs_(dialogs), options_(std::move(options)),
       session_({options_.today ? options_.today : systemToday, options_.readCopiesFolder}),
       userSettings_(options_.userSettingsPath.isEmpty()
                         ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -92,15 +92,15 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     statusBar()->setFixedHeight(kStatusBarHeight);
 
     DatabaseImage& image = session_.image();
-    Panel6 = new BreederPage(ui->FlatTabControl1);
-    Panel1 = new PigeonPage(
+    breederPage_ = new BreederPage(ui->FlatTabControl1);
+    pigeonPage_ = new PigeonPage(
         image, dialogs_, [this] { return session_.today(); }, [this] { session_.stampEntryDate(); },
         ui->FlatTabControl1);
-    Panel2 = new FlightPage(image, dialogs_, ui->FlatTabControl1);
-    Panel5 = new SettingsPage(image, dialogs_, ui->FlatTabControl1);
-    Panel1->setNotice([this](const QString& text) { notice(text); });
-    for (QWidget* panel : {static_cast<QWidget*>(Panel6), static_cast<QWidget*>(Panel1),
-                           static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel5)})
+    flightPage_ = new FlightPage(image, dialogs_, ui->FlatTabControl1);
+    settingsPage_ = new SettingsPage(image, dialogs_, ui->FlatTabControl1);
+    pigeonPage_->setNotice([this](const QString& text) { notice(text); });
+    for (QWidget* panel : {static_cast<QWidget*>(breederPage_), static_cast<QWidget*>(pigeonPage_),
+                           static_cast<QWidget*>(flightPage_), static_cast<QWidget*>(settingsPage_)})
         panel->move(kPanelPosition);
     for (const char* tab : {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"})
         ui->TabBar1->addTab(QString::fromUtf8(tab));
@@ -122,32 +122,32 @@ TForm1::TForm1(UserDialogs& dialogs, Options options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    form2_ = std::make_unique<TForm2>(*link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath,
+    portDialog_ = std::make_unique<PortDialog>(*link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath,
                                       this);
-    form3_ = std::make_unique<TForm3>(image, this);
+    syncDialog_ = std::make_unique<SyncDialog>(image, this);
     // The pages, the options dialog and the reads edit the image in place; the title
     // follows when whether the data changed does.
-    for (SlotListPage* page : std::initializer_list<SlotListPage*>{Panel1, Panel2})
+    for (SlotListPage* page : std::initializer_list<SlotListPage*>{pigeonPage_, flightPage_})
         connect(page, &SlotListPage::edited, &session_, &DatabaseSession::edited);
-    connect(Panel5, &SettingsPage::edited, &session_, &DatabaseSession::edited);
-    connect(form3_.get(), &TForm3::edited, &session_, &DatabaseSession::edited);
-    connect(&session_, &DatabaseSession::stateChanged, this, &TForm1::refreshTitle);
-    form4_ = std::make_unique<TForm4>(this);
+    connect(settingsPage_, &SettingsPage::edited, &session_, &DatabaseSession::edited);
+    connect(syncDialog_.get(), &SyncDialog::edited, &session_, &DatabaseSession::edited);
+    connect(&session_, &DatabaseSession::stateChanged, this, &MainWindow::refreshTitle);
+    aboutDialog_ = std::make_unique<AboutDialog>(this);
     connectCommands();
     installKeys();
-    FormCreate();
+    startUp();
     ui->TabBar1->setFocus();
     if (options_.endOnSignal) {
         stopSignals_ = std::make_unique<StopSignals>();
-        connect(stopSignals_.get(), &StopSignals::arrived, this, &TForm1::stopSignalArrived);
+        connect(stopSignals_.get(), &StopSignals::arrived, this, &MainWindow::stopSignalArrived);
     }
     refreshTitle();
     refreshCommands();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::installKeys() {
+void MainWindow::installKeys() {
     ui->Nowy1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     ui->Otwrz1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     ui->ZapiszBaze1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
@@ -170,66 +170,66 @@ void TForm1::installKeys() {
     addKey(QKeySequence(QStringLiteral("Ctrl+PgUp")), [switchPage] { switchPage(-1); });
     addKey(QKeySequence(QKeySequence::Find), [this] {
         ui->TabBar1->setCurrentIndex(1);
-        Panel1->focusSearch();
+        pigeonPage_->focusSearch();
     });
     addKey(QKeySequence(QKeySequence::FindNext), [this] {
-        if (Panel1->isVisible()) Panel1->findNextRing();
+        if (pigeonPage_->isVisible()) pigeonPage_->findNextRing();
     });
 }
 
-void TForm1::addKey(const QKeySequence& key, const std::function<void()>& command) {
+void MainWindow::addKey(const QKeySequence& key, const std::function<void()>& command) {
     auto* action = new QAction(this);
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, command);
     addAction(action);
 }
 
-void TForm1::connectCommands() {
-    const std::pair<QAction*, void (TForm1::*)()> menu[] = {
-        {ui->Nowy1, &TForm1::Nowy1Click},
-        {ui->Otwrz1, &TForm1::Otwrz1Click},
-        {ui->Zapiszjako1, &TForm1::Zapiszjako1Click},
-        {ui->ZapiszBaze1, &TForm1::ZapiszBaze1Click},
-        {ui->EksportGolebi1, &TForm1::EksportGolebi1Click},
-        {ui->EksportLotow1, &TForm1::EksportLotow1Click},
-        {ui->ImportGolebi1, &TForm1::ImportGolebi1Click},
-        {ui->DrukujGolebie1, &TForm1::DrukujGolebie1Click},
-        {ui->DrukujLoty1, &TForm1::DrukujLoty1Click},
-        {ui->PoprzednieOdczyty1, &TForm1::PoprzednieOdczyty1Click},
-        {ui->Wyj1, &TForm1::Wyj1Click},
-        {ui->Danehodowcy1, &TForm1::Danehodowcy1Click},
-        {ui->Spisgolebi1, &TForm1::Spisgolebi1Click},
-        {ui->Listalotow1, &TForm1::Listalotow1Click},
-        {ui->Ustawienia2, &TForm1::Ustawienia2Click},
-        {ui->Spisgolebi2, &TForm1::Spisgolebi2Click},
-        {ui->Listalotow2, &TForm1::Listalotow2Click},
-        {ui->Ustawienia3, &TForm1::Ustawienia3Click},
-        {ui->ZegarPC1, &TForm1::ZegarPC1Click},
-        {ui->PCZegar1, &TForm1::PCZegar1Click},
-        {ui->Komunikacja1, &TForm1::Komunikacja1Click},
-        {ui->Synchronizacja2, &TForm1::Synchronizacja2Click},
-        {ui->Oprogramie1, &TForm1::Oprogramie1Click},
-        {ui->ZapiszDziennik1, &TForm1::ZapiszDziennik1Click},
+void MainWindow::connectCommands() {
+    const std::pair<QAction*, void (MainWindow::*)()> menu[] = {
+        {ui->Nowy1, &MainWindow::askAndStartNewDatabase},
+        {ui->Otwrz1, &MainWindow::openFromDialog},
+        {ui->Zapiszjako1, &MainWindow::saveDatabaseAs},
+        {ui->ZapiszBaze1, &MainWindow::saveDatabase},
+        {ui->EksportGolebi1, &MainWindow::exportPigeons},
+        {ui->EksportLotow1, &MainWindow::exportFlights},
+        {ui->ImportGolebi1, &MainWindow::importPigeons},
+        {ui->DrukujGolebie1, &MainWindow::printPigeons},
+        {ui->DrukujLoty1, &MainWindow::printFlights},
+        {ui->PoprzednieOdczyty1, &MainWindow::openKeptRead},
+        {ui->Wyj1, &MainWindow::exitProgram},
+        {ui->Danehodowcy1, &MainWindow::readBreederFromClock},
+        {ui->Spisgolebi1, &MainWindow::readPigeonsFromClock},
+        {ui->Listalotow1, &MainWindow::readFlightsFromClock},
+        {ui->Ustawienia2, &MainWindow::readSettingsFromClock},
+        {ui->Spisgolebi2, &MainWindow::writePigeonsToClock},
+        {ui->Listalotow2, &MainWindow::writeFlightsToClock},
+        {ui->Ustawienia3, &MainWindow::writeSettingsToClock},
+        {ui->ZegarPC1, &MainWindow::readAllFromClock},
+        {ui->PCZegar1, &MainWindow::writeAllToClock},
+        {ui->Komunikacja1, &MainWindow::showPortDialog},
+        {ui->Synchronizacja2, &MainWindow::showSyncDialog},
+        {ui->Oprogramie1, &MainWindow::showAboutDialog},
+        {ui->ZapiszDziennik1, &MainWindow::saveLineLog},
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
     ui->PytajPrzedZapisem1->setChecked(askBeforeWriting());
-    connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &TForm1::setAskBeforeWriting);
+    connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &MainWindow::setAskBeforeWriting);
     // Each tool-bar button does what its menu command does.
-    const std::pair<QToolButton*, void (TForm1::*)()> tools[] = {
-        {ui->FlatSpeedButton4, &TForm1::Nowy1Click},       {ui->FlatSpeedButton1, &TForm1::Otwrz1Click},
-        {ui->FlatSpeedButton2, &TForm1::Zapiszjako1Click}, {ui->FlatSpeedButton3, &TForm1::ZegarPC1Click},
-        {ui->FlatSpeedButton5, &TForm1::PCZegar1Click},    {ui->FlatSpeedButton6, &TForm1::Wyj1Click},
+    const std::pair<QToolButton*, void (MainWindow::*)()> tools[] = {
+        {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},       {ui->FlatSpeedButton1, &MainWindow::openFromDialog},
+        {ui->FlatSpeedButton2, &MainWindow::saveDatabaseAs}, {ui->FlatSpeedButton3, &MainWindow::readAllFromClock},
+        {ui->FlatSpeedButton5, &MainWindow::writeAllToClock},    {ui->FlatSpeedButton6, &MainWindow::exitProgram},
     };
     for (const auto& [button, handler] : tools)
         connect(button, &QToolButton::clicked, this, handler);
-    connect(ui->TabBar1, &QTabBar::currentChanged, this, &TForm1::FlatTabControl1TabChanged);
+    connect(ui->TabBar1, &QTabBar::currentChanged, this, &MainWindow::showPage);
 }
 
-void TForm1::FormCreate() {
-    FlatTabControl1TabChanged(0);
-    NowaBaza();
-    // The port opens once, with what "./port.cfg" says (or the clock's line settings on COM1);
+void MainWindow::startUp() {
+    showPage(0);
+    startNewDatabase();
+    // The port opens once, with what the program's "port.cfg" says (or the clock's line settings on COM1);
     // the demo's port is the emulated clock.
     if (options_.demoClockMemory) {
         reportOutcome(dialogs_, link_->open(PortSettings{.port = kDemoPortName}));
@@ -241,69 +241,69 @@ void TForm1::FormCreate() {
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
-QString TForm1::statusText() const {
+QString MainWindow::statusText() const {
     return statusLabel_->text();
 }
 
-void TForm1::setStatus(const QString& text) {
+void MainWindow::setStatus(const QString& text) {
     statusLabel_->setText(text);
 }
 
-void TForm1::notice(const QString& text) {
+void MainWindow::notice(const QString& text) {
     // A long path loses its middle rather than the end of the sentence.
     statusBar()->showMessage(statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()),
                              kNoticeMs);
 }
 
-QString TForm1::databaseStatus(const QString& path) {
+QString MainWindow::databaseStatus(const QString& path) {
     return QStringLiteral("Aktualna baza: ") + QDir::toNativeSeparators(path);
 }
 
-void TForm1::refreshAll() {
+void MainWindow::refreshAll() {
     const DatabaseImage& image = session_.image();
-    Panel6->Odswierz_wyswietlanie_hodowcy(image);
-    Panel1->Odswierz_wyswietlanie_spisu(image);
-    Panel2->Odswierz_wyswietlanie_lotow(image);
-    Panel5->Odswierz_wyswietlanie_ustawien(image);
+    breederPage_->refresh(image);
+    pigeonPage_->refresh(image);
+    flightPage_->refresh(image);
+    settingsPage_->refresh(image);
 }
 
-void TForm1::refreshPage(Area area) {
+void MainWindow::refreshPage(Area area) {
     const DatabaseImage& image = session_.image();
     switch (area) {
     case Area::Breeder:
-        return Panel6->Odswierz_wyswietlanie_hodowcy(image);
+        return breederPage_->refresh(image);
     case Area::Pigeons:
-        return Panel1->Odswierz_wyswietlanie_spisu(image);
+        return pigeonPage_->refresh(image);
     case Area::Flights:
-        return Panel2->Odswierz_wyswietlanie_lotow(image);
+        return flightPage_->refresh(image);
     case Area::Settings:
-        return Panel5->Odswierz_wyswietlanie_ustawien(image);
+        return settingsPage_->refresh(image);
     }
 }
 
-void TForm1::NowaBaza() {
+void MainWindow::startNewDatabase() {
     session_.reset();
     refreshAll();
     setStatus(databaseStatus(QStringLiteral("Nowa")));
     databaseReplaced();
 }
 
-void TForm1::databaseReplaced() {
+void MainWindow::databaseReplaced() {
     // The progress bar and the label tell of a transfer only until the next command.
     presenter_->clearView();
     refreshTitle();
 }
 
-bool TForm1::transferring() const {
+bool MainWindow::transferring() const {
     return presenter_->transferring();
 }
 
-void TForm1::refreshTitle() {
+void MainWindow::refreshTitle() {
     setWindowTitle(kTitle + (options_.demoClockMemory ? QStringLiteral(" — demo (zegar emulowany)") : QString()) +
                    QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
 }
 
-void TForm1::refreshCommands() {
+void MainWindow::refreshCommands() {
     // While a transfer runs, nothing may start another one or replace the image under it.
     const bool running = transferring();
     for (QAction* action : {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->ImportGolebi1,
@@ -313,31 +313,31 @@ void TForm1::refreshCommands() {
         action->setEnabled(!running);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2,
-                                         ui->FlatSpeedButton3, ui->FlatSpeedButton5, Panel1, Panel2, Panel5})
+                                         ui->FlatSpeedButton3, ui->FlatSpeedButton5, pigeonPage_, flightPage_, settingsPage_})
         w->setEnabled(!running);
 }
 
-void TForm1::FlatTabControl1TabChanged(int tab) {
-    Panel6->setVisible(tab == 0);
-    Panel1->setVisible(tab == 1);
-    Panel2->setVisible(tab == 2);
-    Panel5->setVisible(tab == 3);
+void MainWindow::showPage(int tab) {
+    breederPage_->setVisible(tab == 0);
+    pigeonPage_->setVisible(tab == 1);
+    flightPage_->setVisible(tab == 2);
+    settingsPage_->setVisible(tab == 3);
     // The settings page is the editing surface of its bytes: a tab change does not refill it.
     if (tab < 3) refreshPage(static_cast<Area>(tab));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (settleUnsavedChanges())
         event->accept();
     else
         event->ignore();
 }
 
-bool TForm1::settleUnsavedChanges() {
+bool MainWindow::settleUnsavedChanges() {
     if (!modified()) return true;
     switch (dialogs_.questionYesNoCancel(QStringLiteral("Zapisać zmiany w bazie?"))) {
     case UserDialogs::Answer::Yes:
-        ZapiszBaze1Click();
+        saveDatabase();
         return !modified();
     case UserDialogs::Answer::No:
         return true;
@@ -346,19 +346,19 @@ bool TForm1::settleUnsavedChanges() {
     }
 }
 
-void TForm1::Nowy1Click() {
+void MainWindow::askAndStartNewDatabase() {
     if (dialogs_.warningYesNo(QStringLiteral("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
-        NowaBaza();
+        startNewDatabase();
 }
 
-void TForm1::Otwrz1Click() {
+void MainWindow::openFromDialog() {
     if (!settleUnsavedChanges()) return;
     const QString path = dialogs_.openFileName(kOpenFilter);
     if (path.isEmpty()) return;
     openDatabase(withDatabaseSuffix(path));
 }
 
-void TForm1::openDatabase(const QString& path) {
+void MainWindow::openDatabase(const QString& path) {
     if (!reportOutcome(dialogs_, session_.open(path))) return;
     setStatus(databaseStatus(path));
     refreshAll();
@@ -368,21 +368,21 @@ void TForm1::openDatabase(const QString& path) {
                                                         "przedtem)."));
 }
 
-void TForm1::Zapiszjako1Click() {
+void MainWindow::saveDatabaseAs() {
     saveToChosenFile();
 }
 
-bool TForm1::saveToChosenFile() {
+bool MainWindow::saveToChosenFile() {
     const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
     return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
 }
 
-void TForm1::ZapiszBaze1Click() {
-    if (session_.path().isEmpty()) return Zapiszjako1Click();
+void MainWindow::saveDatabase() {
+    if (session_.path().isEmpty()) return saveDatabaseAs();
     saveTo(session_.path());
 }
 
-bool TForm1::saveTo(const QString& path) {
+bool MainWindow::saveTo(const QString& path) {
     if (sameFile(path, session_.path())) {
         // Another window, kvrtool or an editor wrote the file meanwhile: its changes are not
         // lost without a word.
@@ -408,37 +408,37 @@ bool TForm1::saveTo(const QString& path) {
 }
 
 // A file the program writes besides the database never lands on the open database.
-bool TForm1::refuseTheOpenDatabase(const QString& path) {
+bool MainWindow::refuseTheOpenDatabase(const QString& path) {
     if (!sameFile(path, session_.path())) return false;
     dialogs_.error(QStringLiteral("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
                        .arg(shownPath(path)));
     return true;
 }
 
-void TForm1::readFromClock(Area area) {
+void MainWindow::readFromClock(Area area) {
     if (!lineReady()) return;
     link_->engine().read(area);
     presenter_->started();
 }
 
-void TForm1::ZegarPC1Click() {
+void MainWindow::readAllFromClock() {
     if (!lineReady()) return;
     link_->engine().batchRead();
     presenter_->started();
 }
 
-bool TForm1::lineReady() {
+bool MainWindow::lineReady() {
     return transferring() || reportOutcome(dialogs_, link_->reopenIfLost());
 }
 
-void TForm1::EksportGolebi1Click() {
+void MainWindow::exportPigeons() {
     exportList(ListKind::Pigeons);
 }
-void TForm1::EksportLotow1Click() {
+void MainWindow::exportFlights() {
     exportList(ListKind::Flights);
 }
 
-void TForm1::exportList(ListKind kind) {
+void MainWindow::exportList(ListKind kind) {
     const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
@@ -449,7 +449,7 @@ void TForm1::exportList(ListKind kind) {
                .arg(QDir::toNativeSeparators(path)));
 }
 
-void TForm1::ImportGolebi1Click() {
+void MainWindow::importPigeons() {
     const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
     if (path.isEmpty()) return;
     const auto imported = session_.importPigeons(path);
@@ -458,21 +458,21 @@ void TForm1::ImportGolebi1Click() {
     dialogs_.information(q(imported.value()));
 }
 
-void TForm1::DrukujGolebie1Click() {
+void MainWindow::printPigeons() {
     printList(ListKind::Pigeons);
 }
-void TForm1::DrukujLoty1Click() {
+void MainWindow::printFlights() {
     printList(ListKind::Flights);
 }
 
-void TForm1::printList(ListKind kind) {
+void MainWindow::printList(ListKind kind) {
     dialogs_.print(kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów"),
                    [this, kind](QPagedPaintDevice& device) {
                        paintList(session_.image(), kind, session_.today(), device);
                    });
 }
 
-void TForm1::PoprzednieOdczyty1Click() {
+void MainWindow::openKeptRead() {
     const QString folder = session_.readCopiesFolder();
     if (!QFileInfo(folder).isDir()) {
         dialogs_.information(QStringLiteral("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
@@ -485,13 +485,13 @@ void TForm1::PoprzednieOdczyty1Click() {
     if (!path.isEmpty()) openDatabase(path);
 }
 
-void TForm1::PCZegar1Click() {
+void MainWindow::writeAllToClock() {
     writeToClock(batch::writeAreas(session_.image().syncOptions), true);
 }
 
 // Overwriting the clock cannot be undone: each write asks first, unless the user said
 // not to ask again.
-void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
+void MainWindow::writeToClock(const std::vector<Area>& areas, bool batch) {
     if (!areas.empty() && askBeforeWriting()) {
         QStringList names;
         for (const Area area : areas)
@@ -512,11 +512,11 @@ void TForm1::writeToClock(const std::vector<Area>& areas, bool batch) {
 
 // Only the value the program itself stores turns the question off; a value edited by hand
 // into anything else (or one that cannot be read) asks, as the safe side.
-bool TForm1::askBeforeWriting() const {
+bool MainWindow::askBeforeWriting() const {
     return userSettings_->value(kDontAskKey).toString() != QStringLiteral("true");
 }
 
-void TForm1::setAskBeforeWriting(bool ask) {
+void MainWindow::setAskBeforeWriting(bool ask) {
     userSettings_->setValue(kDontAskKey, !ask);
     userSettings_->sync();
     ui->PytajPrzedZapisem1->setChecked(ask);
@@ -526,34 +526,34 @@ void TForm1::setAskBeforeWriting(bool ask) {
                        .arg(QDir::toNativeSeparators(userSettings_->fileName())));
 }
 
-void TForm1::Wyj1Click() {
+void MainWindow::exitProgram() {
     close();
 }
 
-void TForm1::Komunikacja1Click() {
-    form2_->show();
-    form2_->raise();
+void MainWindow::showPortDialog() {
+    portDialog_->show();
+    portDialog_->raise();
 }
 
-void TForm1::Synchronizacja2Click() {
-    form3_->showOptions();
+void MainWindow::showSyncDialog() {
+    syncDialog_->showOptions();
 }
 
-void TForm1::ZapiszDziennik1Click() {
+void MainWindow::saveLineLog() {
     const QString path =
         dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
     reportOutcome(dialogs_, saveFile(path, link_->log().text()));
 }
 
-void TForm1::Oprogramie1Click() {
-    form4_->show();
-    form4_->raise();
+void MainWindow::showAboutDialog() {
+    aboutDialog_->show();
+    aboutDialog_->raise();
 }
 
 // The desktop's log-out (SIGTERM), a closed terminal or Ctrl+C: a write in the middle of
 // the clock's memory stops after the record in flight and says how far it got.
-void TForm1::stopSignalArrived() {
+void MainWindow::stopSignalArrived() {
     const auto end = [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); };
     if (!transferring()) return end(QString());
     presenter_->endWith(end);

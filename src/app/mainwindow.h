@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/transferpresenter.h"
+#include "app/userpaths.h"
 #include "clocklink/seriallink.h"
 #include "session/databasesession.h"
 
@@ -21,7 +22,7 @@ class QPushButton;
 class QSettings;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace korvala {
@@ -30,17 +31,17 @@ class BreederPage;
 class PigeonPage;
 class FlightPage;
 class SettingsPage;
-class TForm2;
-class TForm3;
-class TForm4;
+class PortDialog;
+class SyncDialog;
+class AboutDialog;
 class StopSignals;
 class UserDialogs;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
-        QString portConfigPath = QStringLiteral("port.cfg"); // relative to the current folder
+        QString portConfigPath = kPortConfigFile; // relative to the current folder
         std::function<QString()> today;                      // the system's short date of today
         std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
         QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
@@ -57,62 +58,62 @@ public:
         std::optional<QString> demoClockMemory;
     };
 
-    TForm1(UserDialogs& dialogs, Options options);
-    ~TForm1() override;
+    MainWindow(UserDialogs& dialogs, Options options);
+    ~MainWindow() override;
 
     const DatabaseImage& image() const { return session_.image(); }
     ClockLink& clockLink() { return *link_; }
     QString statusText() const;
-    TForm2& form2() { return *form2_; }
-    TForm3& form3() { return *form3_; }
-    TForm4& form4() { return *form4_; }
+    PortDialog& portDialog() { return *portDialog_; }
+    SyncDialog& syncDialog() { return *syncDialog_; }
+    AboutDialog& aboutDialog() { return *aboutDialog_; }
 
-    void NowaBaza();
+    void startNewDatabase();
     // Whether the image differs from what was last opened, saved or reset.
     bool modified() const { return session_.modified(); }
     // A transfer with the clock runs.
     bool transferring() const;
     // Opens a database file as "Otwórz" does once a file has been chosen.
     void openDatabase(const QString& path);
-    void FlatTabControl1TabChanged(int tab);
+    void showPage(int tab);
 
     // "Plik"
-    void Nowy1Click();
-    void Otwrz1Click();
-    void Zapiszjako1Click();
-    void ZapiszBaze1Click(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
+    void askAndStartNewDatabase();
+    void openFromDialog();
+    void saveDatabaseAs();
+    void saveDatabase(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
     // The lists leave the program: spreadsheets, paper, and the kept copies of each read.
-    void EksportGolebi1Click();
-    void EksportLotow1Click();
-    void ImportGolebi1Click();
-    void DrukujGolebie1Click();
-    void DrukujLoty1Click();
-    void PoprzednieOdczyty1Click();
-    void Wyj1Click();
+    void exportPigeons();
+    void exportFlights();
+    void importPigeons();
+    void printPigeons();
+    void printFlights();
+    void openKeptRead();
+    void exitProgram();
     // "Czytaj"
-    void Danehodowcy1Click() { readFromClock(Area::Breeder); }
-    void Spisgolebi1Click() { readFromClock(Area::Pigeons); }
-    void Listalotow1Click() { readFromClock(Area::Flights); }
-    void Ustawienia2Click() { readFromClock(Area::Settings); }
+    void readBreederFromClock() { readFromClock(Area::Breeder); }
+    void readPigeonsFromClock() { readFromClock(Area::Pigeons); }
+    void readFlightsFromClock() { readFromClock(Area::Flights); }
+    void readSettingsFromClock() { readFromClock(Area::Settings); }
     // "Zapisz": each asks before it overwrites anything in the clock.
-    void Spisgolebi2Click() { writeToClock({Area::Pigeons}); }
-    void Listalotow2Click() { writeToClock({Area::Flights}); }
-    void Ustawienia3Click() { writeToClock({Area::Settings}); }
+    void writePigeonsToClock() { writeToClock({Area::Pigeons}); }
+    void writeFlightsToClock() { writeToClock({Area::Flights}); }
+    void writeSettingsToClock() { writeToClock({Area::Settings}); }
     // "Synchronizacja"
-    void ZegarPC1Click();
-    void PCZegar1Click();
+    void readAllFromClock();
+    void writeAllToClock();
     // "Ustawienia", "Pomoc"
-    void Komunikacja1Click();
-    void Synchronizacja2Click();
-    void Oprogramie1Click();
+    void showPortDialog();
+    void showSyncDialog();
+    void showAboutDialog();
     // Saves the traffic of the last transfers, for whoever helps with a clock that does not answer.
-    void ZapiszDziennik1Click();
+    void saveLineLog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void startUp();
     // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
     bool settleUnsavedChanges();
     bool saveTo(const QString& path);
@@ -145,7 +146,7 @@ private:
     void connectCommands();
     void stopSignalArrived();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     UserDialogs& dialogs_;
     Options options_;
     DatabaseSession session_;
@@ -155,13 +156,13 @@ private:
     bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
     std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<StopSignals> stopSignals_;
-    BreederPage* Panel6;
-    PigeonPage* Panel1;
-    FlightPage* Panel2;
-    SettingsPage* Panel5;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
+    BreederPage* breederPage_;
+    PigeonPage* pigeonPage_;
+    FlightPage* flightPage_;
+    SettingsPage* settingsPage_;
+    std::unique_ptr<PortDialog> portDialog_;
+    std::unique_ptr<SyncDialog> syncDialog_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
 };
 
 } // namespace korvala

@@ -1,7 +1,7 @@
 // What a transfer with the clock shows in the window while it runs and when it ends: the
 // progress bar with the area's name, "Przerwij", the label that tells what the last
-// transfer did, the message of its end, and the kept copy of a read. It is the clock
-// link's owner; the window asks it whether a transfer runs.
+// transfer did, the message of its end, and the kept copy of a read. It observes the clock
+// link (the window owns the link); the window asks it whether a transfer runs.
 #pragma once
 
 #include "protocol/transfer.h"
@@ -20,7 +20,7 @@ class ClockLink;
 class DatabaseSession;
 class UserDialogs;
 
-class TransferPresenter : public TransferOwner {
+class TransferPresenter : public TransferObserver {
 public:
     struct View {
         QProgressBar& progress;
@@ -30,7 +30,7 @@ public:
 
     TransferPresenter(View view, UserDialogs& dialogs, DatabaseSession& session);
 
-    // The link whose transfers it shows (built with the presenter as its owner).
+    // The link whose transfers it shows (built with the presenter as its observer).
     void watch(ClockLink& link);
     bool transferring() const;
     // A command has started a transfer, or tried to: the view follows.

@@ -6,6 +6,9 @@
 
 namespace korvala {
 
+// The file of the port settings, wherever it lives.
+inline const QString kPortConfigFile = QStringLiteral("port.cfg");
+
 // "port.cfg" in the user's configuration folder (~/.config/pckorvala/port.cfg).
 QString userPortConfigPath();
 // The user's documents folder, or the home folder where there is none.

@@ -6,7 +6,7 @@ namespace korvala {
 
 QString userPortConfigPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pckorvala/port.cfg");
+           QStringLiteral("/pckorvala/") + kPortConfigFile;
 }
 
 } // namespace korvala

@@ -1,4 +1,4 @@
-// The serial port settings and their file "./port.cfg": an INI file with the section
+// The serial port settings and their file "port.cfg": an INI file with the section
 // ComPort1. Each key present replaces the current setting; a value the reader does not
 // know gives that key's fallback.
 #pragma once
@@ -26,8 +26,6 @@ struct PortSettings {
     int effectiveBaudRate() const { return customBaud ? customBaudRate : baudRate; }
     friend bool operator==(const PortSettings&, const PortSettings&) = default;
 };
-
-constexpr const char* kPortConfigFile = "port.cfg";
 
 // Applies the ComPort1 section of an INI text to the settings.
 void applyPortConfig(PortSettings& settings, std::string_view iniText);

@@ -1,4 +1,4 @@
-// "./port.cfg" on the disk: read at start-up, written by "OK" in "Komunikacja".
+// "port.cfg" on the disk (where main() says it lives): read at start-up, written by "OK" in "Komunikacja".
 #pragma once
 
 #include "clocklink/portconfig.h"

@@ -11,14 +11,14 @@
 
 namespace korvala {
 
-TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), link_(link), dialogs_(dialogs),
+PortDialog::PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::PortDialog>()), link_(link), dialogs_(dialogs),
       configPath_(std::move(configPath)), probe_(link.replyTimeout(), nullptr, link.lineFactory()) {
     ui->setupUi(this);
     setFixedSize(size());
-    connect(ui->ComComboBox1, &QComboBox::activated, this, &TForm2::ComComboBox1Change);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui->DetectButton, &QPushButton::clicked, this, &TForm2::DetectButtonClick);
+    connect(ui->ComComboBox1, &QComboBox::activated, this, &PortDialog::portChosen);
+    connect(ui->Button1, &QPushButton::clicked, this, &PortDialog::acceptChoice);
+    connect(ui->DetectButton, &QPushButton::clicked, this, &PortDialog::DetectButtonClick);
     // A long name with its description shows whole in the open list.
     ui->ComComboBox1->view()->setMinimumWidth(320);
     connect(&probe_, &ClockProbe::trying, this, [this](const QString& port) {
@@ -28,22 +28,22 @@ TForm2::TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidge
         if (result.cannotOpen()) unavailable_ << result.reason;
         cancelled_ = result.failure == FailureKind::Cancelled;
     });
-    connect(&probe_, &ClockProbe::finished, this, &TForm2::detectionFinished);
+    connect(&probe_, &ClockProbe::finished, this, &PortDialog::detectionFinished);
     // A verdict belongs to its search: once the line is lost it no longer holds.
     connect(&link_.line(), &SerialLine::lost, ui->DetectStatus, &QLabel::clear);
     fillPorts();
 }
 
-TForm2::~TForm2() = default;
+PortDialog::~PortDialog() = default;
 
 // The list is made anew each time the dialog opens, so that an adapter plugged in while
 // the program runs can be chosen.
-void TForm2::showEvent(QShowEvent* event) {
+void PortDialog::showEvent(QShowEvent* event) {
     fillPorts();
     QDialog::showEvent(event);
 }
 
-void TForm2::fillPorts() {
+void PortDialog::fillPorts() {
     ui->ComComboBox1->clear();
     const QString current = QString::fromStdString(link_.settings().port);
     // The demo has the emulated clock alone.
@@ -56,21 +56,21 @@ void TForm2::fillPorts() {
     ui->ComComboBox1->setCurrentIndex(ui->ComComboBox1->findData(current));
 }
 
-void TForm2::selectPort(const QString& name) {
+void PortDialog::selectPort(const QString& name) {
     if (ui->ComComboBox1->findData(name) < 0) ui->ComComboBox1->insertItem(0, name, name);
     const int index = ui->ComComboBox1->findData(name);
     ui->ComComboBox1->setCurrentIndex(index);
-    ComComboBox1Change(index);
+    portChosen(index);
 }
 
-void TForm2::ComComboBox1Change(int index) {
+void PortDialog::portChosen(int index) {
     const QString name = ui->ComComboBox1->itemData(index).toString();
     PortSettings settings = link_.settings();
     settings.port = (name.isEmpty() ? ui->ComComboBox1->itemText(index) : name).toStdString();
     reportOutcome(dialogs_, link_.open(settings));
 }
 
-void TForm2::DetectButtonClick() {
+void PortDialog::DetectButtonClick() {
     if (probe_.running()) {
         probe_.cancel();
         return;
@@ -87,7 +87,7 @@ void TForm2::DetectButtonClick() {
     probe_.start(ports);
 }
 
-void TForm2::detectionFinished(const QString& port) {
+void PortDialog::detectionFinished(const QString& port) {
     ui->DetectButton->setText(QStringLiteral("Wykryj zegar"));
     ui->Button1->setEnabled(true);
     ui->ComComboBox1->setEnabled(true);
@@ -107,7 +107,7 @@ void TForm2::detectionFinished(const QString& port) {
     dialogs_.information(message);
 }
 
-void TForm2::Button1Click() {
+void PortDialog::acceptChoice() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
     if (!link_.line().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
     if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();

@@ -1,5 +1,5 @@
 // "Komunikacja": the serial port of the clock. A choice takes effect at once; "OK" stores
-// the port settings in "./port.cfg".
+// the port settings in the program's "port.cfg".
 #pragma once
 
 #include "clocklink/clockprobe.h"
@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class PortDialog;
 }
 
 namespace korvala {
@@ -16,16 +16,16 @@ namespace korvala {
 class ClockLink;
 class UserDialogs;
 
-class TForm2 : public QDialog {
+class PortDialog : public QDialog {
     Q_OBJECT
 public:
     // An empty `configPath`: the demo, whose one port is the emulated clock and whose
     // choice is not stored.
-    TForm2(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent = nullptr);
-    ~TForm2() override;
+    PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent = nullptr);
+    ~PortDialog() override;
 
-    void ComComboBox1Change(int index);
-    void Button1Click();
+    void portChosen(int index);
+    void acceptChoice();
     // "Wykryj zegar": tries the listed ports one by one; a second click stops the search.
     void DetectButtonClick();
     ClockProbe& probe() { return probe_; }
@@ -38,7 +38,7 @@ private:
     void selectPort(const QString& name);
     void detectionFinished(const QString& port);
 
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::PortDialog> ui;
     ClockLink& link_;
     UserDialogs& dialogs_;
     QString configPath_;

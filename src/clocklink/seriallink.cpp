@@ -2,16 +2,16 @@
 
 namespace korvala {
 
-ClockLink::ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent,
+ClockLink::ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* parent,
                      std::chrono::milliseconds replyTimeout, const LineFactory& makeLine)
-    : QObject(parent), makeLine_(makeLine), line_(makeLine_()), owner_(owner),
-      engine_(image, *line_, owner, std::chrono::steady_clock::now, replyTimeout),
+    : QObject(parent), makeLine_(makeLine), line_(makeLine_()), observer_(observer),
+      engine_(image, *line_, observer, std::chrono::steady_clock::now, replyTimeout),
       replyTimeout_(replyTimeout) {
     engine_.setLineObserver(&log_);
-    connect(line_.get(), &SerialLine::dataArrived, this, &ClockLink::ComPort1RxChar);
+    connect(line_.get(), &SerialLine::dataArrived, this, &ClockLink::bytesArrived);
     connect(line_.get(), &SerialLine::lost, this, &ClockLink::onLineLost);
     connect(line_.get(), &SerialLine::trouble, this,
-            [this](const QString& message) { owner_.showError(message.toStdString()); });
+            [this](const QString& message) { observer_.showError(message.toStdString()); });
     // The watch runs while a transfer does: an idle program is never woken.
     watch_.setParent(this);
     watch_.setObjectName(QStringLiteral("ReplyWatch"));
@@ -40,7 +40,7 @@ Outcome<> ClockLink::reopenIfLost() {
     return open(settings_);
 }
 
-void ClockLink::ComPort1RxChar() {
+void ClockLink::bytesArrived() {
     engine_.onBytesReceived();
 }
 
@@ -54,7 +54,7 @@ void ClockLink::onLineLost(const QString& reason) {
     if (wasBusy)
         engine_.lineLost(message.toStdString());
     else
-        owner_.showError(message.toStdString());
+        observer_.showError(message.toStdString());
 }
 
 } // namespace korvala

@@ -19,7 +19,7 @@ class ClockLink : public QObject {
     Q_OBJECT
 public:
     // The line comes from `makeLine` (the system's serial port unless told otherwise).
-    ClockLink(DatabaseImage& image, TransferOwner& owner, QObject* parent = nullptr,
+    ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* parent = nullptr,
               std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
               const LineFactory& makeLine = makeSystemLine);
 
@@ -48,12 +48,12 @@ public:
     static constexpr int kWatchIntervalMs = 100;
 
 private:
-    void ComPort1RxChar();
+    void bytesArrived();
     void onLineLost(const QString& reason);
 
     LineFactory makeLine_;
     std::unique_ptr<SerialLine> line_;
-    TransferOwner& owner_;
+    TransferObserver& observer_;
     LineLog log_{kLogLines};
     TransferEngine engine_;
     PortSettings settings_;

@@ -4,16 +4,16 @@
 
 namespace korvala {
 
-TForm3::TForm3(DatabaseImage& image, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), image_(image) {
+SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::SyncDialog>()), image_(image) {
     ui->setupUi(this);
     setFixedSize(size());
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &SyncDialog::acceptChoice);
 }
 
-TForm3::~TForm3() = default;
+SyncDialog::~SyncDialog() = default;
 
-void TForm3::showOptions() {
+void SyncDialog::showOptions() {
     const SyncOptions options = image_.syncOptions;
     ui->CheckBox1->setChecked(options.includes(SyncOptions::kPigeons));
     ui->CheckBox2->setChecked(options.includes(SyncOptions::kFlights));
@@ -23,7 +23,7 @@ void TForm3::showOptions() {
     activateWindow();
 }
 
-void TForm3::Button1Click() {
+void SyncDialog::acceptChoice() {
     SyncOptions& options = image_.syncOptions;
     options.set(SyncOptions::kPigeons, ui->CheckBox1->isChecked());
     options.set(SyncOptions::kFlights, ui->CheckBox2->isChecked());

@@ -8,27 +8,27 @@
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class SyncDialog;
 }
 
 namespace korvala {
 
-class TForm3 : public QDialog {
+class SyncDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(DatabaseImage& image, QWidget* parent = nullptr);
-    ~TForm3() override;
+    explicit SyncDialog(DatabaseImage& image, QWidget* parent = nullptr);
+    ~SyncDialog() override;
 
     // Shows the options as stored.
     void showOptions();
-    void Button1Click();
+    void acceptChoice();
 
 signals:
     // "OK" stored the options in the image.
     void edited();
 
 private:
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::SyncDialog> ui;
     DatabaseImage& image_;
 };
 

@@ -16,23 +16,23 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
     bindSlots(*ui->ListBox2,
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
               *ui->FlatButton1, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
-    connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::FlatButton1Click);
+    connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::enterSlotData);
     // Enter in an editing field enters the data, as the button does.
     for (QLineEdit* edit :
          {ui->FlatEdit1, ui->FlatEdit2, ui->FlatEdit3, ui->FlatEdit7, ui->FlatEdit8, ui->FlatEdit9})
-        connect(edit, &QLineEdit::returnPressed, this, &FlightPage::FlatButton1Click);
+        connect(edit, &QLineEdit::returnPressed, this, &FlightPage::enterSlotData);
 }
 
 FlightPage::~FlightPage() = default;
 
-void FlightPage::Odswierz_wyswietlanie_lotow(DatabaseImage image) {
+void FlightPage::refresh(const DatabaseImage& image) {
     QStringList lines;
     for (std::size_t i = 0; i < kFlightSlots; ++i)
         lines << q(flightLine(i, image.flights[i]));
     showLines(lines);
 }
 
-void FlightPage::ListBox2Click() {
+void FlightPage::showSelectedSlot() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     const FlightEdits edits = flightToEdits(image_.flights[static_cast<std::size_t>(slot)]);
@@ -45,7 +45,7 @@ void FlightPage::ListBox2Click() {
     setShownText(*ui->FlatEdit9, q(edits.basketed));
 }
 
-void FlightPage::FlatButton1Click() {
+void FlightPage::enterSlotData() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     FlightRecord& target = image_.flights[static_cast<std::size_t>(slot)];

@@ -21,16 +21,16 @@ public:
     FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~FlightPage() override;
 
-    void Odswierz_wyswietlanie_lotow(DatabaseImage image);
+    void refresh(const DatabaseImage& image);
 
-    void ListBox2Click();
-    void FlatButton1Click(); // "Wprowadź dane"
+    void showSelectedSlot();
+    void enterSlotData(); // "Wprowadź dane"
     // "Usuń lot" (FlatButton8), "Przesuń w górę" (9), "Przesuń w dół" (10), "Zapisz do
     // bufora" (11) and "Wstaw z bufora" (12) run runSlotOperation.
 
 private:
-    void refreshFromImage() override { Odswierz_wyswietlanie_lotow(image_); }
-    void loadSelectedSlot() override { ListBox2Click(); }
+    void refreshFromImage() override { refresh(image_); }
+    void loadSelectedSlot() override { showSelectedSlot(); }
 
     std::unique_ptr<Ui::FlightPage> ui;
     DatabaseImage& image_;

@@ -21,7 +21,7 @@ namespace korvala::kvrtool {
 namespace {
 
 // Reports the engine's progress on standard error and remembers how the transfer ended.
-class ConsoleOwner : public TransferOwner {
+class ConsoleOwner : public TransferObserver {
 public:
     void areaStarted(Area area, bool) override { title_ = messages::areaHeading(area); }
     void setProgressMaximum(int maximum) override { maximum_ = maximum; }

@@ -60,8 +60,8 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
     out << QString() << QStringLiteral("Spis gołębi");
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         out << q(pigeonLine(i, image.pigeons[i]));
-    out << QStringLiteral("Liczba spisanych: %1").arg(licz_spisane(image))
-        << QStringLiteral("Liczba przyp.: %1").arg(licz_przydzielone(image))
+    out << QStringLiteral("Liczba spisanych: %1").arg(countListedPigeons(image))
+        << QStringLiteral("Liczba przyp.: %1").arg(countAssignedRings(image))
         << QStringLiteral("Ostatnia modyfikacja: %1")
                .arg(q(lastModificationText(image, today.toStdString())));
 
@@ -165,7 +165,7 @@ QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today)
                                 : QJsonValue(q(lastModificationText(image, today.toStdString())));
     return {{"breeder", breederJson},
             {"pigeons", pigeons},
-            {"counts", QJsonObject{{"entered", licz_spisane(image)}, {"assigned", licz_przydzielone(image)}}},
+            {"counts", QJsonObject{{"entered", countListedPigeons(image)}, {"assigned", countAssignedRings(image)}}},
             {"flights", flights},
             {"settings", settings},
             {"syncOptions", syncJson},

@@ -12,11 +12,11 @@ std::string pigeonLine(std::size_t slot, const PigeonRecord& record) {
     return slotLinePrefix(slot) + (record.entered() ? ringText(record) : kEmptySlotText);
 }
 
-int licz_spisane(const DatabaseImage& image) {
+int countListedPigeons(const DatabaseImage& image) {
     return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::entered));
 }
 
-int licz_przydzielone(const DatabaseImage& image) {
+int countAssignedRings(const DatabaseImage& image) {
     return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::hasChipRing));
 }
 

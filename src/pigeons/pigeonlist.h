@@ -15,8 +15,8 @@ namespace korvala {
 std::string pigeonLine(std::size_t slot, const PigeonRecord& record);
 
 // Slots holding a pigeon, and slots whose chip ring is assigned (entered or not).
-int licz_spisane(const DatabaseImage& image);
-int licz_przydzielone(const DatabaseImage& image);
+int countListedPigeons(const DatabaseImage& image);
+int countAssignedRings(const DatabaseImage& image);
 
 // The first entered slot from `from` on (wrapping round) whose ring text contains `query`,
 // letters of either case and dashes and blanks ignored; nothing when none does.

@@ -23,11 +23,11 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
               *ui->FlatButton15, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     // Only the user's pick of a template resets the edits, never the program's.
-    connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::FlatComboBox6Change);
-    connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::FlatButton15Click);
+    connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::templateChosen);
+    connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::enterSlotData);
     // Enter in an editing field enters the data, as the button does.
     for (QLineEdit* edit : {ui->FlatEdit4, ui->FlatEdit5, ui->FlatEdit6})
-        connect(edit, &QLineEdit::returnPressed, this, &PigeonPage::FlatButton15Click);
+        connect(edit, &QLineEdit::returnPressed, this, &PigeonPage::enterSlotData);
     connect(ui->SzukajEdit, &QLineEdit::textEdited, this, [this] { findRingFrom(0); });
     connect(ui->SzukajEdit, &QLineEdit::returnPressed, this, &PigeonPage::findNextRing);
 }
@@ -52,14 +52,14 @@ void PigeonPage::findRingFrom(std::size_t slot) {
 
 PigeonPage::~PigeonPage() = default;
 
-void PigeonPage::Odswierz_wyswietlanie_spisu(DatabaseImage image) {
+void PigeonPage::refresh(const DatabaseImage& image) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(kPigeonSlots));
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         lines << q(pigeonLine(i, image.pigeons[i]));
     showLines(lines);
-    ui->Label4->setNum(licz_spisane(image));
-    ui->Label9->setNum(licz_przydzielone(image));
+    ui->Label4->setNum(countListedPigeons(image));
+    ui->Label9->setNum(countAssignedRings(image));
     ui->Label10->setText(q(lastModificationText(image, today_().toStdString())));
 }
 
@@ -72,7 +72,7 @@ void PigeonPage::applyRingEdits(const RingEdits& edits) {
     ui->FlatEdit6->setEnabled(edits.thirdEnabled);
 }
 
-void PigeonPage::ListBox1Click() {
+void PigeonPage::showSelectedSlot() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     const PigeonRecord& record = image_.pigeons[static_cast<std::size_t>(slot)];
@@ -84,11 +84,11 @@ void PigeonPage::ListBox1Click() {
     ui->FlatComboBox2->setCurrentIndex(a.nominated);
 }
 
-void PigeonPage::FlatComboBox6Change() {
+void PigeonPage::templateChosen() {
     applyRingEdits(ringEditSetup(layoutOfTemplate(ui->FlatComboBox6->currentIndex())));
 }
 
-void PigeonPage::FlatButton15Click() {
+void PigeonPage::enterSlotData() {
     const int slot = selectedSlot();
     if (slot < 0) return;
     const PigeonEntry entry{ui->FlatComboBox6->currentIndex(),

@@ -27,11 +27,11 @@ public:
                std::function<void()> stampEntryDate, QWidget* parent = nullptr);
     ~PigeonPage() override;
 
-    void Odswierz_wyswietlanie_spisu(DatabaseImage image);
+    void refresh(const DatabaseImage& image);
 
-    void ListBox1Click();
-    void FlatComboBox6Change();
-    void FlatButton15Click(); // "Wprowadź dane"
+    void showSelectedSlot();
+    void templateChosen();
+    void enterSlotData(); // "Wprowadź dane"
 
     // Finding a ring: the search field, and the next slot that matches (Enter, F3).
     void focusSearch();
@@ -42,8 +42,8 @@ public:
     // bufora" (5) and "Wstaw z bufora" (6) run runSlotOperation.
 
 private:
-    void refreshFromImage() override { Odswierz_wyswietlanie_spisu(image_); }
-    void loadSelectedSlot() override { ListBox1Click(); }
+    void refreshFromImage() override { refresh(image_); }
+    void loadSelectedSlot() override { showSelectedSlot(); }
     void applyRingEdits(const RingEdits& edits);
     void findRingFrom(std::size_t slot);
 

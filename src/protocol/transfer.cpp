@@ -11,37 +11,25 @@ namespace korvala {
 
 namespace {
 
-constexpr ReadDone readDoneOf(Area area) {
-    constexpr ReadDone codes[] = {ReadDone::Breeder, ReadDone::Pigeons, ReadDone::Flights,
-                                  ReadDone::Settings};
-    return codes[static_cast<int>(area)];
-}
-
-constexpr WriteDone writeDoneOf(Area area) {
-    constexpr WriteDone codes[] = {WriteDone::None, WriteDone::Pigeons, WriteDone::Flights,
-                                   WriteDone::Settings};
-    return codes[static_cast<int>(area)];
-}
-
 // The breeder read runs as two steps of the engine: the five texts, then the rest.
 constexpr std::uint32_t kBreederTexts = 5;
 
 } // namespace
 
-TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner, Now now,
+TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferObserver& observer, Now now,
                                std::chrono::milliseconds replyTimeout)
-    : image_(image), owner_(owner), line_(port, std::move(now), replyTimeout) {}
+    : image_(image), observer_(observer), line_(port, std::move(now), replyTimeout) {}
 
 // --- Starting ---------------------------------------------------------------------------
 
 bool TransferEngine::startTransfer(bool showResult) {
     if (busy() || batchRunning()) {
-        owner_.showRefusal(messages::busy());
+        observer_.showRefusal(messages::busy());
         return false;
     }
     if (const auto cleared = line_.clear(); !cleared.ok()) {
         lastFailure_ = cleared.kind();
-        owner_.showError(cleared.error());
+        observer_.showError(cleared.error());
         return false;
     }
     lastFailure_.reset();
@@ -80,7 +68,6 @@ void TransferEngine::write(Area area) {
 
 void TransferEngine::batchRead() {
     if (!startTransfer(false)) return;
-    state_.readDone = ReadDone::None;
     batchReading_ = true;
     batchAreasRead_.clear();
     launch(&TransferEngine::beginBatchRead);
@@ -90,7 +77,7 @@ void TransferEngine::batchWrite() {
     // With no area chosen there is nothing to write: the clock is not even asked.
     if (batch::writeAreas(image_.syncOptions).empty() && !busy() && !batchRunning()) {
         lastFailure_ = FailureKind::Failed;
-        return owner_.showRefusal(messages::nothingChosenToWrite());
+        return observer_.showRefusal(messages::nothingChosenToWrite());
     }
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
@@ -118,7 +105,7 @@ void TransferEngine::beginRead(Area area) {
     writing_ = false;
     exchange_ = 0;
     staging_.assign(clockmap::regionOf(area).size, 0);
-    owner_.areaStarted(area, false);
+    observer_.areaStarted(area, false);
     progress(plan().progressMaximum);
     sendExchange();
 }
@@ -127,7 +114,7 @@ void TransferEngine::beginWrite(Area area) {
     area_ = area;
     writing_ = true;
     exchange_ = 0;
-    owner_.areaStarted(area, true);
+    observer_.areaStarted(area, true);
     progress(plan().progressMaximum);
     sendExchange();
 }
@@ -140,8 +127,8 @@ void TransferEngine::beginPreCheck(PendingWrite pending, const clockmap::Exchang
 
 void TransferEngine::progress(int maximum) {
     position_ = 0;
-    owner_.setProgressMaximum(maximum);
-    owner_.setProgressPosition(0);
+    observer_.setProgressMaximum(maximum);
+    observer_.setProgressPosition(0);
 }
 
 // --- Walking an area's plan -------------------------------------------------------------
@@ -210,7 +197,7 @@ void TransferEngine::step(std::span<const Byte> payload) {
 
 void TransferEngine::countAcknowledged() {
     if (const int progress = plan().exchanges[exchange_].progress; progress != 0)
-        owner_.setProgressPosition(position_ = progress);
+        observer_.setProgressPosition(position_ = progress);
 }
 
 void TransferEngine::stepArea(std::span<const Byte> payload) {
@@ -227,22 +214,18 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
 }
 
 void TransferEngine::completeArea() {
-    owner_.areaDone(area_, writing_);
-    if (writing_) {
-        state_.writeDone = writeDoneOf(area_);
-        return complete(messages::areaWritten(area_));
-    }
-    state_.readDone = readDoneOf(area_);
+    observer_.areaDone(area_, writing_);
+    if (writing_) return complete(messages::areaWritten(area_));
     std::ranges::copy(staging_,
                       image_.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
     if (batchReading_) batchAreasRead_.push_back(area_);
-    owner_.areaReplaced(area_);
+    observer_.areaReplaced(area_);
     complete(messages::areaRead(area_));
 }
 
 void TransferEngine::complete(const std::string& singleMessage) {
     state_.state = TransferStep::Idle;
-    if (std::exchange(state_.showResult, false)) owner_.showMessage(singleMessage);
+    if (std::exchange(state_.showResult, false)) observer_.showMessage(singleMessage);
     if (batchReading_) continueBatchRead(area_);
     if (batchWriting_) continueBatchWrite(area_);
 }
@@ -260,7 +243,7 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
         state_.state = TransferStep::Idle;
         const bool flight = pending == PendingWrite::Flights || pending == PendingWrite::BatchFlightCheck;
         lastFailure_ = FailureKind::ClockRefused;
-        owner_.showRefusal(flight ? messages::flightInProgress() : messages::ringsAssigned());
+        observer_.showRefusal(flight ? messages::flightInProgress() : messages::ringsAssigned());
         return;
     }
     if (pending == PendingWrite::Pigeons) return beginWrite(Area::Pigeons);
@@ -274,26 +257,22 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
 
 void TransferEngine::beginFirstBatchWrite() {
     state_.state = TransferStep::Idle;
-    state_.writeDone = WriteDone::None;
     const std::vector<Area> areas = batch::writeAreas(image_.syncOptions);
-    if (areas.empty()) return owner_.showRefusal(messages::nothingChosenToWrite());
+    if (areas.empty()) return observer_.showRefusal(messages::nothingChosenToWrite());
     batchWriting_ = true;
     beginWrite(areas.front());
 }
 
-// The completion code of the settings stays until the next batch; the others are consumed.
 void TransferEngine::continueBatchRead(Area done) {
-    if (done != Area::Settings) state_.readDone = ReadDone::None;
     if (const auto next = batch::next(batch::readAreas(image_.syncOptions), done)) return beginRead(*next);
     batchReading_ = false;
-    owner_.showMessage(messages::batchRead());
+    observer_.showMessage(messages::batchRead());
 }
 
 void TransferEngine::continueBatchWrite(Area done) {
-    if (done != Area::Settings) state_.writeDone = WriteDone::None;
     if (const auto next = batch::next(batch::writeAreas(image_.syncOptions), done)) return beginWrite(*next);
     batchWriting_ = false;
-    owner_.showMessage(messages::batchWritten());
+    observer_.showMessage(messages::batchWritten());
 }
 
 // --- Ending early -----------------------------------------------------------------------
@@ -347,7 +326,7 @@ void TransferEngine::stopNow() {
     cancel();
     stopRequested_ = false;
     lastFailure_ = FailureKind::Cancelled;
-    owner_.showRefusal(checking ? messages::writeStoppedBeforeStart()
+    observer_.showRefusal(checking ? messages::writeStoppedBeforeStart()
                        : wrote  ? messages::writeStopped(area_, position, maximum)
                                 : messages::readStopped(summary));
 }
@@ -357,7 +336,7 @@ void TransferEngine::fail(FailureKind kind, const std::string& message) {
     line_.note("przesyłanie przerwane: " + message);
     const std::string summary = batchReadSummary();
     cancel();
-    owner_.showError(summary.empty() ? message : message + " " + summary);
+    observer_.showError(summary.empty() ? message : message + " " + summary);
 }
 
 std::string TransferEngine::batchReadSummary() const {

@@ -1,7 +1,7 @@
 // The transfer engine: reads the four areas of the clock into the image and writes three
 // of them back, exchange by exchange as the clock's memory map lays them out, and chains
 // them into the batch transfers. It talks to the clock through a ClockPort and to the user
-// through a TransferOwner, so the same engine runs over a serial port, a pseudo-terminal
+// through a TransferObserver, so the same engine runs over a serial port, a pseudo-terminal
 // or an in-memory clock.
 #pragma once
 
@@ -18,9 +18,9 @@
 
 namespace korvala {
 
-class TransferOwner {
+class TransferObserver {
 public:
-    virtual ~TransferOwner() = default;
+    virtual ~TransferObserver() = default;
     // An area begins to travel, read or written; the progress maximum follows.
     virtual void areaStarted(Area /*area*/, bool /*writing*/) {}
     // An area has been read into the image, or written into the clock, whole.
@@ -52,9 +52,7 @@ enum class TransferStep : Byte {
     WritingSettings = 102,
 };
 
-// Completion codes of readDone and writeDone, and the writes that wait for a pre-check.
-enum class ReadDone : Byte { None = 0, Breeder = 1, Pigeons = 2, Flights = 3, Settings = 4 };
-enum class WriteDone : Byte { None = 0, Pigeons = 1, Flights = 2, Settings = 3 };
+// The writes that wait for a pre-check.
 enum class PendingWrite : Byte {
     None = 0,
     Pigeons = 1,
@@ -68,8 +66,6 @@ struct TransferState {
     TransferStep state = TransferStep::Idle;
     std::uint32_t recordIndex = 0;
     std::uint32_t half = 0;
-    ReadDone readDone = ReadDone::None;
-    WriteDone writeDone = WriteDone::None;
     PendingWrite pendingWrite = PendingWrite::None;
     bool showResult = false;
 };
@@ -82,7 +78,7 @@ public:
     // How long the engine waits for an acceptable reply before it gives the transfer up.
     static constexpr std::chrono::milliseconds kReplyTimeout{2000};
 
-    TransferEngine(DatabaseImage& image, ClockPort& port, TransferOwner& owner,
+    TransferEngine(DatabaseImage& image, ClockPort& port, TransferObserver& observer,
                    Now now = std::chrono::steady_clock::now,
                    std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
@@ -157,7 +153,7 @@ private:
     void stopNow();
 
     DatabaseImage& image_;
-    TransferOwner& owner_;
+    TransferObserver& observer_;
     ExchangeLine line_;
     TransferState state_;
     bool batchReading_ = false;

@@ -23,16 +23,16 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     ui->FlatComboBox1->addItems(qList(kPrinterTypes));
     ui->FlatComboBox1->setCurrentIndex(0);
     // textEdited, activated and clicked come from the user only, never from the refresh.
-    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::FlatComboBox1Change);
-    connect(ui->FlatEdit10, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit10Change);
+    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::storePrinterChoice);
+    connect(ui->FlatEdit10, &QLineEdit::textEdited, this, &SettingsPage::storeLineCountEdit);
     for (int pin = 0; pin < 2; ++pin)
         for (int digit = 0; digit < kPinDigits; ++digit)
             connect(pinEdit(pin, digit), &QLineEdit::textEdited, this,
-                    [this, pin, digit] { PinDigitChange(pin, digit); });
-    connect(ui->CheckBox1, &QCheckBox::clicked, this, &SettingsPage::CheckBox1Click);
-    connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit33Change);
-    connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::FlatEdit32Change);
-    connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::CheckBox2Click);
+                    [this, pin, digit] { storePinDigitEdit(pin, digit); });
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &SettingsPage::storeSmsChoice);
+    connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::storePhoneEdit);
+    connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::storeSmsLimitEdit);
+    connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::storeScreenSaverChoice);
     // Every change by the user is an edit of the image, told once the page has stored it.
     connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::edited);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
@@ -50,7 +50,7 @@ QLineEdit* SettingsPage::pinEdit(int pin, int digit) const {
     return edits[pin][digit];
 }
 
-void SettingsPage::Odswierz_wyswietlanie_ustawien(DatabaseImage image) {
+void SettingsPage::refresh(const DatabaseImage& image) {
     const SettingsView view = settingsView(image.settings);
     ui->FlatComboBox1->setCurrentIndex(view.printerIndex);
     setShownText(*ui->FlatEdit10, q(view.lineCount));
@@ -68,31 +68,31 @@ void SettingsPage::report(const Outcome<>& stored) {
     reportOutcome(dialogs_, stored);
 }
 
-void SettingsPage::FlatComboBox1Change() {
+void SettingsPage::storePrinterChoice() {
     storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex());
 }
 
-void SettingsPage::FlatEdit10Change() {
+void SettingsPage::storeLineCountEdit() {
     report(storeLineCount(image_.settings, text(ui->FlatEdit10)));
 }
 
-void SettingsPage::PinDigitChange(int pin, int digit) {
+void SettingsPage::storePinDigitEdit(int pin, int digit) {
     report(storePinDigit(image_.settings, pin, digit, text(pinEdit(pin, digit))));
 }
 
-void SettingsPage::CheckBox1Click() {
+void SettingsPage::storeSmsChoice() {
     storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked());
 }
 
-void SettingsPage::FlatEdit33Change() {
+void SettingsPage::storePhoneEdit() {
     report(storePhoneNumber(image_.settings, text(ui->FlatEdit33)));
 }
 
-void SettingsPage::FlatEdit32Change() {
+void SettingsPage::storeSmsLimitEdit() {
     report(storeSmsLimit(image_.settings, text(ui->FlatEdit32)));
 }
 
-void SettingsPage::CheckBox2Click() {
+void SettingsPage::storeScreenSaverChoice() {
     storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked());
 }
 

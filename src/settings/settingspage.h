@@ -26,15 +26,15 @@ public:
 
     // Fills the controls from the image. Only the user's own changes store anything, so a
     // refresh leaves every byte as it was, even values the controls cannot show.
-    void Odswierz_wyswietlanie_ustawien(DatabaseImage image);
+    void refresh(const DatabaseImage& image);
 
-    void FlatComboBox1Change();
-    void FlatEdit10Change();
-    void PinDigitChange(int pin, int digit); // FlatEdit11Change to FlatEdit22Change
-    void CheckBox1Click();
-    void FlatEdit33Change();
-    void FlatEdit32Change();
-    void CheckBox2Click();
+    void storePrinterChoice();
+    void storeLineCountEdit();
+    void storePinDigitEdit(int pin, int digit); // FlatEdit11Change to FlatEdit22Change
+    void storeSmsChoice();
+    void storePhoneEdit();
+    void storeSmsLimitEdit();
+    void storeScreenSaverChoice();
 
 signals:
     // The user changed a setting, and the page has stored it.

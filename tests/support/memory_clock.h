@@ -5,7 +5,7 @@
 #include "protocol/clockport.h"
 #include "protocol/transfer.h"
 #include "emulator/clockdevice.h"
-#include "support/recording_owner.h"
+#include "support/recording_observer.h"
 
 #include <algorithm>
 #include <cstdint>

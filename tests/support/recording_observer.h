@@ -9,7 +9,7 @@
 
 namespace korvala::testing {
 
-class RecordingOwner : public TransferOwner {
+class RecordingObserver : public TransferObserver {
 public:
     void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
     void setProgressPosition(int position) override {
