@@ -1,12 +1,12 @@
 // The cost of the list pages' operations in the program's own window (offscreen): the
 // median over a thousand of each slot operation, and a file open that refreshes all four
 // pages.
-#include "app/mainwindow.h"
-#include "app/programstyle.h"
-#include "database/databasefile.h"
+#include "desktop/mainwindow.h"
+#include "desktop/programstyle.h"
+#include "session/databasefile.h"
 #include "emulator/clockdevice.h"
-#include "pigeons/pigeonpage.h"
-#include "ui/userdialogs.h"
+#include "desktop/pages/pigeonpage.h"
+#include "desktop/dialogs/userdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Any text as "./port.cfg": the reader takes what it knows, and what it writes reads back
 // to the same settings.
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 
 #include <cstdlib>
 #include <string>

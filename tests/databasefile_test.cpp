@@ -1,6 +1,6 @@
 #include "clocklink/portconfigfile.h"
-#include "database/databasefile.h"
-#include "database/files.h"
+#include "session/databasefile.h"
+#include "platform/files.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // font that the system renders without some letters (under wine a capital "I" once went
 // missing), or one too tall for the fields, fails here instead of in front of a user.
 // Prints the family and exits 0 when every glyph was drawn.
-#include "app/programstyle.h"
+#include "desktop/programstyle.h"
 
 #include <QApplication>
 #include <QFontInfo>

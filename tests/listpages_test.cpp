@@ -2,7 +2,7 @@
 #include "window_fixture.h"
 
 #include "pigeons/ringnumber.h"
-#include "ui/lineedits.h"
+#include "desktop/pages/lineedits.h"
 
 namespace korvala {
 namespace {

@@ -1,4 +1,4 @@
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What a slip of the hand or a second program must never cost: each case reached as the
 // user reaches it, through the menu's action, the tool bar or a key.
 #include "clocklink/demoline.h"
-#include "pigeons/pigeonpage.h"
+#include "desktop/pages/pigeonpage.h"
 #include "window_fixture.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // emulated clock over a pseudo-terminal.
 #include "window_fixture.h"
 
-#include "app/aboutdialog.h"
-#include "clocklink/portdialog.h"
-#include "clocklink/syncdialog.h"
+#include "desktop/dialogs/aboutdialog.h"
+#include "desktop/dialogs/portdialog.h"
+#include "desktop/dialogs/syncdialog.h"
 #include "pigeons/pigeonlist.h"
 
 #include <QRegularExpression>

@@ -2,18 +2,18 @@
 // test asks, the emulated clock on a pseudo-terminal behind its port.
 #pragma once
 
-#include "app/aboutdialog.h"
-#include "app/mainwindow.h"
-#include "app/programstyle.h"
-#include "app/userpaths.h"
-#include "clocklink/portdialog.h"
-#include "clocklink/syncdialog.h"
-#include "database/databasefile.h"
+#include "desktop/dialogs/aboutdialog.h"
+#include "desktop/mainwindow.h"
+#include "desktop/programstyle.h"
+#include "platform/userpaths.h"
+#include "desktop/dialogs/portdialog.h"
+#include "desktop/dialogs/syncdialog.h"
+#include "session/databasefile.h"
 #include "emulator/ptyclock.h"
 #include "support/database.h"
 #include "support/event_loop.h"
 #include "support/system.h"
-#include "ui/userdialogs.h"
+#include "desktop/dialogs/userdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

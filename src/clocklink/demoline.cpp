@@ -1,8 +1,8 @@
 #include "clocklink/demoline.h"
 
-#include "database/databasefile.h"
+#include "session/databasefile.h"
 #include "database/fileio.h"
-#include "database/files.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,12 +35,6 @@ DemoLine::DemoLine(QString memoryPath) : memoryPath_(std::move(memoryPath)), clo
 
 DemoLine::~DemoLine() {
     keepMemory(false);
-}
-
-QString DemoLine::defaultMemoryPath() {
-    if (const auto portable = portableFolder()) return *portable + QStringLiteral("/zegar-demo.mem");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/pckorvala/zegar-demo.mem");
 }
 
 Outcome<> DemoLine::open(const PortSettings& settings) {

@@ -26,9 +26,6 @@ public:
     Outcome<std::size_t> read(std::span<Byte> bytes) override;
     Outcome<> clear() override;
 
-    // Where the demo keeps its clock: the user's data folder.
-    static QString defaultMemoryPath();
-
 private:
     // Writes the clock's memory to its file when it changed; `tell`: a failure is said
     // (once, until keeping works again).
@@ -48,6 +45,6 @@ private:
 inline constexpr const char* kDemoPortName = "zegar emulowany";
 
 // A line factory for the demo's clock.
-LineFactory demoLineFactory(const QString& memoryPath = DemoLine::defaultMemoryPath());
+LineFactory demoLineFactory(const QString& memoryPath);
 
 } // namespace korvala

@@ -1,7 +1,7 @@
 #include "clocklink/portconfigfile.h"
 
 #include "database/fileio.h"
-#include "database/files.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>

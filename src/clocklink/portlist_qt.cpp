@@ -1,7 +1,7 @@
 // The serial ports as Qt Serial Port lists them (Linux).
 #include "clocklink/portlist.h"
 
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // with the reason, rather than silently missing.
 #include "clocklink/portlist.h"
 
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

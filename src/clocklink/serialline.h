@@ -4,7 +4,7 @@
 // line tells of arrived bytes and of its loss through signals from the event loop.
 #pragma once
 
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 #include "database/outcome.h"
 #include "protocol/clockport.h"
 

@@ -3,7 +3,7 @@
 // gives up an overdue reply.
 #pragma once
 
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 #include "clocklink/serialline.h"
 #include "protocol/linelog.h"
 #include "protocol/transfer.h"

@@ -1,11 +1,11 @@
 #include "documents/listdocument.h"
 
 #include "breeder/breederview.h"
-#include "database/files.h"
+#include "platform/files.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/ringnumber.h"
-#include "ui/qtstrings.h"
+#include "platform/qtstrings.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "kvrtool/clocktransfer.h"
 
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 #include "clocklink/seriallink.h"
 #include "protocol/transfermessages.h"
 #include "database/fileio.h"
-#include "database/files.h"
-#include "ui/qtstrings.h"
-#include "ui/stopsignals.h"
+#include "platform/files.h"
+#include "platform/qtstrings.h"
+#include "platform/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QFile>

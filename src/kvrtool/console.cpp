@@ -1,6 +1,6 @@
 #include "kvrtool/console.h"
 
-#include "database/files.h"
+#include "platform/files.h"
 
 #include <QStringList>
 #include <cstdio>

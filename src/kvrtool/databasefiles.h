@@ -2,7 +2,7 @@
 // database, and written back only when nothing else wrote them meanwhile.
 #pragma once
 
-#include "database/databasefile.h"
+#include "session/databasefile.h"
 #include "kvrtool/console.h"
 
 #include <optional>

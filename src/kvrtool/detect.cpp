@@ -1,8 +1,8 @@
 #include "clocklink/clockprobe.h"
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 #include "clocklink/portlist.h"
 #include "kvrtool/commands.h"
-#include "ui/qtstrings.h"
+#include "platform/qtstrings.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "kvrtool/commands.h"
-#include "database/files.h"
+#include "platform/files.h"
 #include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
 

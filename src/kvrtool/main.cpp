@@ -1,10 +1,10 @@
 // kvrtool: the clock link and the database files from the command line, for backups and
 // scripts. Its commands stand in one table, from which the help, the dispatch and the
 // checks of each command's options and files come.
-#include "clocklink/portconfig.h"
+#include "ports/portconfig.h"
 #include "kvrtool/commands.h"
 
-#include "ui/translations.h"
+#include "platform/translations.h"
 #include "version.h"
 
 #include <QCommandLineParser>

@@ -1,10 +1,10 @@
 #include "database/fileio.h"
-#include "database/files.h"
+#include "platform/files.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
-#include "ui/qtstrings.h"
+#include "platform/qtstrings.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "pigeons/ringnumber.h"
 #include "settings/clocksettings.h"
 
-#include "ui/qtstrings.h"
+#include "platform/qtstrings.h"
 
 #include <QDate>
 #include <QJsonArray>

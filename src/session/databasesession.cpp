@@ -1,7 +1,8 @@
 #include "session/databasesession.h"
 
-#include "database/databasefile.h"
-#include "database/files.h"
+#include "session/databasefile.h"
+#include "platform/files.h"
+#include "platform/userpaths.h"
 #include "flights/flightcsv.h"
 #include "pigeons/pigeoncsv.h"
 #include "pigeons/pigeonlist.h"

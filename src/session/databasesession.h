@@ -4,7 +4,7 @@
 // kept copy of each read. The window and kvrtool both go through it.
 #pragma once
 
-#include "database/databasefile.h"
+#include "session/databasefile.h"
 #include "database/image.h"
 #include "database/outcome.h"
 #include "documents/listdocument.h"

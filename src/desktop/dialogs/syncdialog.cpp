@@ -1,0 +1,35 @@
+#include "desktop/dialogs/syncdialog.h"
+
+#include "ui_syncdialog.h"
+
+namespace korvala {
+
+SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::SyncDialog>()), image_(image) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    connect(ui->Button1, &QPushButton::clicked, this, &SyncDialog::acceptChoice);
+}
+
+SyncDialog::~SyncDialog() = default;
+
+void SyncDialog::showOptions() {
+    const SyncOptions options = image_.syncOptions;
+    ui->CheckBox1->setChecked(options.includes(SyncOptions::kPigeons));
+    ui->CheckBox2->setChecked(options.includes(SyncOptions::kFlights));
+    ui->CheckBox3->setChecked(options.includes(SyncOptions::kSettings));
+    show();
+    raise();
+    activateWindow();
+}
+
+void SyncDialog::acceptChoice() {
+    SyncOptions& options = image_.syncOptions;
+    options.set(SyncOptions::kPigeons, ui->CheckBox1->isChecked());
+    options.set(SyncOptions::kFlights, ui->CheckBox2->isChecked());
+    options.set(SyncOptions::kSettings, ui->CheckBox3->isChecked());
+    hide();
+    emit edited();
+}
+
+} // namespace korvala

@@ -1,0 +1,142 @@
+// pckorvala: the PC companion program of the Korvala pigeon-racing clock.
+#include "desktop/mainwindow.h"
+#include "desktop/programstyle.h"
+#include "platform/userpaths.h"
+#include "clocklink/demoline.h"
+#include "session/databasefile.h"
+#include "platform/translations.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+namespace {
+
+// The id under which the desktop entry, the icon and the metainfo are installed.
+const QString kDesktopId = QStringLiteral("pl.korvala.PCKorvala");
+
+struct CommandLine {
+    bool userConfig = false;
+    bool demo = false;
+    QString database;
+};
+
+// Reads the command line before any window exists, so that --help and --version work
+// without a display. Nothing when the program is to end with `exitCode`.
+std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode) {
+#ifdef _WIN32
+    // A windowed Windows program has no console of its own: --help, --version and the
+    // command line's errors go to the console it was started from, if any.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        (void)std::freopen("CONOUT$", "w", stdout);
+        (void)std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+    QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pckorvala"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
+    korvala::installPolishTranslations(probe);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Program do odczytu, edycji i zapisu danych zegara gołębiego "
+                       "Korvala."));
+    // Qt's own help and version options describe themselves in English.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Wyświetla ten opis i kończy pracę."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Wyświetla numer wersji i kończy pracę."));
+    parser.addOptions({help, version});
+    const QCommandLineOption userConfig(
+        QStringLiteral("user-config"),
+        QStringLiteral("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
+                       "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
+    parser.addOption(userConfig);
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; "
+                       "pamięć zegara zostaje w folderze danych użytkownika."));
+    parser.addOption(demo);
+    parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("baza danych (.kvr) do otwarcia"),
+                                 QStringLiteral("[plik.kvr]"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(parser.errorText()));
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QString text = parser.isSet(help)
+                                 ? parser.helpText()
+                                 : QStringLiteral("pckorvala %1\n").arg(QStringLiteral(KORVALA_VERSION));
+        std::fputs(qUtf8Printable(text), stdout);
+        exitCode = 0;
+        return std::nullopt;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "pckorvala: podaj najwyżej jeden plik bazy danych.\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return CommandLine{parser.isSet(userConfig), parser.isSet(demo), parser.positionalArguments().value(0)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto commandLine = readCommandLine(argc, argv, exitCode);
+    if (!commandLine) return exitCode;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(korvala::kApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pckorvala.png")));
+    korvala::applyProgramStyle(app);
+    try {
+        korvala::QtUserDialogs dialogs;
+        // Installed from a package, the settings live in the user's configuration folder;
+        // run from a folder, they are that folder's own "port.cfg"; a portable copy keeps
+        // them beside its programs.
+        QString portConfig = korvala::kPortConfigFile;
+        QString userSettings;
+        if (const auto portable = korvala::portableFolder()) {
+            portConfig = *portable + QLatin1Char('/') + korvala::kPortConfigFile;
+            userSettings = *portable + QStringLiteral("/pckorvala.ini");
+            dialogs.setStartFolder(korvala::userDocumentsFolder());
+        } else if (commandLine->userConfig) {
+            portConfig = korvala::userPortConfigPath();
+            dialogs.setStartFolder(korvala::userDocumentsFolder());
+        }
+        korvala::MainWindow window(
+            dialogs, {portConfig,
+                      korvala::systemToday,
+                      korvala::TransferEngine::kReplyTimeout, commandLine->database, userSettings, QString(),
+                      [](int code, const QString& transferEnd) {
+                          if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
+                          QApplication::exit(code);
+                      },
+                      commandLine->demo ? std::optional(korvala::demoClockMemoryPath()) : std::nullopt});
+        dialogs.setParent(&window);
+        if (const QScreen* screen = window.screen())
+            window.move(screen->availableGeometry().center() - window.rect().center());
+        window.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, korvala::kApplicationTitle, QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

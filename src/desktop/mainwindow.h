@@ -1,0 +1,168 @@
+// The main window: the four pages, the menu, the tool bar, the keys and the dialogs. The
+// open database is the session's and what a transfer shows is the transfer view's; the window
+// carries every command of the menu and the tool bar to them.
+#pragma once
+
+#include "desktop/transferview.h"
+#include "platform/userpaths.h"
+#include "clocklink/seriallink.h"
+#include "session/databasesession.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCloseEvent;
+class QKeySequence;
+class QLabel;
+class QPushButton;
+class QSettings;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace korvala {
+
+class BreederPage;
+class PigeonPage;
+class FlightPage;
+class SettingsPage;
+class PortDialog;
+class SyncDialog;
+class AboutDialog;
+class StopSignals;
+class UserDialogs;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString portConfigPath = kPortConfigFile; // relative to the current folder
+        std::function<QString()> today;                      // the system's short date of today
+        std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
+        QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
+        // The user's own settings ("Nie pytaj więcej"); empty: the desktop's usual place.
+        QString userSettingsPath;
+        // Where a copy of every read is kept; empty: the user's data folder.
+        QString readCopiesFolder;
+        // When set, SIGTERM, SIGHUP and Ctrl+C end the program through it with the exit code
+        // (128 and the signal) and, when a transfer ran, what it did: a running transfer
+        // stops after the record in flight first, as "Przerwij" does.
+        std::function<void(int exitCode, const QString& transferEnd)> endOnSignal;
+        // When set, the demo: the clock link talks to the built-in emulated clock, whose
+        // memory this file keeps, and the title says so.
+        std::optional<QString> demoClockMemory;
+    };
+
+    MainWindow(UserDialogs& dialogs, Options options);
+    ~MainWindow() override;
+
+    const DatabaseImage& image() const { return session_.image(); }
+    ClockLink& clockLink() { return *link_; }
+    QString statusText() const;
+    PortDialog& portDialog() { return *portDialog_; }
+    SyncDialog& syncDialog() { return *syncDialog_; }
+    AboutDialog& aboutDialog() { return *aboutDialog_; }
+
+    void startNewDatabase();
+    // Whether the image differs from what was last opened, saved or reset.
+    bool modified() const { return session_.modified(); }
+    // A transfer with the clock runs.
+    bool transferring() const;
+    // Opens a database file as "Otwórz" does once a file has been chosen.
+    void openDatabase(const QString& path);
+    void showPage(int tab);
+
+    // "Plik"
+    void askAndStartNewDatabase();
+    void openFromDialog();
+    void saveDatabaseAs();
+    void saveDatabase(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
+    // The lists leave the program: spreadsheets, paper, and the kept copies of each read.
+    void exportPigeons();
+    void exportFlights();
+    void importPigeons();
+    void printPigeons();
+    void printFlights();
+    void openKeptRead();
+    void exitProgram();
+    // "Czytaj"
+    void readBreederFromClock() { readFromClock(Area::Breeder); }
+    void readPigeonsFromClock() { readFromClock(Area::Pigeons); }
+    void readFlightsFromClock() { readFromClock(Area::Flights); }
+    void readSettingsFromClock() { readFromClock(Area::Settings); }
+    // "Zapisz": each asks before it overwrites anything in the clock.
+    void writePigeonsToClock() { writeToClock({Area::Pigeons}); }
+    void writeFlightsToClock() { writeToClock({Area::Flights}); }
+    void writeSettingsToClock() { writeToClock({Area::Settings}); }
+    // "Synchronizacja"
+    void readAllFromClock();
+    void writeAllToClock();
+    // "Ustawienia", "Pomoc"
+    void showPortDialog();
+    void showSyncDialog();
+    void showAboutDialog();
+    // Saves the traffic of the last transfers, for whoever helps with a clock that does not answer.
+    void saveLineLog();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startUp();
+    // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
+    bool settleUnsavedChanges();
+    bool saveTo(const QString& path);
+    // "Zapisz jako...": the file the user chooses; false when cancelled or failed.
+    bool saveToChosenFile();
+    bool refuseTheOpenDatabase(const QString& path);
+    // After "Nowy", "Otwórz" and a save: the progress bar and the status as the session stands.
+    void databaseReplaced();
+    void readFromClock(Area area);
+    // The port is open for a transfer, opened anew when it was lost; the user is told when
+    // it cannot be.
+    bool lineReady();
+    void writeToClock(const std::vector<Area>& areas, bool batch = false);
+    // "Ustawienia → Pytaj przed zapisem do zegara", remembered in the user's settings.
+    bool askBeforeWriting() const;
+    void setAskBeforeWriting(bool ask);
+    void exportList(ListKind kind);
+    void printList(ListKind kind);
+    void refreshTitle();
+    // Which commands a running transfer leaves usable.
+    void refreshCommands();
+    void refreshPage(Area area);
+    void installKeys();
+    void addKey(const QKeySequence& key, const std::function<void()>& command);
+    void refreshAll();
+    void setStatus(const QString& text);
+    // A passing word in the status bar.
+    void notice(const QString& text);
+    static QString databaseStatus(const QString& path);
+    void connectCommands();
+    void stopSignalArrived();
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    UserDialogs& dialogs_;
+    Options options_;
+    DatabaseSession session_;
+    QLabel* statusLabel_;
+    std::unique_ptr<TransferView> transferView_;
+    std::unique_ptr<ClockLink> link_;
+    bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
+    std::unique_ptr<QSettings> userSettings_;
+    std::unique_ptr<StopSignals> stopSignals_;
+    BreederPage* breederPage_;
+    PigeonPage* pigeonPage_;
+    FlightPage* flightPage_;
+    SettingsPage* settingsPage_;
+    std::unique_ptr<PortDialog> portDialog_;
+    std::unique_ptr<SyncDialog> syncDialog_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
+};
+
+} // namespace korvala

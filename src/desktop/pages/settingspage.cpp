@@ -1,0 +1,99 @@
+#include "desktop/pages/settingspage.h"
+
+#include "settings/clocksettings.h"
+#include "desktop/pages/lineedits.h"
+#include "platform/qtstrings.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "ui_settingspage.h"
+
+namespace korvala {
+
+namespace {
+
+std::string text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
+    ui->setupUi(this);
+    limitTypingAsDesigned(*this);
+    ui->FlatComboBox1->addItems(qList(kPrinterTypes));
+    ui->FlatComboBox1->setCurrentIndex(0);
+    // textEdited, activated and clicked come from the user only, never from the refresh.
+    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::storePrinterChoice);
+    connect(ui->FlatEdit10, &QLineEdit::textEdited, this, &SettingsPage::storeLineCountEdit);
+    for (int pin = 0; pin < 2; ++pin)
+        for (int digit = 0; digit < kPinDigits; ++digit)
+            connect(pinEdit(pin, digit), &QLineEdit::textEdited, this,
+                    [this, pin, digit] { storePinDigitEdit(pin, digit); });
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &SettingsPage::storeSmsChoice);
+    connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::storePhoneEdit);
+    connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::storeSmsLimitEdit);
+    connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::storeScreenSaverChoice);
+    // Every change by the user is an edit of the image, told once the page has stored it.
+    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::edited);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, &SettingsPage::edited);
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2})
+        connect(box, &QCheckBox::clicked, this, &SettingsPage::edited);
+}
+
+SettingsPage::~SettingsPage() = default;
+
+QLineEdit* SettingsPage::pinEdit(int pin, int digit) const {
+    QLineEdit* const edits[2][kPinDigits] = {
+        {ui->FlatEdit11, ui->FlatEdit12, ui->FlatEdit13, ui->FlatEdit14, ui->FlatEdit15, ui->FlatEdit16},
+        {ui->FlatEdit17, ui->FlatEdit18, ui->FlatEdit19, ui->FlatEdit20, ui->FlatEdit21, ui->FlatEdit22}};
+    return edits[pin][digit];
+}
+
+void SettingsPage::refresh(const DatabaseImage& image) {
+    const SettingsView view = settingsView(image.settings);
+    ui->FlatComboBox1->setCurrentIndex(view.printerIndex);
+    setShownText(*ui->FlatEdit10, q(view.lineCount));
+    ui->CheckBox1->setChecked(view.smsEnabled);
+    ui->CheckBox2->setChecked(view.screenSaverEnabled);
+    setShownText(*ui->FlatEdit33, q(view.phoneNumber));
+    for (int pin = 0; pin < 2; ++pin)
+        for (int digit = 0; digit < kPinDigits; ++digit)
+            setShownText(*pinEdit(pin, digit),
+                         q(view.pins[static_cast<std::size_t>(pin)][static_cast<std::size_t>(digit)]));
+    setShownText(*ui->FlatEdit32, q(view.smsLimit));
+}
+
+void SettingsPage::report(const Outcome<>& stored) {
+    reportOutcome(dialogs_, stored);
+}
+
+void SettingsPage::storePrinterChoice() {
+    storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex());
+}
+
+void SettingsPage::storeLineCountEdit() {
+    report(storeLineCount(image_.settings, text(ui->FlatEdit10)));
+}
+
+void SettingsPage::storePinDigitEdit(int pin, int digit) {
+    report(storePinDigit(image_.settings, pin, digit, text(pinEdit(pin, digit))));
+}
+
+void SettingsPage::storeSmsChoice() {
+    storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked());
+}
+
+void SettingsPage::storePhoneEdit() {
+    report(storePhoneNumber(image_.settings, text(ui->FlatEdit33)));
+}
+
+void SettingsPage::storeSmsLimitEdit() {
+    report(storeSmsLimit(image_.settings, text(ui->FlatEdit32)));
+}
+
+void SettingsPage::storeScreenSaverChoice() {
+    storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked());
+}
+
+} // namespace korvala

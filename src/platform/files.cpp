@@ -1,0 +1,53 @@
+#include "platform/files.h"
+
+#include "database/fileio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+
+namespace korvala {
+
+std::string quotedPath(const QString& path) {
+    return "„" + QDir::toNativeSeparators(path).toStdString() + "”";
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath()))
+        return true;
+    std::error_code error;
+    const auto native = [](const QString& path) {
+        const QByteArray utf8 = path.toUtf8();
+        return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                                                   static_cast<std::size_t>(utf8.size())));
+    };
+    return std::filesystem::equivalent(native(a), native(b), error) && !error;
+}
+
+Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t limit) {
+    using Result = Outcome<std::vector<std::uint8_t>>;
+    // One byte past the limit tells a file that is too large from one that just fits.
+    auto file = readRegularFile(fileSystemPath(path), limit + 1);
+    if (!file.ok()) return Result::failure(file, "Nie można odczytać pliku " + quotedPath(path) + ": " + file.error() + ".");
+    if (file.value().size() > limit)
+        return Result::failure(FailureKind::BadData, "Plik " + quotedPath(path) + " jest za duży: największy, jaki program czyta, ma " +
+                               std::to_string(limit / (1024 * 1024)) + " MiB.");
+    return file;
+}
+
+std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+Outcome<> saveFile(const QString& path, std::string_view bytes) {
+    const auto saved =
+        writeFileSafely(fileSystemPath(path),
+                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!saved.ok())
+        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() +
+                                  ".");
+    return {};
+}
+
+} // namespace korvala

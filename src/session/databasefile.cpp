@@ -1,0 +1,92 @@
+#include "session/databasefile.h"
+
+#include "database/fileio.h"
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfoList>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <utility>
+
+namespace korvala {
+
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image) {
+    using Result = Outcome<std::uint64_t>;
+    const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
+    if (!file.ok()) return Result::failure(file, "Nie można otworzyć pliku " + quotedPath(path) + ": " + file.error() + ".");
+    if (file.value().size() < DatabaseImage::kSize)
+        return Result::failure(FailureKind::BadData, "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
+                               std::to_string(file.value().size()) + " bajtów, a baza ma " +
+                               std::to_string(DatabaseImage::kSize) + ". " + std::string(kProgramDataUnchanged));
+    std::ranges::copy(file.value(), image.bytes().begin());
+    return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
+}
+
+std::string longerFileNote(const QString& path, std::uint64_t size) {
+    return "Plik " + quotedPath(path) + " ma " + std::to_string(size) + " bajtów, a baza danych zegara ma " +
+           std::to_string(DatabaseImage::kSize) + ": otwarto jego pierwsze " + std::to_string(DatabaseImage::kSize) +
+           " bajtów, reszty program nie zna.";
+}
+
+FileStamp stampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    FileStamp stamp{true, info.size(), info.lastModified(), 0};
+    // What the file holds too: a change within the clock's resolution of the file system
+    // still shows. FNV-1a over the bytes.
+    constexpr std::size_t kLargestHashed = 64 * 1024 * 1024;
+    if (const auto bytes = readRegularFile(fileSystemPath(path), kLargestHashed); bytes.ok()) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const std::uint8_t b : bytes.value())
+            hash = (hash ^ b) * 1099511628211ULL;
+        stamp.contentHash = hash;
+    }
+    return stamp;
+}
+
+QString withDatabaseSuffix(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
+}
+
+Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
+                              int keep) {
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " +
+                                         quotedPath(folder) + ".");
+    // Two reads within one second keep two copies: the second gets "-2", and so on.
+    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    QString name = stem + QStringLiteral(".kvr");
+    for (int n = 2; QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(); ++n)
+        name = stem + QStringLiteral("-%1.kvr").arg(n);
+    const QString path = dir.filePath(name);
+    if (const auto saved = saveDatabaseFile(path, image); !saved.ok())
+        return Outcome<QString>::failure(saved, saved.error());
+    // The oldest go first, by when they were written, not by their names: with the PC's
+    // clock set back, the copy just made has the "oldest" name, and it always stays.
+    static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-\\d+)?\\.kvr$"));
+    QFileInfoList copies;
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.kvr")}, QDir::Files))
+        if (kCopyName.match(info.fileName()).hasMatch() && info.fileName() != name) copies << info;
+    std::ranges::sort(copies, [](const QFileInfo& a, const QFileInfo& b) {
+        return std::pair(a.lastModified(), a.fileName()) < std::pair(b.lastModified(), b.fileName());
+    });
+    const qsizetype excess = copies.size() - std::max(keep - 1, 0);
+    for (qsizetype k = 0; k < excess; ++k)
+        dir.remove(copies[k].fileName());
+    return path;
+}
+
+Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
+    if (const auto saved = writeFileSafely(fileSystemPath(path), image.bytes()); !saved.ok())
+        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() +
+                                  ". Plik na dysku nie został zmieniony.");
+    return {};
+}
+
+} // namespace korvala

@@ -1,0 +1,49 @@
+// Database files (*.kvr): a raw copy of the image, nothing more.
+#pragma once
+
+#include "database/image.h"
+#include "database/outcome.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace korvala {
+
+// Reads the file into the image and gives the file's size. A file that cannot be read, or
+// is shorter than an image, leaves the image as it was; the message names the path and
+// the reason. Of a longer file (some older programs left such files) only the first
+// 10,276 bytes count, and the caller says so (`longerFileNote`).
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image);
+
+// "Plik „x” ma 17839 bajtów, a baza danych 10276: …" for a file longer than an image.
+std::string longerFileNote(const QString& path, std::uint64_t size);
+
+// What a file on the disk is now: whether it is there, its size, when it was last written
+// and what it holds. Two stamps differ when anything wrote the file in between.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    std::uint64_t contentHash = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp stampOf(const QString& path);
+
+// The path with ".kvr" added when the name has no suffix, as the file dialogs do.
+QString withDatabaseSuffix(const QString& path);
+
+// Writes the image as the whole file, through a temporary file in the same folder that
+// replaces the target only once it is complete.
+Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
+
+// Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing; a second
+// copy within the same second gets "-2", and so on) and keeps only the newest `keep`
+// copies there, by when they were written; the copy just made always stays. Gives the
+// copy's path.
+Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
+                              int keep = 100);
+
+} // namespace korvala
