@@ -7,9 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # The Windows cross-compiler and wine run the core's tests as a Windows program.
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 clang-format
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# The code as .clang-format lays it out.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALA_WERROR=ON
 cmake --build build -j "$jobs"

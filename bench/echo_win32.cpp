@@ -18,7 +18,8 @@ DWORD transfer(bool write, void* buffer, DWORD size) {
     OVERLAPPED o{};
     o.hEvent = write ? writeEvent : readEvent;
     DWORD count = 0;
-    const BOOL done = write ? WriteFile(port, buffer, size, nullptr, &o) : ReadFile(port, buffer, size, nullptr, &o);
+    const BOOL done =
+        write ? WriteFile(port, buffer, size, nullptr, &o) : ReadFile(port, buffer, size, nullptr, &o);
     if (done || GetLastError() == ERROR_IO_PENDING) GetOverlappedResult(port, &o, &count, TRUE);
     return count;
 }
@@ -33,8 +34,8 @@ DWORD waitingBytes() {
 } // namespace
 
 int main() {
-    port = CreateFileA("\\\\.\\COM6", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                       nullptr);
+    port = CreateFileA("\\\\.\\COM6", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_OVERLAPPED, nullptr);
     if (port == INVALID_HANDLE_VALUE) return std::printf("COM6: %lu\n", GetLastError()), 1;
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;

@@ -1,12 +1,12 @@
 // The cost of the list pages' operations in the program's own window (offscreen): the
 // median over a thousand of each slot operation, and a file open that refreshes all four
 // pages.
-#include "desktop/mainwindow.h"
-#include "desktop/programstyle.h"
-#include "session/databasefile.h"
-#include "emulator/clockdevice.h"
-#include "desktop/pages/pigeonpage.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/mainwindow.h"
+#include "desktop/pages/pigeonpage.h"
+#include "desktop/programstyle.h"
+#include "emulator/clockdevice.h"
+#include "session/databasefile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
         return 1;
     dialogs.path = files[0];
     MainWindow window(dialogs, {dir.filePath("port.cfg"),
-                            [] { return QStringLiteral("15.12.2026"); },
-                            TransferEngine::kReplyTimeout,
-                            {},
-                            dir.filePath("user.ini"),
-                            dir.filePath("odczyty"),
-                            {},
-                            std::nullopt});
+                                [] { return QStringLiteral("15.12.2026"); },
+                                TransferEngine::kReplyTimeout,
+                                {},
+                                dir.filePath("user.ini"),
+                                dir.filePath("odczyty"),
+                                {},
+                                std::nullopt});
     window.show();
     window.openFromDialog();
     window.showPage(1);

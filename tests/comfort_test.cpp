@@ -65,7 +65,8 @@ TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
     startWithClock();
     dialogs.confirmYes = false;
     window->writePigeonsToClock();
-    runTransfer(&MainWindow::writeAllToClock); // no area chosen: nothing to overwrite, nothing asked, nothing sent
+    runTransfer(
+        &MainWindow::writeAllToClock); // no area chosen: nothing to overwrite, nothing asked, nothing sent
     EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
                                                 "Ustawienia → Synchronizacja."});
     dialogs.informations.clear();
@@ -262,7 +263,8 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     // A bad file changes nothing and names the row.
     QFile bad(dir.filePath("zle.csv"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany\n;1;;PL-12-24-000001;7;Nakrapiana;Nie\n");
+    bad.write(
+        "Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany\n;1;;PL-12-24-000001;7;Nakrapiana;Nie\n");
     bad.close();
     const DatabaseImage before = window->image();
     dialogs.paths.push_back(dir.filePath("zle.csv"));

@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyleOptionGroupBox>
 #include <csignal>
 
@@ -43,7 +43,9 @@ struct CommandCase {
 // Every action of the menu bar has a row here: a new command without one fails the test.
 TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     const auto asked = [](const char* filter) {
-        return [filter](Commands& t) { EXPECT_TRUE(t.dialogs.filters.contains(filter)) << t.dialogs.filters.join(' ').toStdString(); };
+        return [filter](Commands& t) {
+            EXPECT_TRUE(t.dialogs.filters.contains(filter)) << t.dialogs.filters.join(' ').toStdString();
+        };
     };
     const auto said = [](const char* text) {
         return [text](Commands& t) {
@@ -52,7 +54,8 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
         };
     };
     const auto confirmed = [](const char* text) {
-        return [text](Commands& t) { EXPECT_EQ(t.dialogs.confirmations, QStringList{QString::fromUtf8(text)}); };
+        return
+            [text](Commands& t) { EXPECT_EQ(t.dialogs.confirmations, QStringList{QString::fromUtf8(text)}); };
     };
     const auto nothing = [](Commands&) {};
     const auto refuseWrites = [](Commands& t) { t.dialogs.confirmYes = false; };
@@ -75,10 +78,15 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     const auto closed = [](Commands& t) { EXPECT_FALSE(t.window->isVisible()); };
     const CommandCase cases[] = {
         {"Nowy1", nothing,
-         [](Commands& t) { EXPECT_EQ(t.dialogs.warnings, QStringList{"Wszystkie pola zostaną wyzerowane. Czy kontynuować?"}); }},
+         [](Commands& t) {
+             EXPECT_EQ(t.dialogs.warnings,
+                       QStringList{"Wszystkie pola zostaną wyzerowane. Czy kontynuować?"});
+         }},
         {"Otwrz1", nothing, asked("Pliki Korvala(*.kvr)")},
         {"ZapiszBaze1", [](Commands& t) { QFile::remove(t.dir.filePath("in.kvr")); },
-         [](Commands& t) { EXPECT_EQ(QFileInfo(t.dir.filePath("in.kvr")).size(), 10276); }}, // to the open file
+         [](Commands& t) {
+             EXPECT_EQ(QFileInfo(t.dir.filePath("in.kvr")).size(), 10276);
+         }}, // to the open file
         {"Zapiszjako1", nothing, asked("Pliki Korvala (*.kvr)|kvr")},
         {"EksportGolebi1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("spis")); },
          [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("spis.csv")).size(), 0); }},
@@ -88,15 +96,18 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          [](Commands& t) {
              QFile csv(t.dir.filePath("nowe.csv"));
              ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-             csv.write("Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany\n003;1;PL-12-24-000777;1;Płowa;Tak\n");
+             csv.write(
+                 "Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany\n003;1;PL-12-24-000777;1;Płowa;Tak\n");
              t.dialogs.paths.push_back(csv.fileName());
          },
          [](Commands& t) {
              EXPECT_EQ(t.line("ListBox1", 3), "003: PL-12-24-000777");
              EXPECT_EQ(t.dialogs.informations, QStringList{"Zaimportowano gołębi: 1 (pozycje 003)."});
          }},
-        {"DrukujGolebie1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("spis.pdf"); }, printed("Spis gołębi")},
-        {"DrukujLoty1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("loty.pdf"); }, printed("Lista lotów")},
+        {"DrukujGolebie1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("spis.pdf"); },
+         printed("Spis gołębi")},
+        {"DrukujLoty1", [](Commands& t) { t.dialogs.printPath = t.dir.filePath("loty.pdf"); },
+         printed("Lista lotów")},
         {"PoprzednieOdczyty1", [](Commands& t) { QDir().mkpath(t.dir.filePath("odczyty")); },
          [](Commands& t) { EXPECT_EQ(t.dialogs.folders, QStringList{t.dir.filePath("odczyty")}); }},
         {"Wyj1", nothing, closed},
@@ -114,7 +125,8 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
         {"PytajPrzedZapisem1", nothing,
          [](Commands& t) {
              EXPECT_FALSE(t.action("PytajPrzedZapisem1")->isChecked());
-             EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("zegar/niePytajPrzedZapisem"),
+             EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat)
+                           .value("zegar/niePytajPrzedZapisem"),
                        "true");
          }},
         {"Oprogramie1", nothing, shown([](MainWindow& w) -> QWidget& { return w.aboutDialog(); })},
@@ -134,7 +146,8 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     for (const CommandCase& c : cases)
         covered << c.name;
     for (const bool toolBar : {false, true}) {
-        for (const CommandCase& c : toolBar ? std::span<const CommandCase>(tools) : std::span<const CommandCase>(cases)) {
+        for (const CommandCase& c :
+             toolBar ? std::span<const CommandCase>(tools) : std::span<const CommandCase>(cases)) {
             SCOPED_TRACE(c.name);
             dialogs = ScriptedDialogs{};
             QFile::remove(dir.filePath("user.ini")); // each row starts as a new user
@@ -162,7 +175,8 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     for (QAction* menu : window->menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
             if (item->isSeparator()) continue;
-            EXPECT_TRUE(covered.contains(item->objectName())) << item->objectName().toStdString() << " has no row";
+            EXPECT_TRUE(covered.contains(item->objectName()))
+                << item->objectName().toStdString() << " has no row";
         }
     }
 }
@@ -172,7 +186,9 @@ TEST_F(Commands, EveryKeyOfTheReadmeReachesItsCommand) {
         QKeySequence key;
         std::function<void(Commands&)> check;
     };
-    const auto tab = [](int index) { return [index](Commands& t) { EXPECT_EQ(t.find<QTabBar>("TabBar1")->currentIndex(), index); }; };
+    const auto tab = [](int index) {
+        return [index](Commands& t) { EXPECT_EQ(t.find<QTabBar>("TabBar1")->currentIndex(), index); };
+    };
     const auto menu = [](const char* name) {
         return [name](Commands& t) {
             EXPECT_EQ(t.window->menuBar()->activeAction(), t.find<QMenu>(name)->menuAction());
@@ -181,9 +197,12 @@ TEST_F(Commands, EveryKeyOfTheReadmeReachesItsCommand) {
     };
     const KeyCase keys[] = {
         {QKeySequence("Ctrl+N"), [](Commands& t) { EXPECT_EQ(t.dialogs.warnings.size(), 1); }},
-        {QKeySequence("Ctrl+O"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala(*.kvr)"}); }},
-        {QKeySequence("Ctrl+S"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
-        {QKeySequence("Ctrl+Shift+S"), [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
+        {QKeySequence("Ctrl+O"),
+         [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala(*.kvr)"}); }},
+        {QKeySequence("Ctrl+S"),
+         [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
+        {QKeySequence("Ctrl+Shift+S"),
+         [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
         {QKeySequence("Alt+P"), menu("Plik1")},
         {QKeySequence("Alt+C"), menu("Czytaj1")},
         {QKeySequence("Alt+Z"), menu("Zapisz1")},
@@ -230,7 +249,8 @@ TEST_F(Commands, TheQuestionBeforeWritingIsReadStrictlyAndCanBeTurnedBackOn) {
     // Anything but the program's own "true" asks, as the safe side.
     for (const char* stored : {"nie", "1", "yes", "tak", "false", ""}) {
         SCOPED_TRACE(stored);
-        QSettings(dir.filePath("user.ini"), QSettings::IniFormat).setValue("zegar/niePytajPrzedZapisem", stored);
+        QSettings(dir.filePath("user.ini"), QSettings::IniFormat)
+            .setValue("zegar/niePytajPrzedZapisem", stored);
         dialogs = ScriptedDialogs{};
         dialogs.confirmYes = false;
         startWithClock();
@@ -260,7 +280,8 @@ TEST_F(Commands, ASettingThatCannotBeStoredIsToldOnce) {
     action("PytajPrzedZapisem1")->trigger();
     action("PytajPrzedZapisem1")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie udało się zapisać ustawień programu")) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie udało się zapisać ustawień programu"))
+        << dialogs.errors[0].toStdString();
 }
 
 // The real file dialog: it starts in a folder that exists, with no name filled in, and is
@@ -291,7 +312,8 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     clock->start();
     QFile cfg(dir.filePath("port.cfg"));
     ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-    cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(QString::fromStdString(clock->devicePath())).toUtf8());
+    cfg.write(
+        QStringLiteral("[ComPort1]\nPort=%1\n").arg(QString::fromStdString(clock->devicePath())).toUtf8());
     cfg.close();
     int exitCode = 0;
     QString said;
@@ -305,7 +327,8 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     if (signal == 0) GTEST_SKIP() << "no console event can be sent here";
     ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }, 5s));
     EXPECT_EQ(exitCode, 128 + signal);
-    const QRegularExpression stopped("^Zapis przerwany \\(zapis spisu gołębi\\): zapisano (\\d+) z 500\\. Zegar zawiera");
+    const QRegularExpression stopped(
+        "^Zapis przerwany \\(zapis spisu gołębi\\): zapisano (\\d+) z 500\\. Zegar zawiera");
     const auto match = stopped.match(said);
     ASSERT_TRUE(match.hasMatch()) << said.toStdString();
     EXPECT_GE(match.captured(1).toInt(), 20);
@@ -339,7 +362,8 @@ TEST_F(Commands, TheFrameFitsWhatItHolds) {
     option.initFrom(frame);
     option.text = frame->title();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect inside = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+    const QRect inside =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
     EXPECT_GE(find<QComboBox>("FlatComboBox6")->geometry().top(), inside.top());
 }
 
@@ -358,7 +382,8 @@ TEST_F(Commands, TheDemoReadsAndWritesItsOwnClockAndKeepsIt) {
     EXPECT_TRUE(window->windowTitle().contains("demo")) << window->windowTitle().toStdString();
     action("Spisgolebi1")->trigger();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."}) << dialogs.errors.join('|').toStdString();
+    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."})
+        << dialogs.errors.join('|').toStdString();
     EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
 
     DatabaseImage edited = ClockDevice::sampleImage();
@@ -385,7 +410,8 @@ TEST_F(Commands, TheDemoStartsFromTheSampleOverABadMemoryFile) {
         {"damaged", QByteArray("KORVALA\x1b[2J nie pamięć")},
         {"empty", QByteArray()},
         {"too large", QByteArray(2 * 1024 * 1024, 'x')},
-        {"cut short", QByteArray(reinterpret_cast<const char*>(whole.data()), static_cast<qsizetype>(whole.size() / 2))},
+        {"cut short",
+         QByteArray(reinterpret_cast<const char*>(whole.data()), static_cast<qsizetype>(whole.size() / 2))},
     };
     for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(what);

@@ -1,13 +1,13 @@
 // The lists as spreadsheets: the export of the sample clock's data, the import with its
 // refusals, and the round trip.
 #include "database/csv.h"
-#include "emulator/clockdevice.h"
-#include "flights/flightcsv.h"
-#include "pigeons/pigeoncsv.h"
-#include "pigeons/ringnumber.h"
 #include "database/slots.h"
 #include "database/text.h"
+#include "emulator/clockdevice.h"
+#include "flights/flightcsv.h"
 #include "flights/flightrecord.h"
+#include "pigeons/pigeoncsv.h"
+#include "pigeons/ringnumber.h"
 #include "support/database.h"
 
 #include <gtest/gtest.h>
@@ -89,11 +89,15 @@ TEST(CsvRows, BadQuotingAndEncodingsAreRefusedWithTheirLine) {
         {"a;b\n\"open;c\nd;e\n", "wiersz 2: cudzysłów otwarty tu nie jest nigdzie zamknięty"},
         {"a;b\nx\"y;c\n", "wiersz 2: cudzysłów w środku komórki"},
         {"a;b\nc;d\n\"x\"y;c\n", "wiersz 3: po zamykającym cudzysłowie"},
-        {"\xFF\xFE" "a\0;\0", "UTF-16"},
+        {"\xFF\xFE"
+         "a\0;\0",
+         "UTF-16"},
         // UTF-8 everywhere but one damaged byte: not taken for Windows-1250, which would
         // turn "Obrączka" into "ObrÄ…czka".
         {"Obrączka;Płeć\nPL-1;\xC4\n", "wiersz 2: kolumna 2: bajt 0xC4 nie jest znakiem UTF-8"},
-        {"\xEF\xBB\xBF" "a;b\n\"x\ny\";\x9C\n", "wiersz 3: kolumna 2: bajt 0x9C"},
+        {"\xEF\xBB\xBF"
+         "a;b\n\"x\ny\";\x9C\n",
+         "wiersz 3: kolumna 2: bajt 0x9C"},
     };
     for (const auto& [text, message] : cases) {
         const auto parsed = csv::parse(text);
@@ -147,9 +151,10 @@ TEST(CsvImport, GoodRows) {
     EXPECT_EQ(unpackAttributes(t[1].attributes).colour, 3);
     EXPECT_EQ(ringText(t[3]), " F-23-1234567");
     EXPECT_EQ(imported.value().filled, (std::vector<std::size_t>{2, 1, 3, 4}));
-    EXPECT_EQ(importSummary(imported.value()),
-              "Zaimportowano gołębi: 4 (pozycje 001–004). Te same obrączki są już w bazie w innych pozycjach: "
-              "PL-12-24-123456 (pozycje 004 i 000).");
+    EXPECT_EQ(
+        importSummary(imported.value()),
+        "Zaimportowano gołębi: 4 (pozycje 001–004). Te same obrączki są już w bazie w innych pozycjach: "
+        "PL-12-24-123456 (pozycje 004 i 000).");
 }
 
 TEST(CsvImport, BadFilesChangeNothingAndNameRowAndColumn) {
@@ -184,18 +189,22 @@ TEST(CsvImport, BadFilesChangeNothingAndNameRowAndColumn) {
          "Wiersz 3, kolumna „Pozycja”: pozycja 007 jest już w wierszu 2."},
         {"the same ring twice", header + good + ";1;;pl-12-24-000001;1;2;Tak\n",
          "Wiersz 3, kolumna „Obrączka”: obrączka PL-12-24-000001 jest już w wierszu 2."},
-        {"a row too long", header + ";1;;PL-12-24-000001;0;1;Nie;x\n", "Wiersz 2: ma komórek 8, a nagłówek ma kolumn 7."},
+        {"a row too long", header + ";1;;PL-12-24-000001;0;1;Nie;x\n",
+         "Wiersz 2: ma komórek 8, a nagłówek ma kolumn 7."},
         {"a row too short", header + good + ";1;;PL-12-24-000002;0\n", "Wiersz 3: ma komórek 5"},
         {"a stray quote swallowing rows", header + ";1;;\"PL-12-24-000001;0;1;Nie\n" + good + good,
          "cudzysłów otwarty tu nie jest nigdzie zamknięty"},
-        {"a quote in a cell", header + ";1;;PL-12-24-0\"00001;0;1;Nie\n", "wiersz 2: cudzysłów w środku komórki"},
+        {"a quote in a cell", header + ";1;;PL-12-24-0\"00001;0;1;Nie\n",
+         "wiersz 2: cudzysłów w środku komórki"},
         {"no header", good, "Pierwszy wiersz pliku musi być nagłówkiem"},
         {"unknown column", "Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany;Uwagi\n",
          "Nagłówek, kolumna 7: nieznana kolumna „Uwagi”"},
         {"a column twice", "Pozycja;Nr szablonu;Obrączka;Płeć;Barwa;Typowany;Płeć\n",
          "Nagłówek, kolumna 7: kolumna „Płeć” jest w nagłówku drugi raz."},
-        {"a missing column", "Pozycja;Nr szablonu;Obrączka;Płeć;Barwa\n", "W nagłówku brakuje kolumny „Typowany”."},
-        {"no template column", "Obrączka;Płeć;Barwa;Typowany\n", "brakuje kolumny „Nr szablonu” albo „Szablon”"},
+        {"a missing column", "Pozycja;Nr szablonu;Obrączka;Płeć;Barwa\n",
+         "W nagłówku brakuje kolumny „Typowany”."},
+        {"no template column", "Obrączka;Płeć;Barwa;Typowany\n",
+         "brakuje kolumny „Nr szablonu” albo „Szablon”"},
         {"commas", "Pozycja,Nr szablonu,Szablon,Obrączka,Płeć,Barwa,Typowany\n,1,,PL-12-24-000001,0,1,Nie\n",
          "rozdzielone przecinkami"},
         {"UTF-16", std::string("\xFF\xFEP\0o\0", 6), "UTF-16"},
@@ -220,8 +229,9 @@ TEST(CsvImport, MorePigeonsThanFreeSlotsIsRefusedNamingTheRow) {
                                                   "499;1;PL-12-24-000002;0;Nakrapiana;Nie\n"
                                                   ";1;PL-12-24-000003;0;Nakrapiana;Nie\n");
     ASSERT_FALSE(imported.ok());
-    EXPECT_NE(imported.error().find("wolnych pozycji jest 1; pierwszy, który się nie mieści, jest w wierszu 4"),
-              std::string::npos)
+    EXPECT_NE(
+        imported.error().find("wolnych pozycji jest 1; pierwszy, który się nie mieści, jest w wierszu 4"),
+        std::string::npos)
         << imported.error();
 }
 
@@ -234,13 +244,15 @@ TEST(CsvImport, AFullTableAndOneMoreRowIsRefused) {
     ASSERT_TRUE(pigeonsFromCsv(newDatabase().pigeons, text).ok());
     const auto imported = pigeonsFromCsv(newDatabase().pigeons, text + ";1;PL-12-24-999999;0;1;Nie\n");
     ASSERT_FALSE(imported.ok());
-    EXPECT_NE(imported.error().find("wolnych pozycji jest 0; pierwszy, który się nie mieści, jest w wierszu 502"),
-              std::string::npos)
+    EXPECT_NE(
+        imported.error().find("wolnych pozycji jest 0; pierwszy, który się nie mieści, jest w wierszu 502"),
+        std::string::npos)
         << imported.error();
 }
 
 TEST(CsvImport, NamesAndWordsMatchWithoutRegardToCaseInPolishToo) {
-    const std::string text = "POZYCJA;NR SZABLONU;OBRĄCZKA;PŁEĆ;BARWA;TYPOWANY\n003;1;pl-12-24-000777;1;PŁOWA;TAK\n";
+    const std::string text =
+        "POZYCJA;NR SZABLONU;OBRĄCZKA;PŁEĆ;BARWA;TYPOWANY\n003;1;pl-12-24-000777;1;PŁOWA;TAK\n";
     const auto imported = pigeonsFromCsv(newDatabase().pigeons, text);
     ASSERT_TRUE(imported.ok()) << imported.error();
     EXPECT_EQ(ringText(imported.value().table[3]), "PL-12-24-000777");
@@ -249,7 +261,9 @@ TEST(CsvImport, NamesAndWordsMatchWithoutRegardToCaseInPolishToo) {
 
 TEST(CsvImport, AWindows1250FileIsReadCorrectly) {
     // "Obrączka", "Płeć" and "Płowa" in Windows-1250.
-    const std::string text = "Nr szablonu;Obr\xB9" "czka;P\xB3" "e\xE6;Barwa;Typowany\n1;PL-12-24-000001;0;P\xB3owa;Nie\n";
+    const std::string text = "Nr szablonu;Obr\xB9"
+                             "czka;P\xB3"
+                             "e\xE6;Barwa;Typowany\n1;PL-12-24-000001;0;P\xB3owa;Nie\n";
     const auto imported = pigeonsFromCsv(newDatabase().pigeons, text);
     ASSERT_TRUE(imported.ok()) << imported.error();
     EXPECT_EQ(unpackAttributes(imported.value().table[0].attributes).colour, 8);

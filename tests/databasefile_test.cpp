@@ -1,6 +1,6 @@
 #include "clocklink/portconfigfile.h"
-#include "session/databasefile.h"
 #include "platform/files.h"
+#include "session/databasefile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -108,7 +108,8 @@ TEST_F(DatabaseFile, APortConfigThatIsNotReadWholeIsNeverRewritten) {
     writeBytes(path("port.cfg"), "[ComPort1]\nPort=/etc/passwd\n");
     const auto named = loadPortConfigFile(path("port.cfg"));
     ASSERT_FALSE(named.ok());
-    EXPECT_NE(named.error().find("„/etc/passwd” nie jest portem szeregowym"), std::string::npos) << named.error();
+    EXPECT_NE(named.error().find("„/etc/passwd” nie jest portem szeregowym"), std::string::npos)
+        << named.error();
 }
 
 TEST_F(DatabaseFile, AStampChangesWithAnyWriteAndSameFileSeesThroughLinks) {
@@ -128,7 +129,9 @@ TEST_F(DatabaseFile, AStampChangesWithAnyWriteAndSameFileSeesThroughLinks) {
     EXPECT_FALSE(stampOf(path("brak.kvr")).exists);
 
     ASSERT_TRUE(QFile::link(path("a.kvr"), path("link.kvr")));
-    ASSERT_EQ(::link(QFile::encodeName(path("a.kvr")).constData(), QFile::encodeName(path("hard.kvr")).constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(path("a.kvr")).constData(), QFile::encodeName(path("hard.kvr")).constData()),
+        0);
     EXPECT_TRUE(sameFile(path("a.kvr"), path("link.kvr")));
     EXPECT_TRUE(sameFile(path("a.kvr"), path("hard.kvr")));
     EXPECT_TRUE(sameFile(path("a.kvr"), dir.path() + "/../" + QDir(dir.path()).dirName() + "/a.kvr"));

@@ -58,7 +58,8 @@ TEST_F(FileIo, ASaveReplacesTheFileWholeAndLeavesNothingBeside) {
 // Names that Windows takes for a device, a data stream or another name: refused before
 // anything is written (kvrtool read checks them before the clock is touched).
 TEST_F(FileIo, WindowsDevicesStreamsAndTrailingDotsAreRefused) {
-    for (const char* name : {"CON.kvr", "nul", "com3.csv", "Lpt1 .txt", "baza:strumien.kvr", "baza.kvr.", "baza "}) {
+    for (const char* name :
+         {"CON.kvr", "nul", "com3.csv", "Lpt1 .txt", "baza:strumien.kvr", "baza.kvr.", "baza "}) {
         EXPECT_EQ(checkWritable(utf8(dir / name)).kind(), FailureKind::BadData) << name;
         EXPECT_FALSE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
     }
@@ -91,7 +92,8 @@ TEST_F(FileIo, AReadStopsAtItsLimit) {
 
 TEST_F(FileIo, RefusalsNameTheirReasonAndKindAndChangeNothing) {
     std::ofstream(dir / "tylko.kvr") << "stare";
-    fs::permissions(dir / "tylko.kvr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "tylko.kvr",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directory(dir / "folder");
     struct Case {
         fs::path path;

@@ -3,8 +3,8 @@
 #include "clocklink/clockprobe.h"
 #include "clocklink/portlist.h"
 #include "clocklink/seriallink.h"
-#include "protocol/transfermessages.h"
 #include "emulator/ptyclock.h"
+#include "protocol/transfermessages.h"
 #include "support/database.h"
 #include "support/event_loop.h"
 #include "support/recording_observer.h"
@@ -374,7 +374,8 @@ TEST(PortErrors, ABusyPortIsCalledBusyAndAMissingOneMissing) {
         settings.port = session.clock.devicePath();
         const auto busy = second.open(settings);
         ASSERT_FALSE(busy.ok());
-        EXPECT_TRUE(QString::fromStdString(busy.error()).contains("zajęty przez inny program")) << busy.error();
+        EXPECT_TRUE(QString::fromStdString(busy.error()).contains("zajęty przez inny program"))
+            << busy.error();
         EXPECT_FALSE(QString::fromStdString(busy.error()).contains("grupy")) << busy.error();
     }
     settings.port = "ttyKorvalaNoSuchDevice";
@@ -416,7 +417,8 @@ TEST(ClockProbeTest, FindsTheClockAmongSilentAndUnopenablePortsSendingOnlyOneRea
     EXPECT_EQ(results[0].failure, FailureKind::TimedOut); // silent
     EXPECT_EQ(results[1].failure, FailureKind::NotFound); // cannot be opened
     EXPECT_TRUE(results[1].cannotOpen());
-    EXPECT_TRUE(results[1].reason.contains(QString::fromUtf8(testing::kNoSuchPort))) << results[1].reason.toStdString();
+    EXPECT_TRUE(results[1].reason.contains(QString::fromUtf8(testing::kNoSuchPort)))
+        << results[1].reason.toStdString();
     EXPECT_TRUE(results[2].clock());
     silent.stop();
     first.stop();
@@ -517,8 +519,9 @@ TEST(PortListTest, SortsByTheNumberAndTellsABrokenPort) {
     broken.description = "Prolific USB-to-Serial Comm Port (COM4)";
     broken.manufacturer = "Prolific";
     broken.problem = "sterownik nie uruchomił urządzenia (kod 10)";
-    EXPECT_EQ(broken.label(), "COM4 — Prolific USB-to-Serial Comm Port (COM4) (Prolific) — nie działa: sterownik "
-                              "nie uruchomił urządzenia (kod 10)");
+    EXPECT_EQ(broken.label(),
+              "COM4 — Prolific USB-to-Serial Comm Port (COM4) (Prolific) — nie działa: sterownik "
+              "nie uruchomił urządzenia (kod 10)");
 }
 
 } // namespace

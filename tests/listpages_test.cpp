@@ -1,8 +1,8 @@
 // The pigeon and flight pages, driven by typing and clicking on the real window.
 #include "window_fixture.h"
 
-#include "pigeons/ringnumber.h"
 #include "desktop/pages/lineedits.h"
+#include "pigeons/ringnumber.h"
 
 namespace korvala {
 namespace {

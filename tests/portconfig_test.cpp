@@ -189,7 +189,8 @@ TEST(PortConfig, WhatCannotBeTakenAsItStandsIsNamed) {
         ASSERT_TRUE(found.has_value()) << text;
         EXPECT_NE(found->find(problem), std::string::npos) << *found;
     }
-    for (const char* good : {"[ComPort1]\r\nPort=COM3\r\n", "[comport1]\nBaudRate=9600\n", "\xEF\xBB\xBF[ComPort1]\nPort=COM2\n"})
+    for (const char* good : {"[ComPort1]\r\nPort=COM3\r\n", "[comport1]\nBaudRate=9600\n",
+                             "\xEF\xBB\xBF[ComPort1]\nPort=COM2\n"})
         EXPECT_FALSE(portConfigProblem(good).has_value()) << good;
 }
 

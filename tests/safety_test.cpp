@@ -37,7 +37,8 @@ TEST_F(Safety, PcToClockWithNothingTickedSaysSoAndLeavesTheWindowUsable) {
     click("FlatSpeedButton3");
     ASSERT_TRUE(settled());
     EXPECT_EQ(dialogs.informations.last(), "Dane odczytano prawidłowo.");
-    EXPECT_EQ(label("LastTransfer"), "Odczytano: dane hodowcy (w Synchronizacji nie zaznaczono innych obszarów)");
+    EXPECT_EQ(label("LastTransfer"),
+              "Odczytano: dane hodowcy (w Synchronizacji nie zaznaczono innych obszarów)");
     // The next command forgets the transfer: no "Dane hodowcy: 11 / 11" under a new database.
     dialogs.answerYes = true;
     action("Nowy1")->trigger();
@@ -54,7 +55,8 @@ TEST_F(Safety, AFailedFindLeavesNoInvisibleTargetForTheSlotCommands) {
     QTest::keyClicks(find<QLineEdit>("SzukajEdit"), "ZZ-00");
     QTest::keyClick(find<QLineEdit>("SzukajEdit"), Qt::Key_Return);
     EXPECT_TRUE(find<QListWidget>("ListBox1")->selectedItems().isEmpty());
-    for (const char* button : {"FlatButton2", "FlatButton3", "FlatButton4", "FlatButton5", "FlatButton6", "FlatButton15"})
+    for (const char* button :
+         {"FlatButton2", "FlatButton3", "FlatButton4", "FlatButton5", "FlatButton6", "FlatButton15"})
         EXPECT_FALSE(find<QAbstractButton>(button)->isEnabled()) << button;
     find<QAbstractButton>("FlatButton2")->click(); // a disabled button does nothing, whatever reaches it
     window->findChild<PigeonPage*>()->runSlotOperation(SlotOperation::Erase);
@@ -112,7 +114,8 @@ TEST_F(Safety, ExportsAndTheLogNeverLandOnTheOpenDatabase) {
     // An export elsewhere says where it went.
     dialogs.paths.push_back(dir.filePath("spis.csv"));
     action("EksportGolebi1")->trigger();
-    const QString said = "Spis gołębi zapisano w pliku " + QDir::toNativeSeparators(dir.filePath("spis.csv")) + ".";
+    const QString said =
+        "Spis gołębi zapisano w pliku " + QDir::toNativeSeparators(dir.filePath("spis.csv")) + ".";
     if (testing::kFontsMeasured) {
         EXPECT_EQ(window->statusBar()->currentMessage(), said);
     } else { // what the status bar holds is cut to its width
@@ -172,10 +175,12 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     // The port dialog and the log name the emulated clock.
     action("Komunikacja1")->trigger();
     EXPECT_EQ(window->portDialog().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
-    EXPECT_TRUE(QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
+    EXPECT_TRUE(
+        QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !window->portDialog().probe().running(); }, 5s));
-    EXPECT_EQ(window->portDialog().findChild<QLabel*>("DetectStatus")->text(), "Zegar odpowiada na porcie zegar emulowany.");
+    EXPECT_EQ(window->portDialog().findChild<QLabel*>("DetectStatus")->text(),
+              "Zegar odpowiada na porcie zegar emulowany.");
 }
 
 } // namespace

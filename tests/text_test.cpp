@@ -71,9 +71,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger,
 
 TEST(SameText, FoldsCaseAsUnicodeDoes) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"Obrączka", "OBRĄCZKA", true}, {"płeć", "PŁEĆ", true},   {"straße", "STRASSE", true},
-        {"Źdźbło", "źDŹBŁO", true},     {"Nie", "nie", true},     {"Tak", "Tax", false},
-        {"ą", "a", false},              {"\xC4", "\xC4", true}, {"\xC4", "\xE4", false},
+        {"Obrączka", "OBRĄCZKA", true},
+        {"płeć", "PŁEĆ", true},
+        {"straße", "STRASSE", true},
+        {"Źdźbło", "źDŹBŁO", true},
+        {"Nie", "nie", true},
+        {"Tak", "Tax", false},
+        {"ą", "a", false},
+        {"\xC4", "\xC4", true},
+        {"\xC4", "\xE4", false},
     };
     for (const auto& [a, b, same] : cases)
         EXPECT_EQ(sameText(a, b), same) << a << " / " << b;

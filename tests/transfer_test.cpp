@@ -218,8 +218,9 @@ TEST_F(TransferTest, BatchWriteOfFlightsAndSettingsEndsWithOneMessage) {
 TEST_F(TransferTest, BatchWriteWithNothingChosenSaysSoAndAsksTheClockNothing) {
     engine.batchWrite();
     run();
-    EXPECT_EQ(owner.messages, std::vector<std::string>{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w "
-                                                       "menu Ustawienia → Synchronizacja."});
+    EXPECT_EQ(owner.messages,
+              std::vector<std::string>{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w "
+                                       "menu Ustawienia → Synchronizacja."});
     EXPECT_EQ(port.clock.repliesSent(), 0);
     EXPECT_FALSE(engine.busy());
     EXPECT_FALSE(engine.batchRunning());

@@ -371,7 +371,8 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
     dialogs.errors.clear();
     window = std::make_unique<MainWindow>(dialogs, options());
     ASSERT_FALSE(dialogs.errors.isEmpty());
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" + QDir::toNativeSeparators(dir.filePath("port.cfg")) +
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" +
+                                             QDir::toNativeSeparators(dir.filePath("port.cfg")) +
                                              "”: to jest folder"))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(window->clockLink().settings(), PortSettings{}); // COM1 with the clock's line settings
@@ -507,7 +508,8 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     window->showPortDialog();
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" + QDir::toNativeSeparators(path) + "”"))
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można zapisać ustawień portu do pliku „" +
+                                             QDir::toNativeSeparators(path) + "”"))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->portDialog().isVisible()); // the dialog stays open, as when storing fails
     EXPECT_TRUE(window->clockLink().line().isOpen());

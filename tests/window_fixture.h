@@ -3,17 +3,17 @@
 #pragma once
 
 #include "desktop/dialogs/aboutdialog.h"
-#include "desktop/mainwindow.h"
-#include "desktop/programstyle.h"
-#include "platform/userpaths.h"
 #include "desktop/dialogs/portdialog.h"
 #include "desktop/dialogs/syncdialog.h"
-#include "session/databasefile.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "desktop/mainwindow.h"
+#include "desktop/programstyle.h"
 #include "emulator/ptyclock.h"
+#include "platform/userpaths.h"
+#include "session/databasefile.h"
 #include "support/database.h"
 #include "support/event_loop.h"
 #include "support/system.h"
-#include "desktop/dialogs/userdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

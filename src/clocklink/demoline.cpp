@@ -1,8 +1,8 @@
 #include "clocklink/demoline.h"
 
-#include "session/databasefile.h"
 #include "database/fileio.h"
 #include "platform/files.h"
+#include "session/databasefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,9 +88,10 @@ void DemoLine::keepMemory(bool tell) {
         return;
     }
     if (!tell || std::exchange(keepFailureTold_, true)) return;
-    emit trouble(QStringLiteral("Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano "
-                                "w zegarze, zniknie po zamknięciu programu.")
-                     .arg(QString::fromStdString(quotedPath(memoryPath_)), QString::fromStdString(kept.error())));
+    emit trouble(
+        QStringLiteral("Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano "
+                       "w zegarze, zniknie po zamknięciu programu.")
+            .arg(QString::fromStdString(quotedPath(memoryPath_)), QString::fromStdString(kept.error())));
 }
 
 LineFactory demoLineFactory(const QString& memoryPath) {

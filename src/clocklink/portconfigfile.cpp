@@ -19,11 +19,14 @@ Outcome<PortSettings> loadPortConfigFile(const QString& path) {
     PortSettings settings;
     if (fileMissing(fileSystemPath(path))) return settings;
     const auto failure = [&](FailureKind kind, const std::string& reason) {
-        return Outcome<PortSettings>::failure(kind, "Nie można wziąć ustawień portu z pliku " + quotedPath(path) + ": " +
-                                                        reason + ". Program używa portu COM1 z ustawieniami zegara.");
+        return Outcome<PortSettings>::failure(kind, "Nie można wziąć ustawień portu z pliku " +
+                                                        quotedPath(path) + ": " + reason +
+                                                        ". Program używa portu COM1 z ustawieniami zegara.");
     };
     const auto file = readFile(path, kLargestConfig);
-    if (!file.ok()) return Outcome<PortSettings>::failure(file, file.error() + " Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.");
+    if (!file.ok())
+        return Outcome<PortSettings>::failure(
+            file, file.error() + " Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.");
     const std::string_view text = textOf(file.value());
     if (const auto problem = portConfigProblem(text)) return failure(FailureKind::BadData, *problem);
     applyPortConfig(settings, text);
@@ -44,7 +47,8 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
         if (file.value().size() > kLargestConfig)
             return failure("plik jest za duży (ponad 16 MiB), więc program go nie zmienia");
         existing.assign(textOf(file.value()));
-        if (!isPortConfigText(existing)) return failure("to nie jest plik tekstowy ustawień, więc program go nie zmienia");
+        if (!isPortConfigText(existing))
+            return failure("to nie jest plik tekstowy ustawień, więc program go nie zmienia");
     }
     const std::string text = storePortConfig(existing, settings);
     // The user's configuration folder is made when the settings are first stored.

@@ -1,8 +1,8 @@
 // "port.cfg" on the disk (where main() says it lives): read at start-up, written by "OK" in "Komunikacja".
 #pragma once
 
-#include "ports/portconfig.h"
 #include "database/outcome.h"
+#include "ports/portconfig.h"
 
 #include <QString>
 

@@ -27,7 +27,8 @@ std::tuple<QString, qsizetype, QString> sortKey(const QString& name) {
 } // namespace
 
 void sortPorts(QList<PortEntry>& ports) {
-    std::ranges::sort(ports, [](const PortEntry& a, const PortEntry& b) { return sortKey(a.name) < sortKey(b.name); });
+    std::ranges::sort(
+        ports, [](const PortEntry& a, const PortEntry& b) { return sortKey(a.name) < sortKey(b.name); });
 }
 
 } // namespace korvala

@@ -12,8 +12,8 @@ QList<PortEntry> availablePorts() {
     QList<PortEntry> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         PortEntry entry;
-        entry.name = QString::fromStdString(portName(info.systemLocation().toStdString()).value_or(
-            info.systemLocation().toStdString()));
+        entry.name = QString::fromStdString(
+            portName(info.systemLocation().toStdString()).value_or(info.systemLocation().toStdString()));
         if (std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == entry.name; })) continue;
         entry.device = info.systemLocation();
         entry.description = info.description();

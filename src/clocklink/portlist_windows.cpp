@@ -24,8 +24,9 @@ namespace {
 
 QString deviceProperty(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
     wchar_t buffer[512] = {};
-    if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr, reinterpret_cast<BYTE*>(buffer),
-                                           sizeof buffer - sizeof(wchar_t), nullptr))
+    if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr,
+                                           reinterpret_cast<BYTE*>(buffer), sizeof buffer - sizeof(wchar_t),
+                                           nullptr))
         return {};
     return QString::fromWCharArray(buffer).trimmed();
 }
@@ -37,8 +38,8 @@ QString comName(HDEVINFO devices, SP_DEVINFO_DATA& device) {
     wchar_t buffer[64] = {};
     DWORD size = sizeof buffer - sizeof(wchar_t);
     DWORD type = 0;
-    const bool found = RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) ==
-                           ERROR_SUCCESS &&
+    const bool found = RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+                                        &size) == ERROR_SUCCESS &&
                        type == REG_SZ;
     RegCloseKey(key);
     return found ? QString::fromWCharArray(buffer).trimmed() : QString();
@@ -53,11 +54,13 @@ QString problemHint(ULONG code) {
                               "od jego producenta")
             .arg(code);
     case CM_PROB_DISABLED:
-        return QStringLiteral("urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam").arg(code);
+        return QStringLiteral("urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam")
+            .arg(code);
     default:
-        return QStringLiteral("sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z "
-                              "podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z "
-                              "układem FTDI działają zawsze")
+        return QStringLiteral(
+                   "sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z "
+                   "podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z "
+                   "układem FTDI działają zawsze")
             .arg(code);
     }
 }
@@ -72,17 +75,19 @@ std::optional<quint16> hardwareNumber(const QString& hardwareId, const QString& 
 // still in the system's map of serial devices.
 void addSerialCommPorts(QList<PortEntry>& ports) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
         return;
     for (DWORD i = 0;; ++i) {
         wchar_t valueName[256] = {};
         wchar_t data[64] = {};
         DWORD nameSize = 255, dataSize = sizeof data - sizeof(wchar_t), type = 0;
-        if (RegEnumValueW(key, i, valueName, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize) !=
-            ERROR_SUCCESS)
+        if (RegEnumValueW(key, i, valueName, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data),
+                          &dataSize) != ERROR_SUCCESS)
             break;
         const QString name = QString::fromWCharArray(data).trimmed();
-        if (type != REG_SZ || name.isEmpty() || std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == name; }))
+        if (type != REG_SZ || name.isEmpty() ||
+            std::ranges::any_of(ports, [&](const PortEntry& e) { return e.name == name; }))
             continue;
         PortEntry entry;
         entry.name = name;
@@ -108,13 +113,15 @@ QList<PortEntry> availablePorts() {
         PortEntry entry;
         entry.name = comName(devices, device);
         entry.description = deviceProperty(devices, device, SPDRP_FRIENDLYNAME);
-        if (entry.description.isEmpty()) entry.description = deviceProperty(devices, device, SPDRP_DEVICEDESC);
+        if (entry.description.isEmpty())
+            entry.description = deviceProperty(devices, device, SPDRP_DEVICEDESC);
         entry.manufacturer = deviceProperty(devices, device, SPDRP_MFG);
         const QString hardwareId = deviceProperty(devices, device, SPDRP_HARDWAREID);
         entry.vendorId = hardwareNumber(hardwareId, QStringLiteral("VID"));
         entry.productId = hardwareNumber(hardwareId, QStringLiteral("PID"));
         ULONG status = 0, problem = 0;
-        if (CM_Get_DevNode_Status(&status, &problem, device.DevInst, 0) == CR_SUCCESS && (status & DN_HAS_PROBLEM))
+        if (CM_Get_DevNode_Status(&status, &problem, device.DevInst, 0) == CR_SUCCESS &&
+            (status & DN_HAS_PROBLEM))
             entry.problem = problemHint(problem);
         // Printer ports share the class; a device without a COM name is listed only when it
         // is broken, which is when a fancier needs to hear of it.
@@ -124,7 +131,8 @@ QList<PortEntry> availablePorts() {
             entry.name = entry.description;
         }
         entry.device = QString::fromStdString(portDevice(entry.name.toStdString()));
-        if (std::ranges::none_of(ports, [&](const PortEntry& e) { return e.name == entry.name; })) ports << entry;
+        if (std::ranges::none_of(ports, [&](const PortEntry& e) { return e.name == entry.name; }))
+            ports << entry;
     }
     SetupDiDestroyDeviceInfoList(devices);
     addSerialCommPorts(ports);

@@ -5,7 +5,8 @@
 namespace korvala {
 
 Outcome<> SerialLine::notOpen(const QString& name) const {
-    return Outcome<>::failure(FailureKind::LineLost,
+    return Outcome<>::failure(
+        FailureKind::LineLost,
         QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
             .arg(name)
             .toStdString());

@@ -4,8 +4,8 @@
 // line tells of arrived bytes and of its loss through signals from the event loop.
 #pragma once
 
-#include "ports/portconfig.h"
 #include "database/outcome.h"
+#include "ports/portconfig.h"
 #include "protocol/clockport.h"
 
 #include <QObject>
@@ -42,7 +42,8 @@ protected:
     // "Port COM3 nie jest otwarty…": what every call on a closed line answers.
     Outcome<> notOpen(const QString& name) const;
     // Takes at most out.size() bytes from the front of what the line holds for reading.
-    Outcome<std::size_t> takeReceived(std::vector<Byte>& received, std::span<Byte> out, const QString& name) const;
+    Outcome<std::size_t> takeReceived(std::vector<Byte>& received, std::span<Byte> out,
+                                      const QString& name) const;
     // "Nie można otworzyć portu COM3: <reason>."
     static Outcome<> cannotOpen(FailureKind kind, const QString& name, const QString& reason);
 };

@@ -60,19 +60,22 @@ QSerialPort::FlowControl qtFlowControl(FlowControl f) {
 std::pair<FailureKind, QString> accessAdvice(const QString& device) {
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0)
-        return {FailureKind::Busy, QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
-                                                  "używa, i spróbuj ponownie.")};
+        return {FailureKind::Busy,
+                QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
+                               "używa, i spróbuj ponownie.")};
     struct stat info {};
     if (::stat(path.constData(), &info) == 0 && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid); owner != nullptr)
-            return {FailureKind::NoPermission,
-                    QStringLiteral("brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
-                                   "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
-                                   "raz.")
-                        .arg(device, QString::fromLocal8Bit(owner->gr_name))};
+            return {
+                FailureKind::NoPermission,
+                QStringLiteral("brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
+                               "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
+                               "raz.")
+                    .arg(device, QString::fromLocal8Bit(owner->gr_name))};
     }
-    return {FailureKind::NoPermission,
-            QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device)};
+    return {
+        FailureKind::NoPermission,
+        QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device)};
 }
 
 // USB serial adapters (FTDI and others) hold received bytes until their latency timer
@@ -125,7 +128,8 @@ QString polishPortError(const QSerialPort& port) {
         reason = QStringLiteral("nieznany błąd portu");
         break;
     }
-    return QStringLiteral("%1 (szczegóły: %2)").arg(reason, QString::fromStdString(errnoTextOf(port.errorString().toStdString())));
+    return QStringLiteral("%1 (szczegóły: %2)")
+        .arg(reason, QString::fromStdString(errnoTextOf(port.errorString().toStdString())));
 }
 
 } // namespace
@@ -145,12 +149,12 @@ public:
         port_.setPortName(device);
         if (!port_.open(QIODevice::ReadWrite)) {
             // Qt reports a port locked by another program as a permission error too.
-            const auto [kind, reason] = port_.error() == QSerialPort::PermissionError
-                                            ? accessAdvice(device)
-                                            : std::pair(port_.error() == QSerialPort::DeviceNotFoundError
-                                                            ? FailureKind::NotFound
-                                                            : FailureKind::Failed,
-                                                        polishPortError(port_));
+            const auto [kind, reason] =
+                port_.error() == QSerialPort::PermissionError
+                    ? accessAdvice(device)
+                    : std::pair(port_.error() == QSerialPort::DeviceNotFoundError ? FailureKind::NotFound
+                                                                                  : FailureKind::Failed,
+                                polishPortError(port_));
             return cannotOpen(kind, name_, reason);
         }
         port_.setBaudRate(settings.effectiveBaudRate());
@@ -202,7 +206,9 @@ public:
 
 private:
     std::string failureText(const char* what) const {
-        return QStringLiteral("%1 portu %2: %3.").arg(QString::fromUtf8(what), name_, polishPortError(port_)).toStdString();
+        return QStringLiteral("%1 portu %2: %3.")
+            .arg(QString::fromUtf8(what), name_, polishPortError(port_))
+            .toStdString();
     }
 
     void onError(QSerialPort::SerialPortError error) {

@@ -39,8 +39,9 @@ std::pair<FailureKind, QString> openFailure(DWORD error) {
         return {FailureKind::NotFound, QStringLiteral("nie ma takiego portu (czy przewód jest podłączony?)")};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return {FailureKind::Busy, QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
-                                                  "używa, i spróbuj ponownie.")};
+        return {FailureKind::Busy,
+                QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
+                               "używa, i spróbuj ponownie.")};
     default:
         return {FailureKind::Failed, QStringLiteral("%1 (szczegóły: %2)")
                                          .arg(QStringLiteral("nie można użyć portu"), systemText(error))};
@@ -138,7 +139,8 @@ public:
             const DWORD error = GetLastError();
             CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
             return cannotOpen(FailureKind::Failed, name_,
-                              QStringLiteral("port nie przyjmuje ustawień transmisji (szczegóły: %1)").arg(systemText(error)));
+                              QStringLiteral("port nie przyjmuje ustawień transmisji (szczegóły: %1)")
+                                  .arg(systemText(error)));
         }
         PurgeComm(handle_, PURGE_RXCLEAR | PURGE_TXCLEAR);
         received_.clear();
@@ -162,7 +164,8 @@ public:
     // write first sees the one before it to its end.
     Outcome<> write(std::span<const Byte> bytes) override {
         if (!isOpen()) return notOpen(name_);
-        if (!finishWrite()) return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
+        if (!finishWrite())
+            return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
         writing_.assign(bytes.begin(), bytes.end());
         if (WriteFile(handle_, writing_.data(), static_cast<DWORD>(writing_.size()), nullptr, &writeDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
@@ -176,7 +179,9 @@ public:
 
     void expect(std::size_t replyLength) override { expected_ = replyLength; }
 
-    Outcome<std::size_t> read(std::span<Byte> bytes) override { return takeReceived(received_, bytes, name_); }
+    Outcome<std::size_t> read(std::span<Byte> bytes) override {
+        return takeReceived(received_, bytes, name_);
+    }
 
     Outcome<> clear() override {
         if (!isOpen()) return notOpen(name_);
@@ -203,8 +208,8 @@ private:
     // taken byte by byte adds up to a millisecond an exchange.
     void startRead() {
         if (!isOpen() || readPending_) return;
-        requested_ = static_cast<DWORD>(
-            std::clamp<std::size_t>(expected_ > received_.size() ? expected_ - received_.size() : 1, 1, chunk_.size()));
+        requested_ = static_cast<DWORD>(std::clamp<std::size_t>(
+            expected_ > received_.size() ? expected_ - received_.size() : 1, 1, chunk_.size()));
         if (ReadFile(handle_, chunk_.data(), requested_, nullptr, &readDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
             readPending_ = true;
@@ -265,8 +270,8 @@ private:
         if (!ClearCommError(handle_, &errors, &status)) return false;
         if (status.cbInQue == 0) return true;
         std::vector<Byte> bytes(status.cbInQue);
-        const auto count =
-            runBriefly([&](OVERLAPPED* o) { return ReadFile(handle_, bytes.data(), status.cbInQue, nullptr, o); });
+        const auto count = runBriefly(
+            [&](OVERLAPPED* o) { return ReadFile(handle_, bytes.data(), status.cbInQue, nullptr, o); });
         if (!count) return false;
         received_.insert(received_.end(), bytes.begin(), bytes.begin() + *count);
         return true;
@@ -278,7 +283,8 @@ private:
         OVERLAPPED brief{};
         brief.hEvent = briefDone_;
         DWORD count = 0;
-        if ((start(&brief) || GetLastError() == ERROR_IO_PENDING) && GetOverlappedResult(handle_, &brief, &count, TRUE))
+        if ((start(&brief) || GetLastError() == ERROR_IO_PENDING) &&
+            GetOverlappedResult(handle_, &brief, &count, TRUE))
             return count;
         return std::nullopt;
     }

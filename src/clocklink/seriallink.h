@@ -3,8 +3,8 @@
 // gives up an overdue reply.
 #pragma once
 
-#include "ports/portconfig.h"
 #include "clocklink/serialline.h"
+#include "ports/portconfig.h"
 #include "protocol/linelog.h"
 #include "protocol/transfer.h"
 

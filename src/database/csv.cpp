@@ -23,7 +23,8 @@ bool needsQuotes(std::string_view cell) {
 // The apostrophe also goes before a cell that begins with one, so that reading it back
 // removes exactly what writing added.
 bool needsTextMark(std::string_view cell) {
-    return !cell.empty() && (kFormulaStarts.find(cell.front()) != std::string_view::npos || cell.front() == kTextMark);
+    return !cell.empty() &&
+           (kFormulaStarts.find(cell.front()) != std::string_view::npos || cell.front() == kTextMark);
 }
 
 // Whether the text holds a character that only UTF-8 writes so: a lead byte followed by
@@ -85,7 +86,8 @@ std::string line(const Row& cells) {
 Outcome<std::vector<Record>> parse(std::string_view raw) {
     using Result = Outcome<std::vector<Record>>;
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
-        return Result::failure(FailureKind::BadData, "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
+        return Result::failure(FailureKind::BadData,
+                               "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
                                "Windows-1250");
     const bool marked = raw.starts_with(kByteOrderMark);
     if (marked) raw.remove_prefix(kByteOrderMark.size());
@@ -97,10 +99,11 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             const auto [row, column] = placeOf(raw, *bad);
             char code[8];
             std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(raw[*bad]));
-            return Result::failure(FailureKind::BadData,
-                                   onLine(row, "kolumna " + std::to_string(column) + ": bajt " + code +
-                                                   " nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik "
-                                                   "jest uszkodzony albo zapisany w dwóch kodowaniach)"));
+            return Result::failure(
+                FailureKind::BadData,
+                onLine(row, "kolumna " + std::to_string(column) + ": bajt " + code +
+                                " nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik "
+                                "jest uszkodzony albo zapisany w dwóch kodowaniach)"));
         }
         converted = cp1250ToUtf8(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
         raw = converted;
@@ -132,14 +135,17 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
         const char c = raw[i];
         if (c == '"') {
             if (cellStarted)
-                return Result::failure(FailureKind::BadData, onLine(line, "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
-                                                    "całą ująć w cudzysłów, a cudzysłów w niej podwoić)"));
+                return Result::failure(FailureKind::BadData,
+                                       onLine(line,
+                                              "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
+                                              "całą ująć w cudzysłów, a cudzysłów w niej podwoić)"));
             // A quoted cell: up to the quote that is not doubled; line ends inside belong to it.
             const std::size_t opened = line;
             ++i;
             for (;;) {
                 if (i >= raw.size())
-                    return Result::failure(FailureKind::BadData, onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
+                    return Result::failure(FailureKind::BadData,
+                                           onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
                 if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
                     cell += '"';
                     i += 2;
@@ -147,14 +153,16 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
                     ++i;
                     break;
                 } else {
-                    if (const std::size_t end = lineEndAt(i); end != 0 && (raw[i] == '\n' || end == 1)) ++line;
+                    if (const std::size_t end = lineEndAt(i); end != 0 && (raw[i] == '\n' || end == 1))
+                        ++line;
                     cell += raw[i++];
                 }
             }
             cellStarted = true;
             rowHasContent = true;
             if (i < raw.size() && raw[i] != kSeparator && lineEndAt(i) == 0)
-                return Result::failure(FailureKind::BadData, onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
+                return Result::failure(FailureKind::BadData,
+                                       onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
                                                     "wiersza"));
             continue;
         }

@@ -1,14 +1,14 @@
-#include "database/fileio.h"
 #include "database/errnotext.h"
+#include "database/fileio.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,7 +96,6 @@ std::string systemErrorText(int error) {
     }
 }
 
-
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
@@ -143,7 +142,8 @@ std::string resolved(const std::string& path) {
 // A file that nobody may write is not replaced behind its owner's back, not even by root,
 // as a shell's redirection would refuse it.
 Outcome<> replaceable(const std::string& target, const struct stat& info) {
-    if ((info.st_mode & 0222) == 0) return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+    if ((info.st_mode & 0222) == 0)
+        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
     if (::access(target.c_str(), W_OK) != 0) return failed(errno);
     return {};
 }
@@ -155,8 +155,8 @@ constexpr std::string_view kTemporaryPrefix = ".pckorvala-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string temporaryName(unsigned random) {
-    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(random % 1000000) +
-           std::string(kTemporarySuffix);
+    return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(random % 1000000) + std::string(kTemporarySuffix);
 }
 
 // Removes the temporary files that saves into the folder left behind when their process
@@ -167,12 +167,13 @@ void removeLeftovers(const std::string& folder) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) continue;
-        const std::string_view middle =
-            name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+        const std::string_view middle = name.substr(
+            kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
         const std::size_t dash = middle.find('-');
         if (dash == std::string_view::npos) continue;
         const std::string pid(middle.substr(0, dash));
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9)
+            continue;
         if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
             (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
@@ -185,9 +186,7 @@ Outcome<> regular(const struct stat& info) {
     return {};
 }
 
-
 } // namespace
-
 
 std::string errnoTextOf(std::string_view systemText) {
     // The C library's own English text of each number it knows, matched back to it.

@@ -20,7 +20,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The path as the wide API takes it: a long one (260 characters and more) in its "\\?\"
 // form, which knows no length limit but also no "/", "." or "..", so it is made whole first.
 std::wstring wide(const std::string& path) {
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(size), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), out.data(), size);
     constexpr std::size_t kShortLimit = MAX_PATH - 12; // a folder's name must leave room for "8.3"
@@ -127,7 +128,8 @@ Outcome<> ordinaryName(const std::wstring& path) {
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     const auto bad = [](const char* why) { return Outcome<>::failure(FailureKind::BadData, why); };
     if (name.find(L':') != std::wstring::npos && !(slash == std::wstring::npos && name.size() == 2))
-        return bad("dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę");
+        return bad(
+            "dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę");
     if (!name.empty() && (name.back() == L'.' || name.back() == L' '))
         return bad("Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich");
     std::wstring stem = name.substr(0, name.find(L'.'));
@@ -235,10 +237,13 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     HANDLE raw = INVALID_HANDLE_VALUE;
     std::random_device random;
     for (int attempt = 0; attempt < 100 && raw == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = folder + L"\\" + std::wstring(kTemporaryPrefix) + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                    std::to_wstring(random() % 1000000) + L".tmp";
-        raw = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (raw == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return failed(::GetLastError());
+        temporary = folder + L"\\" + std::wstring(kTemporaryPrefix) +
+                    std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(random() % 1000000) +
+                    L".tmp";
+        raw = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+        if (raw == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+            return failed(::GetLastError());
     }
     if (raw == INVALID_HANDLE_VALUE) return failed(ERROR_FILE_EXISTS);
     Handle file(raw);
@@ -252,7 +257,8 @@ Outcome<> writeFileSafely(const std::string& path, std::span<const std::uint8_t>
     while (done < bytes.size()) {
         DWORD n = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        if (!::WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) return abandon(::GetLastError());
+        if (!::WriteFile(file.get(), bytes.data() + done, chunk, &n, nullptr))
+            return abandon(::GetLastError());
         done += n;
     }
     if (!::FlushFileBuffers(file.get())) return abandon(::GetLastError());

@@ -182,7 +182,8 @@ std::string foldCase(std::string_view text) {
 bool sameText(std::string_view a, std::string_view b) {
     if (isAscii(a) && isAscii(b))
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
                });
     return foldCase(a) == foldCase(b);
 }

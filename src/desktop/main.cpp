@@ -1,11 +1,11 @@
 // pckorvala: the PC companion program of the Korvala pigeon-racing clock.
+#include "clocklink/demoline.h"
+#include "desktop/dialogs/userdialogs.h"
 #include "desktop/mainwindow.h"
 #include "desktop/programstyle.h"
-#include "platform/userpaths.h"
-#include "clocklink/demoline.h"
-#include "session/databasefile.h"
 #include "platform/translations.h"
-#include "desktop/dialogs/userdialogs.h"
+#include "platform/userpaths.h"
+#include "session/databasefile.h"
 #include "version.h"
 
 #include <QApplication>
@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         }
         korvala::MainWindow window(
-            dialogs, {portConfig,
-                      korvala::systemToday,
-                      korvala::TransferEngine::kReplyTimeout, commandLine->database, userSettings, QString(),
+            dialogs, {portConfig, korvala::systemToday, korvala::TransferEngine::kReplyTimeout,
+                      commandLine->database, userSettings, QString(),
                       [](int code, const QString& transferEnd) {
-                          if (!transferEnd.isEmpty()) std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
+                          if (!transferEnd.isEmpty())
+                              std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
                           QApplication::exit(code);
                       },
                       commandLine->demo ? std::optional(korvala::demoClockMemoryPath()) : std::nullopt});

@@ -1,22 +1,22 @@
 #include "desktop/mainwindow.h"
 
-#include "desktop/dialogs/aboutdialog.h"
-#include "desktop/pages/breederpage.h"
 #include "clocklink/demoline.h"
-#include "protocol/batch.h"
 #include "clocklink/portconfigfile.h"
+#include "desktop/dialogs/aboutdialog.h"
 #include "desktop/dialogs/portdialog.h"
 #include "desktop/dialogs/syncdialog.h"
-#include "protocol/transfermessages.h"
-#include "session/databasefile.h"
-#include "platform/files.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "desktop/elidinglabel.h"
+#include "desktop/pages/breederpage.h"
 #include "desktop/pages/flightpage.h"
 #include "desktop/pages/pigeonpage.h"
 #include "desktop/pages/settingspage.h"
-#include "desktop/elidinglabel.h"
+#include "platform/files.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
-#include "desktop/dialogs/userdialogs.h"
+#include "protocol/batch.h"
+#include "protocol/transfermessages.h"
+#include "session/databasefile.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -122,8 +122,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    portDialog_ = std::make_unique<PortDialog>(*link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath,
-                                      this);
+    portDialog_ = std::make_unique<PortDialog>(
+        *link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
     syncDialog_ = std::make_unique<SyncDialog>(image, this);
     // The pages, the options dialog and the reads edit the image in place; the title
     // follows when whether the data changed does.
@@ -217,9 +217,12 @@ void MainWindow::connectCommands() {
     connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &MainWindow::setAskBeforeWriting);
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, void (MainWindow::*)()> tools[] = {
-        {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},       {ui->FlatSpeedButton1, &MainWindow::openFromDialog},
-        {ui->FlatSpeedButton2, &MainWindow::saveDatabaseAs}, {ui->FlatSpeedButton3, &MainWindow::readAllFromClock},
-        {ui->FlatSpeedButton5, &MainWindow::writeAllToClock},    {ui->FlatSpeedButton6, &MainWindow::exitProgram},
+        {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},
+        {ui->FlatSpeedButton1, &MainWindow::openFromDialog},
+        {ui->FlatSpeedButton2, &MainWindow::saveDatabaseAs},
+        {ui->FlatSpeedButton3, &MainWindow::readAllFromClock},
+        {ui->FlatSpeedButton5, &MainWindow::writeAllToClock},
+        {ui->FlatSpeedButton6, &MainWindow::exitProgram},
     };
     for (const auto& [button, handler] : tools)
         connect(button, &QToolButton::clicked, this, handler);
@@ -251,8 +254,8 @@ void MainWindow::setStatus(const QString& text) {
 
 void MainWindow::notice(const QString& text) {
     // A long path loses its middle rather than the end of the sentence.
-    statusBar()->showMessage(statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()),
-                             kNoticeMs);
+    statusBar()->showMessage(
+        statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()), kNoticeMs);
 }
 
 QString MainWindow::databaseStatus(const QString& path) {
@@ -299,7 +302,8 @@ bool MainWindow::transferring() const {
 }
 
 void MainWindow::refreshTitle() {
-    setWindowTitle(kTitle + (options_.demoClockMemory ? QStringLiteral(" — demo (zegar emulowany)") : QString()) +
+    setWindowTitle(kTitle +
+                   (options_.demoClockMemory ? QStringLiteral(" — demo (zegar emulowany)") : QString()) +
                    QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
 }
 
@@ -311,9 +315,9 @@ void MainWindow::refreshCommands() {
                             ui->Ustawienia2, ui->Spisgolebi2, ui->Listalotow2, ui->Ustawienia3, ui->ZegarPC1,
                             ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2})
         action->setEnabled(!running);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2,
-                                         ui->FlatSpeedButton3, ui->FlatSpeedButton5, pigeonPage_, flightPage_, settingsPage_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2, ui->FlatSpeedButton3,
+             ui->FlatSpeedButton5, pigeonPage_, flightPage_, settingsPage_})
         w->setEnabled(!running);
 }
 
@@ -364,8 +368,9 @@ void MainWindow::openDatabase(const QString& path) {
     refreshAll();
     databaseReplaced();
     if (const auto note = session_.longerFileNote())
-        dialogs_.information(q(*note) + QStringLiteral(" Zapisanie bazy do tego pliku skróci go (program zapyta "
-                                                        "przedtem)."));
+        dialogs_.information(q(*note) +
+                             QStringLiteral(" Zapisanie bazy do tego pliku skróci go (program zapyta "
+                                            "przedtem)."));
 }
 
 void MainWindow::saveDatabaseAs() {
@@ -388,17 +393,19 @@ bool MainWindow::saveTo(const QString& path) {
         // lost without a word.
         if (session_.changedOnDisk()) {
             const int choice = dialogs_.choose(
-                QStringLiteral("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
-                               "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
+                QStringLiteral(
+                    "Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
+                    "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
                     .arg(shownPath(path)),
                 {QStringLiteral("Nadpisz"), QStringLiteral("Zapisz jako...")});
             if (choice == 1) return saveToChosenFile();
             if (choice != 0) return false;
         }
         if (const auto note = session_.longerFileNote();
-            note && !dialogs_.warningYesNo(q(*note) + QStringLiteral(" Zapis skróci plik do %1 bajtów i usunie "
-                                                                      "resztę. Zapisać?")
-                                                          .arg(DatabaseImage::kSize)))
+            note &&
+            !dialogs_.warningYesNo(q(*note) + QStringLiteral(" Zapis skróci plik do %1 bajtów i usunie "
+                                                             "resztę. Zapisać?")
+                                                  .arg(DatabaseImage::kSize)))
             return false;
     }
     if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
@@ -442,7 +449,8 @@ void MainWindow::exportList(ListKind kind) {
     const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
-    if (refuseTheOpenDatabase(path) || !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
+    if (refuseTheOpenDatabase(path) ||
+        !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
         return;
     notice((kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi zapisano w pliku %1.")
                                       : QStringLiteral("Listę lotów zapisano w pliku %1."))

@@ -3,9 +3,9 @@
 // carries every command of the menu and the tool bar to them.
 #pragma once
 
+#include "clocklink/seriallink.h"
 #include "desktop/transferview.h"
 #include "platform/userpaths.h"
-#include "clocklink/seriallink.h"
 #include "session/databasesession.h"
 
 #include <QMainWindow>
@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
 public:
     struct Options {
         QString portConfigPath = kPortConfigFile; // relative to the current folder
-        std::function<QString()> today;                      // the system's short date of today
+        std::function<QString()> today;           // the system's short date of today
         std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
         QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
         // The user's own settings ("Nie pytaj więcej"); empty: the desktop's usual place.

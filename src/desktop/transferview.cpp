@@ -1,11 +1,11 @@
 #include "desktop/transferview.h"
 
 #include "clocklink/seriallink.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "platform/qtstrings.h"
 #include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 #include "session/databasesession.h"
-#include "platform/qtstrings.h"
-#include "desktop/dialogs/userdialogs.h"
 
 #include <QLabel>
 #include <QProgressBar>

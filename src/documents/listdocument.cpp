@@ -1,10 +1,10 @@
 #include "documents/listdocument.h"
 
 #include "breeder/breederview.h"
-#include "platform/files.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/ringnumber.h"
+#include "platform/files.h"
 #include "platform/qtstrings.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "emulator/clockdevice.h"
 
-#include "protocol/memorymap.h"
 #include "database/text.h"
 #include "pigeons/ringnumber.h"
+#include "protocol/memorymap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -145,8 +145,7 @@ DatabaseImage ClockDevice::sampleImage() {
             // Each round steps the number by ten, so that no ring stands twice.
             const int step = 10 * round;
             const std::string last = std::string(p.c).empty() ? "" : std::to_string(std::stoi(p.c) + step);
-            const std::string second =
-                std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + step) : p.b;
+            const std::string second = std::string(p.c).empty() ? std::to_string(std::stoi(p.b) + step) : p.b;
             auto record = editsToRing(PigeonRecord{}, p.templateIndex, p.a, second, last);
             if (!record.ok()) continue;
             PigeonRecord r = record.value();

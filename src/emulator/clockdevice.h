@@ -2,8 +2,8 @@
 // write commands. It never trusts the line: any bytes may arrive, in any pieces.
 #pragma once
 
-#include "protocol/frame.h"
 #include "database/image.h"
+#include "protocol/frame.h"
 
 #include <cstdint>
 #include <optional>

@@ -47,7 +47,7 @@ public:
     void setFaults(const ClockFaults& faults);
 
 private:
-    class Line;
+    struct Line;
     std::unique_ptr<Line> line_;
 };
 

@@ -44,25 +44,16 @@ void writeAll(int fd, const Byte* data, std::size_t size) {
 
 } // namespace
 
-class PtyClock::Line {
-public:
+// The clock's end of the pseudo-terminal and the thread that answers on it.
+struct PtyClock::Line {
     Line(ClockDevice clock, LineOptions options);
     ~Line();
 
-    void serve();
-    void start();
     void stop();
-    void hangUp();
-    void inject(std::span<const Byte> bytes);
-    ClockDevice clock() const;
-    void setFaults(const ClockFaults& faults);
-    const std::string& path() const { return path_; }
-
-private:
+    void closeLine();
     void answerUntilStopped();
     void sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
                    std::chrono::steady_clock::time_point arrival);
-    void closeLine();
 
     int master_ = -1;
     int slave_ = -1;
@@ -76,30 +67,11 @@ private:
 
 PtyClock::PtyClock(ClockDevice clock, LineOptions options)
     : line_(std::make_unique<Line>(std::move(clock), options)) {}
+
 PtyClock::~PtyClock() = default;
+
 const std::string& PtyClock::devicePath() const {
-    return line_->path();
-}
-void PtyClock::serve() {
-    line_->serve();
-}
-void PtyClock::start() {
-    line_->start();
-}
-void PtyClock::stop() {
-    line_->stop();
-}
-void PtyClock::hangUp() {
-    line_->hangUp();
-}
-void PtyClock::inject(std::span<const Byte> bytes) {
-    line_->inject(bytes);
-}
-ClockDevice PtyClock::clock() const {
-    return line_->clock();
-}
-void PtyClock::setFaults(const ClockFaults& faults) {
-    line_->setFaults(faults);
+    return line_->path_;
 }
 
 PtyClock::Line::Line(ClockDevice clock, LineOptions options) : options_(options), clock_(std::move(clock)) {
@@ -131,20 +103,20 @@ void PtyClock::Line::closeLine() {
     master_ = slave_ = -1;
 }
 
-ClockDevice PtyClock::Line::clock() const {
-    std::lock_guard lock(mutex_);
-    return clock_;
+ClockDevice PtyClock::clock() const {
+    std::lock_guard lock(line_->mutex_);
+    return line_->clock_;
 }
 
-void PtyClock::Line::setFaults(const ClockFaults& faults) {
-    std::lock_guard lock(mutex_);
-    clock_.setFaults(faults);
+void PtyClock::setFaults(const ClockFaults& faults) {
+    std::lock_guard lock(line_->mutex_);
+    line_->clock_.setFaults(faults);
 }
 
-void PtyClock::Line::start() {
+void PtyClock::start() {
     // Set before the thread runs, so that a stop() right after start() is never lost.
-    running_ = true;
-    thread_ = std::thread([this] { answerUntilStopped(); });
+    line_->running_ = true;
+    line_->thread_ = std::thread([line = line_.get()] { line->answerUntilStopped(); });
 }
 
 void PtyClock::Line::stop() {
@@ -152,13 +124,17 @@ void PtyClock::Line::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void PtyClock::Line::hangUp() {
-    stop();
-    closeLine();
+void PtyClock::stop() {
+    line_->stop();
 }
 
-void PtyClock::Line::inject(std::span<const Byte> bytes) {
-    writeAll(master_, bytes.data(), bytes.size());
+void PtyClock::hangUp() {
+    line_->stop();
+    line_->closeLine();
+}
+
+void PtyClock::inject(std::span<const Byte> bytes) {
+    writeAll(line_->master_, bytes.data(), bytes.size());
 }
 
 void PtyClock::Line::sendReply(const std::vector<Byte>& reply, std::size_t commandBytes,
@@ -183,9 +159,9 @@ void PtyClock::Line::sendReply(const std::vector<Byte>& reply, std::size_t comma
     }
 }
 
-void PtyClock::Line::serve() {
-    running_ = true;
-    answerUntilStopped();
+void PtyClock::serve() {
+    line_->running_ = true;
+    line_->answerUntilStopped();
 }
 
 void PtyClock::Line::answerUntilStopped() {

@@ -64,7 +64,7 @@ std::wstring widened(const std::string& text) {
 
 } // namespace
 
-class PtyClock::Line {
+struct PtyClock::Line {
 public:
     Line(const ClockDevice& clock, const LineOptions& options);
     ~Line();

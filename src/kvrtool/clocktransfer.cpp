@@ -1,12 +1,12 @@
 #include "kvrtool/clocktransfer.h"
 
-#include "ports/portconfig.h"
 #include "clocklink/seriallink.h"
-#include "protocol/transfermessages.h"
 #include "database/fileio.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
+#include "ports/portconfig.h"
+#include "protocol/transfermessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,13 +86,15 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
     if (logPath.isEmpty()) return {};
     for (const QString& file : databaseFiles)
         if (sameFile(logPath, file))
-            return Outcome<>::failure(QStringLiteral("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
-                                                     "dla dziennika inny plik.")
-                                          .arg(logPath, file)
-                                          .toStdString());
+            return Outcome<>::failure(
+                QStringLiteral("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
+                               "dla dziennika inny plik.")
+                    .arg(logPath, file)
+                    .toStdString());
     if (const auto writable = checkWritable(fileSystemPath(logPath)); !writable.ok())
-        return Outcome<>::failure(
-            QStringLiteral("nie można zapisać dziennika „%1”: %2.").arg(logPath, q(writable.error())).toStdString());
+        return Outcome<>::failure(QStringLiteral("nie można zapisać dziennika „%1”: %2.")
+                                      .arg(logPath, q(writable.error()))
+                                      .toStdString());
     return {};
 }
 
@@ -109,7 +111,8 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
     // The log is kept in memory and saved once the transfer has ended, through the safe
     // save: a port that never opens leaves whatever file the log names untouched.
     std::string logText;
-    if (!logPath.isEmpty()) link.log().setSink([&logText](const std::string& line) { logText += line + '\n'; });
+    if (!logPath.isEmpty())
+        link.log().setSink([&logText](const std::string& line) { logText += line + '\n'; });
     PortSettings settings;
     settings.port = *port;
     if (const auto opened = link.open(settings); !opened.ok()) {
@@ -135,7 +138,8 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {
         if (const auto saved = saveFile(logPath, logText); !saved.ok()) {
-            printError(QStringLiteral("ostrzeżenie: dziennik łącza nie został zapisany. %1").arg(q(saved.error())));
+            printError(
+                QStringLiteral("ostrzeżenie: dziennik łącza nie został zapisany. %1").arg(q(saved.error())));
             result.logSaved = false;
         }
     }

@@ -13,7 +13,8 @@ QString visible(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            out +=
+                QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
         else
             out += c;
     }
@@ -32,8 +33,9 @@ void printError(const std::string& text) {
 }
 
 QString commandLineWording(QString text) {
-    return text.replace(QString::fromUtf8(kProgramDataUnchanged.data(), static_cast<qsizetype>(kProgramDataUnchanged.size())),
-                        QStringLiteral("Żaden plik nie został zmieniony."));
+    return text.replace(
+        QString::fromUtf8(kProgramDataUnchanged.data(), static_cast<qsizetype>(kProgramDataUnchanged.size())),
+        QStringLiteral("Żaden plik nie został zmieniony."));
 }
 
 ExitCode transferExitCode(FailureKind kind) {
@@ -50,8 +52,9 @@ ExitCode transferExitCode(FailureKind kind) {
 std::optional<QString> sameAsInput(const QString& output, const QStringList& inputs) {
     for (const QString& input : inputs)
         if (sameFile(output, input))
-            return QStringLiteral("wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. "
-                                  "Nic nie zapisano.")
+            return QStringLiteral(
+                       "wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. "
+                       "Nic nie zapisano.")
                 .arg(output, input);
     return std::nullopt;
 }

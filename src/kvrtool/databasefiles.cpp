@@ -17,9 +17,10 @@ std::optional<ExitCode> openDatabase(DatabaseSession& session, const QString& pa
 
 Outcome<> saveDatabase(DatabaseSession& session, const QString& path, const FileStamp& before) {
     if (stampOf(path) != before)
-        return Outcome<>::failure("plik „" + path.toStdString() +
-                                  "” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został "
-                                  "nadpisany.");
+        return Outcome<>::failure(
+            "plik „" + path.toStdString() +
+            "” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został "
+            "nadpisany.");
     return session.saveAs(path);
 }
 

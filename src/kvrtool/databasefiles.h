@@ -2,8 +2,8 @@
 // database, and written back only when nothing else wrote them meanwhile.
 #pragma once
 
-#include "session/databasefile.h"
 #include "kvrtool/console.h"
+#include "session/databasefile.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "clocklink/clockprobe.h"
-#include "ports/portconfig.h"
 #include "clocklink/portlist.h"
 #include "kvrtool/commands.h"
 #include "platform/qtstrings.h"
+#include "ports/portconfig.h"
 
 #include <QCoreApplication>
 #include <cstdio>

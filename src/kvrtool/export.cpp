@@ -19,10 +19,11 @@ ExitCode exportCommand(const Request& request) {
         return Usage;
     }
     DatabaseSession session;
-    if (const auto failed = openDatabase(session, request.files[0], request, LongerFile::Warn)) return *failed;
-    const auto written =
-        session.exportList(pigeons ? ListKind::Pigeons : ListKind::Flights,
-                           request.format == QLatin1String("pdf") ? ListFormat::Pdf : ListFormat::Csv, request.files[1]);
+    if (const auto failed = openDatabase(session, request.files[0], request, LongerFile::Warn))
+        return *failed;
+    const auto written = session.exportList(
+        pigeons ? ListKind::Pigeons : ListKind::Flights,
+        request.format == QLatin1String("pdf") ? ListFormat::Pdf : ListFormat::Csv, request.files[1]);
     return written.ok() ? Success : failWith(written.error());
 }
 

@@ -1,6 +1,6 @@
 #include "kvrtool/commands.h"
-#include "platform/files.h"
 #include "kvrtool/databasefiles.h"
+#include "platform/files.h"
 #include "session/databasesession.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // kvrtool: the clock link and the database files from the command line, for backups and
 // scripts. Its commands stand in one table, from which the help, the dispatch and the
 // checks of each command's options and files come.
-#include "ports/portconfig.h"
 #include "kvrtool/commands.h"
+#include "ports/portconfig.h"
 
 #include "platform/translations.h"
 #include "version.h"
@@ -25,10 +25,10 @@ struct Command {
     const char* name;
     const char* synopsis; // after "kvrtool NAME"
     const char* summary;
-    qsizetype files;      // how many files follow the name
-    unsigned options;     // the options it takes
-    unsigned required;    // those it cannot do without
-    unsigned repeatable;  // those it takes more than once
+    qsizetype files;     // how many files follow the name
+    unsigned options;    // the options it takes
+    unsigned required;   // those it cannot do without
+    unsigned repeatable; // those it takes more than once
     ExitCode (*run)(const Request&);
 };
 
@@ -60,10 +60,11 @@ const char* const kExitCodes =
     "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)";
 
 QString description() {
-    QString text = QStringLiteral("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
+    QString text =
+        QStringLiteral("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
     for (const Command& c : kCommands)
-        text += QStringLiteral("\n  kvrtool %1 %2\n      %3").arg(QLatin1String(c.name), QString::fromUtf8(c.synopsis),
-                                                             QString::fromUtf8(c.summary));
+        text += QStringLiteral("\n  kvrtool %1 %2\n      %3")
+                    .arg(QLatin1String(c.name), QString::fromUtf8(c.synopsis), QString::fromUtf8(c.summary));
     return text + QStringLiteral("\n\n") + QString::fromUtf8(kExitCodes);
 }
 
@@ -94,19 +95,20 @@ int main(int argc, char** argv) {
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Wyświetla numer wersji i kończy pracę."));
     const std::pair<Option, QCommandLineOption> options[] = {
-        {Port, QCommandLineOption(
-                   QStringLiteral("port"),
-                   QString::fromStdString("Port szeregowy zegara (" + korvala::portForms() +
-                                          "); dla detect może się powtarzać."),
-                   QStringLiteral("URZĄDZENIE"))},
-        {Areas, QCommandLineOption(QStringLiteral("areas"),
-                                   QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
-                                                  "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
-                                   QStringLiteral("OBSZARY"))},
-        {Log, QCommandLineOption(QStringLiteral("log"),
-                                 QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
-                                                "zapisywany po zakończeniu przesyłania."),
-                                 QStringLiteral("DZIENNIK"))},
+        {Port, QCommandLineOption(QStringLiteral("port"),
+                                  QString::fromStdString("Port szeregowy zegara (" + korvala::portForms() +
+                                                         "); dla detect może się powtarzać."),
+                                  QStringLiteral("URZĄDZENIE"))},
+        {Areas, QCommandLineOption(
+                    QStringLiteral("areas"),
+                    QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
+                                   "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
+                    QStringLiteral("OBSZARY"))},
+        {Log,
+         QCommandLineOption(QStringLiteral("log"),
+                            QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
+                                           "zapisywany po zakończeniu przesyłania."),
+                            QStringLiteral("DZIENNIK"))},
         {Json, QCommandLineOption(QStringLiteral("json"), QStringLiteral("Wynik w formacie JSON."))},
         {List, QCommandLineOption(QStringLiteral("list"),
                                   QStringLiteral("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
@@ -114,15 +116,17 @@ int main(int argc, char** argv) {
         {Format, QCommandLineOption(QStringLiteral("format"),
                                     QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
                                     QStringLiteral("FORMAT"), QStringLiteral("csv"))},
-        {AcceptLonger, QCommandLineOption(QStringLiteral("accept-longer"),
-                                          QStringLiteral("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
-                                                         "bajtów): liczy się jego początek, reszta przepada."))},
+        {AcceptLonger,
+         QCommandLineOption(QStringLiteral("accept-longer"),
+                            QStringLiteral("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
+                                           "bajtów): liczy się jego początek, reszta przepada."))},
     };
     parser.addOptions({helpOption, versionOption});
     for (const auto& [bit, option] : options)
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("jedno z poleceń powyżej"));
-    parser.addPositionalArgument(QStringLiteral("pliki"), QStringLiteral("pliki, których polecenie potrzebuje"));
+    parser.addPositionalArgument(QStringLiteral("pliki"),
+                                 QStringLiteral("pliki, których polecenie potrzebuje"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
         return Usage;
@@ -145,9 +149,11 @@ int main(int argc, char** argv) {
                                   : QStringLiteral("nieznane polecenie „%1” (kvrtool --help).").arg(name));
         return Usage;
     }
-    const QString usage = QStringLiteral(" Użycie: kvrtool %1 %2").arg(name, QString::fromUtf8(command->synopsis));
+    const QString usage =
+        QStringLiteral(" Użycie: kvrtool %1 %2").arg(name, QString::fromUtf8(command->synopsis));
     if (args.size() - 1 != command->files) {
-        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) + usage);
+        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) +
+                   usage);
         return Usage;
     }
     for (const auto& [bit, option] : options) {
@@ -165,7 +171,8 @@ int main(int argc, char** argv) {
                                     ? parser.optionNames().count(option.names().constFirst())
                                     : parser.values(option).size();
         if (given > 1 && !(command->repeatable & bit)) {
-            printError(QStringLiteral("opcja %1 podana %2 razy; podaj ją raz.").arg(optionName).arg(given) + usage);
+            printError(QStringLiteral("opcja %1 podana %2 razy; podaj ją raz.").arg(optionName).arg(given) +
+                       usage);
             return Usage;
         }
     }

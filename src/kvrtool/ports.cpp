@@ -1,5 +1,6 @@
 #include "clocklink/portlist.h"
 #include "kvrtool/commands.h"
+#include "ports/portconfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,11 +36,9 @@ ExitCode portsCommand(const Request& request) {
     if (ports.isEmpty()) std::fprintf(stderr, "Nie znaleziono portów szeregowych.\n");
     for (const PortEntry& p : ports) {
         QString line = p.label();
-#ifndef _WIN32
-        // "COM1" alone would not say which device it is here; on Windows it is the device.
-        if (!p.device.isEmpty() && p.device != QStringLiteral("/dev/") + p.name && p.device != p.name)
+        // "COM1" alone would not say which device it is on Linux.
+        if (!deviceAddsNothing(p.name.toStdString(), p.device.toStdString()))
             line.insert(p.name.size(), QStringLiteral(" (%1)").arg(p.device));
-#endif
         if (!p.serialNumber.isEmpty()) line += QStringLiteral(", nr seryjny %1").arg(p.serialNumber);
         if (p.vendorId && p.productId)
             line += QStringLiteral(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));

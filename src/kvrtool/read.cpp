@@ -1,10 +1,10 @@
 #include "database/fileio.h"
-#include "platform/files.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
-#include "session/databasesession.h"
+#include "platform/files.h"
 #include "platform/qtstrings.h"
+#include "session/databasesession.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "kvrtool/report.h"
 
 #include "breeder/breederview.h"
-#include "kvrtool/console.h"
 #include "flights/flightrecord.h"
+#include "kvrtool/console.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "settings/clocksettings.h"
@@ -165,7 +165,8 @@ QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today)
                                 : QJsonValue(q(lastModificationText(image, today.toStdString())));
     return {{"breeder", breederJson},
             {"pigeons", pigeons},
-            {"counts", QJsonObject{{"entered", countListedPigeons(image)}, {"assigned", countAssignedRings(image)}}},
+            {"counts",
+             QJsonObject{{"entered", countListedPigeons(image)}, {"assigned", countAssignedRings(image)}}},
             {"flights", flights},
             {"settings", settings},
             {"syncOptions", syncJson},

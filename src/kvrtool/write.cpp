@@ -7,7 +7,8 @@ namespace korvala::kvrtool {
 
 ExitCode writeCommand(const Request& request) {
     DatabaseSession session;
-    if (const auto failed = openDatabase(session, request.path, request, LongerFile::NeedsConsent)) return *failed;
+    if (const auto failed = openDatabase(session, request.path, request, LongerFile::NeedsConsent))
+        return *failed;
     DatabaseImage& image = session.image();
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.

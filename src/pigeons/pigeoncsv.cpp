@@ -51,7 +51,8 @@ std::optional<std::array<std::string, 3>> ringEdits(int templateIndex, const std
 
 class RowFailure {
 public:
-    RowFailure(std::size_t row, Column column, std::string why) : row_(row), column_(column), why_(std::move(why)) {}
+    RowFailure(std::size_t row, Column column, std::string why)
+        : row_(row), column_(column), why_(std::move(why)) {}
     std::string text() const {
         return "Wiersz " + std::to_string(row_) + ", kolumna „" + kHeader[column_] + "”: " + why_;
     }
@@ -98,7 +99,8 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
     using Result = Outcome<ColumnPlaces>;
     const std::string expected = "Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany";
     if (header.size() == 1 && header[0].find(',') != std::string::npos)
-        return Result::failure(FailureKind::BadData, "Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
+        return Result::failure(FailureKind::BadData,
+                               "Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
                                "komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.");
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -106,22 +108,27 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
         const auto* known = std::ranges::find_if(kHeader, [&](const char* h) { return sameText(h, name); });
         if (known == std::end(kHeader)) {
             if (i == 0)
-                return Result::failure(FailureKind::BadData, "Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" + expected +
-                                       "), a jest w nim „" + name + "”.");
-            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" + name +
-                                   "”. Znane kolumny: " + expected + ";Obrączka elektroniczna.");
+                return Result::failure(FailureKind::BadData,
+                                       "Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" +
+                                           expected + "), a jest w nim „" + name + "”.");
+            return Result::failure(FailureKind::BadData,
+                                   "Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" +
+                                       name + "”. Znane kolumny: " + expected + ";Obrączka elektroniczna.");
         }
         auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
         if (place)
-            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) + ": kolumna „" + name +
-                                   "” jest w nagłówku drugi raz.");
+            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) +
+                                                             ": kolumna „" + name +
+                                                             "” jest w nagłówku drugi raz.");
         place = i;
     }
     for (const Column required : {Ring, Sex, Colour, Nominated})
         if (!places[required])
-            return Result::failure(FailureKind::BadData, std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
+            return Result::failure(FailureKind::BadData,
+                                   std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
     if (!places[TemplateNumber] && !places[TemplateText])
-        return Result::failure(FailureKind::BadData, "W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
+        return Result::failure(FailureKind::BadData,
+                               "W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
     return places;
 }
 
@@ -138,9 +145,10 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         return Result::failure(FailureKind::BadData, RowFailure(record.line, column, why).text());
     };
     if (record.cells.size() != columns)
-        return Result::failure(FailureKind::BadData, "Wiersz " + std::to_string(record.line) + ": ma komórek " +
-                               std::to_string(record.cells.size()) + ", a nagłówek ma kolumn " +
-                               std::to_string(columns) + ".");
+        return Result::failure(FailureKind::BadData,
+                               "Wiersz " + std::to_string(record.line) + ": ma komórek " +
+                                   std::to_string(record.cells.size()) + ", a nagłówek ma kolumn " +
+                                   std::to_string(columns) + ".");
     std::array<std::string, kColumns> cell;
     for (std::size_t c = 0; c < kColumns; ++c) {
         if (!places[c]) continue;
@@ -165,8 +173,9 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         const auto named = pick(cell[TemplateText], kTemplateTexts);
         if (!named) return fail(TemplateText, "nie ma szablonu „" + cell[TemplateText] + "”.");
         if (templateIndex && *named != *templateIndex)
-            return fail(TemplateText, "szablon „" + cell[TemplateText] + "” nie zgadza się z numerem szablonu " +
-                                          cell[TemplateNumber] + ".");
+            return fail(TemplateText, "szablon „" + cell[TemplateText] +
+                                          "” nie zgadza się z numerem szablonu " + cell[TemplateNumber] +
+                                          ".");
         templateIndex = named;
     }
     if (!templateIndex) return fail(TemplateText, "podaj szablon albo jego numer.");
@@ -199,8 +208,8 @@ std::string importSummary(const PigeonImport& result) {
     text += " Te same obrączki są już w bazie w innych pozycjach:";
     for (std::size_t k = 0; k < result.alreadyHeld.size(); ++k) {
         const auto& [slot, other] = result.alreadyHeld[k];
-        text += (k == 0 ? " " : ", ") + ringText(result.table[slot]) + " (pozycje " + slotNumber(slot) + " i " +
-                slotNumber(other) + ")";
+        text += (k == 0 ? " " : ", ") + ringText(result.table[slot]) + " (pozycje " + slotNumber(slot) +
+                " i " + slotNumber(other) + ")";
     }
     return text + ".";
 }
@@ -225,7 +234,9 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     using Result = Outcome<PigeonImport>;
     const std::string unchanged = " Nic nie zmieniono.";
     const auto parsed = csv::parse(csvText);
-    if (!parsed.ok()) return Result::failure(FailureKind::BadData, "Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
+    if (!parsed.ok())
+        return Result::failure(FailureKind::BadData,
+                               "Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
     const std::vector<csv::Record>& records = parsed.value();
     if (records.empty()) return Result::failure(FailureKind::BadData, "W pliku nie ma żadnego gołębia.");
     const auto places = readHeader(records.front().cells);
@@ -242,21 +253,25 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         const ImportedRow& r = row.value();
         if (r.slot) {
             if (auto& named = slotRow[*r.slot])
-                return Result::failure(FailureKind::BadData, RowFailure(r.line, Slot,
+                return Result::failure(FailureKind::BadData,
+                                       RowFailure(r.line, Slot,
                                                   "pozycja " + slotNumber(*r.slot) + " jest już w wierszu " +
                                                       std::to_string(*named) + ".")
-                                           .text() +
-                                       unchanged);
+                                               .text() +
+                                           unchanged);
             slotRow[*r.slot] = r.line;
         }
         const std::string ring = ringText(enterPigeon(PigeonRecord{}, r.entry).value());
-        if (const auto twice = std::ranges::find_if(rings, [&](const auto& seen) { return seen.first == ring; });
+        if (const auto twice =
+                std::ranges::find_if(rings, [&](const auto& seen) { return seen.first == ring; });
             twice != rings.end())
-            return Result::failure(FailureKind::BadData, RowFailure(r.line, Ring,
-                                              "obrączka " + std::string(trimSpace(ring)) + " jest już w wierszu " +
-                                                  std::to_string(twice->second) + ".")
-                                       .text() +
-                                   unchanged);
+            return Result::failure(FailureKind::BadData,
+                                   RowFailure(r.line, Ring,
+                                              "obrączka " + std::string(trimSpace(ring)) +
+                                                  " jest już w wierszu " + std::to_string(twice->second) +
+                                                  ".")
+                                           .text() +
+                                       unchanged);
         rings.emplace_back(ring, r.line);
         rows.push_back(row.value());
     }
@@ -265,16 +280,19 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     std::vector<std::size_t> freeSlots;
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         if (!pigeons[i].entered() && !slotRow[i]) freeSlots.push_back(i);
-    const auto withoutSlot = static_cast<std::size_t>(std::ranges::count_if(rows, [](const ImportedRow& r) { return !r.slot; }));
+    const auto withoutSlot =
+        static_cast<std::size_t>(std::ranges::count_if(rows, [](const ImportedRow& r) { return !r.slot; }));
     if (withoutSlot > freeSlots.size()) {
         // The first row without a slot that finds none free.
         const ImportedRow* first = nullptr;
         std::size_t seen = 0;
         for (const ImportedRow& r : rows)
             if (!r.slot && seen++ == freeSlots.size()) first = &r;
-        return Result::failure(FailureKind::BadData, "Plik ma " + std::to_string(withoutSlot) + " gołębi bez pozycji, a wolnych pozycji jest " +
-                               std::to_string(freeSlots.size()) + "; pierwszy, który się nie mieści, jest w wierszu " +
-                               std::to_string(first->line) + "." + unchanged);
+        return Result::failure(FailureKind::BadData, "Plik ma " + std::to_string(withoutSlot) +
+                                                         " gołębi bez pozycji, a wolnych pozycji jest " +
+                                                         std::to_string(freeSlots.size()) +
+                                                         "; pierwszy, który się nie mieści, jest w wierszu " +
+                                                         std::to_string(first->line) + "." + unchanged);
     }
 
     PigeonImport result{pigeons, {}, {}};
@@ -285,7 +303,8 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         result.filled.push_back(slot);
     }
     for (const std::size_t slot : result.filled)
-        if (const auto other = sameRingElsewhere(result.table, slot)) result.alreadyHeld.emplace_back(slot, *other);
+        if (const auto other = sameRingElsewhere(result.table, slot))
+            result.alreadyHeld.emplace_back(slot, *other);
     return result;
 }
 

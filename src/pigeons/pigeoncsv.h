@@ -16,8 +16,8 @@ namespace korvala {
 std::string pigeonsToCsv(const PigeonTable& pigeons);
 
 struct PigeonImport {
-    PigeonTable table;                 // with the file's pigeons entered
-    std::vector<std::size_t> filled;   // the slots the file filled, in the file's order
+    PigeonTable table;               // with the file's pigeons entered
+    std::vector<std::size_t> filled; // the slots the file filled, in the file's order
     // A filled slot whose ring another slot of the table holds too, and that slot.
     std::vector<std::pair<std::size_t, std::size_t>> alreadyHeld;
 };

@@ -71,17 +71,18 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {{{{Group::Short, 2}, {Group::Year, 2}, {Group::Long, 6}}}, 3, '-'},    // PL-12-24-123456
-    {{{{Group::Short, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},    // CZ-045-23-11223
-    {{{{Group::Year, 2}, {Group::Long, 7}, {Group::Long, 0}}}, 2, '-'},     // F-24-1234567
-    {{{{Group::Long, 5}, {Group::Year, 2}, {Group::Short, 4}}}, 3, '.'},    // DV-01234.24.0056
-    {{{{Group::Letters, 4}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},  // AU-ABCD-24-00123
-    {{{{Group::Letters, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},  // AU-KLM-23-54321
+    {{{{Group::Short, 2}, {Group::Year, 2}, {Group::Long, 6}}}, 3, '-'},   // PL-12-24-123456
+    {{{{Group::Short, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'},   // CZ-045-23-11223
+    {{{{Group::Year, 2}, {Group::Long, 7}, {Group::Long, 0}}}, 2, '-'},    // F-24-1234567
+    {{{{Group::Long, 5}, {Group::Year, 2}, {Group::Short, 4}}}, 3, '.'},   // DV-01234.24.0056
+    {{{{Group::Letters, 4}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'}, // AU-ABCD-24-00123
+    {{{{Group::Letters, 3}, {Group::Year, 2}, {Group::Long, 5}}}, 3, '-'}, // AU-KLM-23-54321
 };
 
 // A layout number beyond the table counts as the last layout, as the edits always did.
 const Layout& layoutAt(int layout) {
-    return kLayouts[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(layout, 0)), 0, std::size(kLayouts) - 1)];
+    return kLayouts[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(layout, 0)), 0,
+                                            std::size(kLayouts) - 1)];
 }
 
 // The letter layouts keep their first letter in the long group's top bits.
@@ -123,7 +124,8 @@ std::string fieldText(const PigeonRecord& r, const Layout& layout, const Field& 
     case Group::Year:
         return digits(r.year, field.width);
     case Group::Long:
-        return digits(hasLetters(layout) ? r.longGroupValue() & kLetterNumberMask : r.longGroupValue(), field.width);
+        return digits(hasLetters(layout) ? r.longGroupValue() & kLetterNumberMask : r.longGroupValue(),
+                      field.width);
     case Group::Letters:
         return letters(r, field.width);
     }
@@ -169,7 +171,8 @@ std::string ringText(const PigeonRecord& r) {
     const Layout& layout = layoutAt(templateLayout[r.templateIndex]);
     std::string out(kTemplateCodes[r.templateIndex].data());
     for (int k = 0; k < layout.count; ++k)
-        out += (k == 0 ? '-' : layout.separator) + fieldText(r, layout, layout.fields[static_cast<std::size_t>(k)]);
+        out += (k == 0 ? '-' : layout.separator) +
+               fieldText(r, layout, layout.fields[static_cast<std::size_t>(k)]);
     return out;
 }
 
@@ -178,7 +181,8 @@ RingEdits ringEditSetup(int layoutNumber) {
     RingEdits edits{{}, {0, 0, 0}, layout.count == 3};
     for (std::size_t k = 0; k < static_cast<std::size_t>(layout.count); ++k) {
         const Field& f = layout.fields[k];
-        edits.texts[k] = std::string(static_cast<std::size_t>(f.width), f.group == Group::Letters ? 'A' : '0');
+        edits.texts[k] =
+            std::string(static_cast<std::size_t>(f.width), f.group == Group::Letters ? 'A' : '0');
         edits.maxLengths[k] = f.width;
     }
     return edits;

@@ -29,10 +29,14 @@ Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t lim
     using Result = Outcome<std::vector<std::uint8_t>>;
     // One byte past the limit tells a file that is too large from one that just fits.
     auto file = readRegularFile(fileSystemPath(path), limit + 1);
-    if (!file.ok()) return Result::failure(file, "Nie można odczytać pliku " + quotedPath(path) + ": " + file.error() + ".");
+    if (!file.ok())
+        return Result::failure(file,
+                               "Nie można odczytać pliku " + quotedPath(path) + ": " + file.error() + ".");
     if (file.value().size() > limit)
-        return Result::failure(FailureKind::BadData, "Plik " + quotedPath(path) + " jest za duży: największy, jaki program czyta, ma " +
-                               std::to_string(limit / (1024 * 1024)) + " MiB.");
+        return Result::failure(FailureKind::BadData,
+                               "Plik " + quotedPath(path) +
+                                   " jest za duży: największy, jaki program czyta, ma " +
+                                   std::to_string(limit / (1024 * 1024)) + " MiB.");
     return file;
 }
 
@@ -41,12 +45,11 @@ std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
 }
 
 Outcome<> saveFile(const QString& path, std::string_view bytes) {
-    const auto saved =
-        writeFileSafely(fileSystemPath(path),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const auto saved = writeFileSafely(
+        fileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!saved.ok())
-        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() +
-                                  ".");
+        return Outcome<>::failure(saved,
+                                  "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() + ".");
     return {};
 }
 

@@ -19,7 +19,8 @@ HANDLE wakeUp = nullptr;
 std::atomic<int> pending{0};
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
-    const bool closing = event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT;
+    const bool closing =
+        event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT;
     int expected = 0;
     pending.compare_exchange_strong(expected, closing ? SIGTERM : SIGINT);
     SetEvent(wakeUp);

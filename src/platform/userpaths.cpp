@@ -13,14 +13,16 @@ namespace {
 // portable copy's folder.
 QString dataFolder() {
     if (const auto portable = portableFolder()) return *portable;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pckorvala");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/pckorvala");
 }
 
 } // namespace
 
 std::optional<QString> portableFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
-    if (folder.isEmpty() || !QFileInfo(folder + QStringLiteral("/przenosny.txt")).isFile()) return std::nullopt;
+    if (folder.isEmpty() || !QFileInfo(folder + QStringLiteral("/przenosny.txt")).isFile())
+        return std::nullopt;
     return folder;
 }
 

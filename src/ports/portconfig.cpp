@@ -57,7 +57,6 @@ std::vector<std::string_view> lines(std::string_view text) {
     return out;
 }
 
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The keys of the section, in the order they are written.
@@ -87,7 +86,8 @@ std::optional<std::string> comPortName(std::string_view value, int highest) {
     std::string_view number = value;
     if (value.size() > 3 && sameText(value.substr(0, 3), "COM")) number = value.substr(3);
     const auto n = parseInteger(number);
-    if (!n || *n < 1 || *n > static_cast<std::uint64_t>(highest) || trimSpace(number) != number) return std::nullopt;
+    if (!n || *n < 1 || *n > static_cast<std::uint64_t>(highest) || trimSpace(number) != number)
+        return std::nullopt;
     return "COM" + std::to_string(*n);
 }
 
@@ -111,7 +111,8 @@ std::string shownValue(std::string_view value) {
 }
 
 // The first value of a key in the ComPort1 section, as the reader takes it.
-std::optional<std::string_view> sectionValue(std::string_view iniText, std::string_view wanted, bool& sectionSeen) {
+std::optional<std::string_view> sectionValue(std::string_view iniText, std::string_view wanted,
+                                             bool& sectionSeen) {
     if (iniText.starts_with(kByteOrderMark)) iniText.remove_prefix(kByteOrderMark.size());
     bool inSection = false;
     for (std::string_view line : lines(iniText)) {

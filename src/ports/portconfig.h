@@ -59,5 +59,8 @@ std::string portForms();
 // The device that a port's name stands for on this system ("COM3" is /dev/ttyS2 on Linux,
 // \\.\COM3 on Windows).
 std::string portDevice(std::string_view name);
+// Whether a listed port's device says no more than its name ("/dev/ttyUSB0" for "ttyUSB0";
+// on Windows the name is how the device is opened).
+bool deviceAddsNothing(std::string_view name, std::string_view device);
 
 } // namespace korvala

@@ -1,8 +1,8 @@
 // Port names on Linux: COM1 to COM16 are the built-in ports /dev/ttyS0 to /dev/ttyS15;
 // other ports go by their device name or path.
+#include "database/text.h"
 #include "ports/portconfig.h"
 #include "ports/portnames.h"
-#include "database/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +60,10 @@ std::optional<std::string> portName(std::string_view value) {
 
 std::string portForms() {
     return "nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM" + std::to_string(kMaxComPort);
+}
+
+bool deviceAddsNothing(std::string_view name, std::string_view device) {
+    return device.empty() || device == name || device == "/dev/" + std::string(name);
 }
 
 std::string portDevice(std::string_view name) {

@@ -1,9 +1,9 @@
 // Port names on Windows: a port is its COM name, COM1 to COM256 (Windows numbers a
 // plugged-in adapter's port as it likes, beyond COM16 too), opened through the device
 // namespace.
+#include "database/text.h"
 #include "ports/portconfig.h"
 #include "ports/portnames.h"
-#include "database/text.h"
 
 namespace korvala {
 
@@ -22,6 +22,10 @@ std::optional<std::string> portName(std::string_view value) {
 
 std::string portForms() {
     return "COM1–COM" + std::to_string(kMaxComPort);
+}
+
+bool deviceAddsNothing(std::string_view, std::string_view) {
+    return true;
 }
 
 std::string portDevice(std::string_view name) {

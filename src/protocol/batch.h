@@ -2,8 +2,8 @@
 // holds, and which comes next, by the synchronisation choice as it stands at each step.
 #pragma once
 
-#include "protocol/memorymap.h"
 #include "database/image.h"
+#include "protocol/memorymap.h"
 
 #include <optional>
 #include <vector>

@@ -285,7 +285,8 @@ void TransferEngine::checkTimeout() {
     if (!line_.overdue()) return;
     line_.note("brak odpowiedzi w wyznaczonym czasie (czeka bajtów: " + std::to_string(line_.bytesWaiting()) +
                ")");
-    fail(FailureKind::TimedOut, messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
+    fail(FailureKind::TimedOut,
+         messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
                             !batchReadSummary().empty()));
 }
 
@@ -307,8 +308,11 @@ void TransferEngine::cancel() {
 }
 
 void TransferEngine::lineLost(const std::string& message) {
-    const bool wrote = writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
-    fail(FailureKind::LineLost, wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum) : message);
+    const bool wrote =
+        writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
+    fail(FailureKind::LineLost,
+         wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum)
+               : message);
 }
 
 void TransferEngine::stop() {
@@ -327,8 +331,8 @@ void TransferEngine::stopNow() {
     stopRequested_ = false;
     lastFailure_ = FailureKind::Cancelled;
     observer_.showRefusal(checking ? messages::writeStoppedBeforeStart()
-                       : wrote  ? messages::writeStopped(area_, position, maximum)
-                                : messages::readStopped(summary));
+                          : wrote  ? messages::writeStopped(area_, position, maximum)
+                                   : messages::readStopped(summary));
 }
 
 void TransferEngine::fail(FailureKind kind, const std::string& message) {

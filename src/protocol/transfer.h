@@ -5,9 +5,9 @@
 // or an in-memory clock.
 #pragma once
 
+#include "database/image.h"
 #include "protocol/exchange.h"
 #include "protocol/memorymap.h"
-#include "database/image.h"
 
 #include <chrono>
 #include <cstdint>

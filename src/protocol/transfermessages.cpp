@@ -122,8 +122,8 @@ std::string writeStopped(Area area, int done, int all) {
 }
 
 std::string writeInterrupted(Area area, int done, int all) {
-    return "Zegar zawiera częściowo zapisane dane (" + writeActivity(area) + ": zapisano " + std::to_string(done) +
-           " z " + std::to_string(all) + "). Powtórz zapis.";
+    return "Zegar zawiera częściowo zapisane dane (" + writeActivity(area) + ": zapisano " +
+           std::to_string(done) + " z " + std::to_string(all) + "). Powtórz zapis.";
 }
 
 std::string writeStoppedBeforeStart() {

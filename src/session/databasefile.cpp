@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfoList>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileInfoList>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
@@ -18,19 +18,23 @@ namespace korvala {
 Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image) {
     using Result = Outcome<std::uint64_t>;
     const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
-    if (!file.ok()) return Result::failure(file, "Nie można otworzyć pliku " + quotedPath(path) + ": " + file.error() + ".");
+    if (!file.ok())
+        return Result::failure(file,
+                               "Nie można otworzyć pliku " + quotedPath(path) + ": " + file.error() + ".");
     if (file.value().size() < DatabaseImage::kSize)
-        return Result::failure(FailureKind::BadData, "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
-                               std::to_string(file.value().size()) + " bajtów, a baza ma " +
-                               std::to_string(DatabaseImage::kSize) + ". " + std::string(kProgramDataUnchanged));
+        return Result::failure(FailureKind::BadData,
+                               "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
+                                   std::to_string(file.value().size()) + " bajtów, a baza ma " +
+                                   std::to_string(DatabaseImage::kSize) + ". " +
+                                   std::string(kProgramDataUnchanged));
     std::ranges::copy(file.value(), image.bytes().begin());
     return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
 }
 
 std::string longerFileNote(const QString& path, std::uint64_t size) {
     return "Plik " + quotedPath(path) + " ma " + std::to_string(size) + " bajtów, a baza danych zegara ma " +
-           std::to_string(DatabaseImage::kSize) + ": otwarto jego pierwsze " + std::to_string(DatabaseImage::kSize) +
-           " bajtów, reszty program nie zna.";
+           std::to_string(DatabaseImage::kSize) + ": otwarto jego pierwsze " +
+           std::to_string(DatabaseImage::kSize) + " bajtów, reszty program nie zna.";
 }
 
 FileStamp stampOf(const QString& path) {
@@ -57,8 +61,8 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
                               int keep) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
-        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " +
-                                         quotedPath(folder) + ".");
+        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " + quotedPath(folder) +
+                                         ".");
     // Two reads within one second keep two copies: the second gets "-2", and so on.
     const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
     QString name = stem + QStringLiteral(".kvr");
@@ -84,8 +88,8 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
     if (const auto saved = writeFileSafely(fileSystemPath(path), image.bytes()); !saved.ok())
-        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() +
-                                  ". Plik na dysku nie został zmieniony.");
+        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " +
+                                             saved.error() + ". Plik na dysku nie został zmieniony.");
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "session/databasesession.h"
 
-#include "session/databasefile.h"
-#include "platform/files.h"
-#include "platform/userpaths.h"
 #include "flights/flightcsv.h"
 #include "pigeons/pigeoncsv.h"
 #include "pigeons/pigeonlist.h"
+#include "platform/files.h"
+#include "platform/userpaths.h"
+#include "session/databasefile.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -91,7 +91,8 @@ void DatabaseSession::stampEntryDate() {
 
 Outcome<> DatabaseSession::exportList(ListKind kind, ListFormat format, const QString& path) const {
     if (format == ListFormat::Pdf) return writeListPdf(image_, kind, today(), path);
-    return saveFile(path, kind == ListKind::Pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights));
+    return saveFile(path,
+                    kind == ListKind::Pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights));
 }
 
 QString DatabaseSession::readCopiesFolder() const {

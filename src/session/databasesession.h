@@ -4,10 +4,10 @@
 // kept copy of each read. The window and kvrtool both go through it.
 #pragma once
 
-#include "session/databasefile.h"
 #include "database/image.h"
 #include "database/outcome.h"
 #include "documents/listdocument.h"
+#include "session/databasefile.h"
 
 #include <QObject>
 #include <QString>

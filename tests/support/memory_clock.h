@@ -2,9 +2,9 @@
 // clock so that tests can decide when and how the bytes arrive.
 #pragma once
 
+#include "emulator/clockdevice.h"
 #include "protocol/clockport.h"
 #include "protocol/transfer.h"
-#include "emulator/clockdevice.h"
 #include "support/recording_observer.h"
 
 #include <algorithm>

@@ -110,7 +110,8 @@ void PortDialog::detectionFinished(const QString& port) {
 void PortDialog::acceptChoice() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
     if (!link_.line().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
-    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings()))) hide();
+    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings())))
+        hide();
 }
 
 } // namespace korvala

@@ -1,9 +1,9 @@
 #include "desktop/pages/flightpage.h"
 
-#include "flights/flightrecord.h"
-#include "desktop/pages/lineedits.h"
-#include "platform/qtstrings.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/pages/lineedits.h"
+#include "flights/flightrecord.h"
+#include "platform/qtstrings.h"
 #include "ui_flightpage.h"
 
 namespace korvala {
@@ -15,7 +15,8 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
     limitTypingAsDesigned(*this);
     bindSlots(*ui->ListBox2,
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
-              *ui->FlatButton1, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
+              *ui->FlatButton1,
+              [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     connect(ui->FlatButton1, &QPushButton::clicked, this, &FlightPage::enterSlotData);
     // Enter in an editing field enters the data, as the button does.
     for (QLineEdit* edit :

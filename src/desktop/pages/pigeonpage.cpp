@@ -1,27 +1,28 @@
 #include "desktop/pages/pigeonpage.h"
 
 #include "database/slots.h"
+#include "desktop/dialogs/userdialogs.h"
+#include "desktop/pages/lineedits.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
-#include "desktop/pages/lineedits.h"
 #include "platform/qtstrings.h"
-#include "desktop/dialogs/userdialogs.h"
 #include "ui_pigeonpage.h"
-
 
 namespace korvala {
 
 PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function<QString()> today,
                        std::function<void()> stampEntryDate, QWidget* parent)
     : SlotListPage(parent), ui(std::make_unique<Ui::PigeonPage>()), image_(image), dialogs_(dialogs),
-      today_(std::move(today)), stampEntryDate_(std::move(stampEntryDate)), commands_(image.pigeons, PigeonRecord{}) {
+      today_(std::move(today)), stampEntryDate_(std::move(stampEntryDate)),
+      commands_(image.pigeons, PigeonRecord{}) {
     ui->setupUi(this);
     ui->FlatComboBox6->addItems(qList(kTemplateTexts));
     ui->FlatComboBox4->addItems(qList(kColourNames));
     ui->FlatComboBox6->setCurrentIndex(2);
     bindSlots(*ui->ListBox1,
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
-              *ui->FlatButton15, [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
+              *ui->FlatButton15,
+              [this](SlotOperation operation, std::size_t slot) { return commands_.apply(operation, slot); });
     // Only the user's pick of a template resets the edits, never the program's.
     connect(ui->FlatComboBox6, &QComboBox::activated, this, &PigeonPage::templateChosen);
     connect(ui->FlatButton15, &QPushButton::clicked, this, &PigeonPage::enterSlotData);
@@ -43,7 +44,8 @@ void PigeonPage::findNextRing() {
 
 void PigeonPage::findRingFrom(std::size_t slot) {
     const QString wanted = ui->SzukajEdit->text();
-    if (const auto found = findRing(image_.pigeons, wanted.toStdString(), slot)) return showSlot(static_cast<int>(*found));
+    if (const auto found = findRing(image_.pigeons, wanted.toStdString(), slot))
+        return showSlot(static_cast<int>(*found));
     if (wanted.trimmed().isEmpty()) return;
     // The line last found must not look like an answer to this search.
     unhighlightSlot();

@@ -4,8 +4,8 @@
 
 #include "database/image.h"
 #include "database/slots.h"
-#include "pigeons/ringnumber.h"
 #include "desktop/pages/slotlistpage.h"
+#include "pigeons/ringnumber.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "desktop/pages/settingspage.h"
 
-#include "settings/clocksettings.h"
+#include "desktop/dialogs/userdialogs.h"
 #include "desktop/pages/lineedits.h"
 #include "platform/qtstrings.h"
-#include "desktop/dialogs/userdialogs.h"
+#include "settings/clocksettings.h"
 #include "ui_settingspage.h"
 
 namespace korvala {
