@@ -5,6 +5,8 @@
 #include "clocklink/seriallink.h"
 #include "emulator/ptyclock.h"
 #include "protocol/transfermessages.h"
+#include "session/clocksession.h"
+#include "session/databasesession.h"
 #include "support/database.h"
 #include "support/event_loop.h"
 #include "support/recording_observer.h"
@@ -12,6 +14,8 @@
 #include "support/system.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -522,6 +526,77 @@ TEST(PortListTest, SortsByTheNumberAndTellsABrokenPort) {
     EXPECT_EQ(broken.label(),
               "COM4 — Prolific USB-to-Serial Comm Port (COM4) (Prolific) — nie działa: sterownik "
               "nie uruchomił urządzenia (kod 10)");
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// --- The clock session that the window and kvrtool both drive ---------------------------
+
+TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
+    PtyClock clock(ClockDevice::sample());
+    clock.start();
+    QTemporaryDir dir;
+    DatabaseSession database({[] { return QStringLiteral("15.12.2026"); }, dir.filePath("odczyty")});
+    database.reset();
+    database.image().syncOptions.bits =
+        SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
+    ClockSession session(database, makeSystemLine, kTestTimeout);
+    std::vector<std::pair<ClockSession::End, QString>> ends;
+    std::vector<Area> replaced;
+    QObject::connect(&session, &ClockSession::ended,
+                     [&](ClockSession::End end, const QString& text) { ends.emplace_back(end, text); });
+    QObject::connect(&session, &ClockSession::areaReplaced, [&](Area area) { replaced.push_back(area); });
+    PortSettings settings;
+    settings.port = clock.devicePath();
+    ASSERT_TRUE(session.open(settings).ok());
+
+    session.readAll();
+    EXPECT_TRUE(session.running());
+    ASSERT_TRUE(waitUntil([&] { return !ends.empty(); }, 60s));
+    EXPECT_EQ(ends[0].first, ClockSession::End::Done);
+    EXPECT_EQ(ends[0].second.toStdString(), messages::batchRead());
+    EXPECT_FALSE(session.running());
+    EXPECT_EQ(replaced, (std::vector<Area>{Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings}));
+    EXPECT_TRUE(database.image().pigeons == ClockDevice::sampleImage().pigeons);
+    ASSERT_TRUE(session.lastReadCopy().has_value());
+    ASSERT_TRUE(session.lastReadCopy()->ok()) << session.lastReadCopy()->error();
+    EXPECT_TRUE(QFileInfo::exists(session.lastReadCopy()->value()));
+
+    // The database, changed, goes back into the clock; a write keeps no copy of a read.
+    std::swap(database.image().pigeons[3], database.image().pigeons[4]);
+    session.writeAll();
+    ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }, 60s));
+    EXPECT_EQ(ends[1].first, ClockSession::End::Done) << ends[1].second.toStdString();
+    clock.stop();
+    ClockDevice expected = ClockDevice::sample();
+    expected.storeImage(database.image());
+    EXPECT_TRUE(
+        std::ranges::equal(clock.clock().memory(Memory::External), expected.memory(Memory::External)));
+    EXPECT_EQ(QDir(dir.filePath("odczyty")).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ClockSessionTest, ASilentClockEndsInAFailureAndKeepsNoCopy) {
+    PtyClock clock(ClockDevice::sample());
+    clock.setFaults({.silentFromReply = 1});
+    clock.start();
+    QTemporaryDir dir;
+    DatabaseSession database({[] { return QStringLiteral("15.12.2026"); }, dir.filePath("odczyty")});
+    database.reset();
+    ClockSession session(database, makeSystemLine, kTestTimeout);
+    std::optional<ClockSession::End> end;
+    QObject::connect(&session, &ClockSession::ended, [&](ClockSession::End e, const QString&) { end = e; });
+    PortSettings settings;
+    settings.port = clock.devicePath();
+    ASSERT_TRUE(session.open(settings).ok());
+    session.read(Area::Pigeons);
+    ASSERT_TRUE(waitUntil([&] { return end.has_value(); }, 10s));
+    EXPECT_EQ(*end, ClockSession::End::Failed);
+    EXPECT_FALSE(session.lastReadCopy().has_value());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("odczyty")));
 }
 
 } // namespace

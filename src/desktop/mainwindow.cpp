@@ -78,17 +78,17 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     stopButton->setVisible(false);
     statusBar()->addPermanentWidget(stopButton);
     statusBar()->setSizeGripEnabled(false);
+    clock_ = std::make_unique<ClockSession>(
+        session_,
+        options_.demoClockMemory ? demoLineFactory(*options_.demoClockMemory) : LineFactory(makeSystemLine),
+        options_.replyTimeout, this);
     transferView_ = std::make_unique<TransferView>(
-        TransferView::View{*ui->ProgressBar1, *transferLabel, *stopButton}, dialogs_, session_);
-    link_ = std::make_unique<ClockLink>(session_.image(), *transferView_, this, options_.replyTimeout,
-                                        options_.demoClockMemory ? demoLineFactory(*options_.demoClockMemory)
-                                                                 : LineFactory(makeSystemLine));
-    transferView_->watch(*link_);
-    transferView_->onAreaReplaced = [this](Area area) {
+        TransferView::View{*ui->ProgressBar1, *transferLabel, *stopButton}, dialogs_, *clock_, session_);
+    connect(clock_.get(), &ClockSession::areaReplaced, this, [this](Area area) {
         refreshPage(area);
         session_.edited();
-    };
-    transferView_->onRunningChanged = [this] { refreshCommands(); };
+    });
+    connect(clock_.get(), &ClockSession::runningChanged, this, &MainWindow::refreshCommands);
     statusBar()->setFixedHeight(kStatusBarHeight);
 
     DatabaseImage& image = session_.image();
@@ -123,7 +123,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     portDialog_ = std::make_unique<PortDialog>(
-        *link_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
+        clock_->link(), dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
     syncDialog_ = std::make_unique<SyncDialog>(image, this);
     // The pages, the options dialog and the reads edit the image in place; the title
     // follows when whether the data changed does.
@@ -235,11 +235,11 @@ void MainWindow::startUp() {
     // The port opens once, with what the program's "port.cfg" says (or the clock's line settings on COM1);
     // the demo's port is the emulated clock.
     if (options_.demoClockMemory) {
-        reportOutcome(dialogs_, link_->open(PortSettings{.port = kDemoPortName}));
+        reportOutcome(dialogs_, clock_->open(PortSettings{.port = kDemoPortName}));
     } else {
         const auto config = loadPortConfigFile(options_.portConfigPath);
         reportOutcome(dialogs_, config);
-        reportOutcome(dialogs_, link_->open(config.ok() ? config.value() : PortSettings{}));
+        reportOutcome(dialogs_, clock_->open(config.ok() ? config.value() : PortSettings{}));
     }
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
@@ -424,18 +424,16 @@ bool MainWindow::refuseTheOpenDatabase(const QString& path) {
 
 void MainWindow::readFromClock(Area area) {
     if (!lineReady()) return;
-    link_->engine().read(area);
-    transferView_->started();
+    clock_->read(area);
 }
 
 void MainWindow::readAllFromClock() {
     if (!lineReady()) return;
-    link_->engine().batchRead();
-    transferView_->started();
+    clock_->readAll();
 }
 
 bool MainWindow::lineReady() {
-    return transferring() || reportOutcome(dialogs_, link_->reopenIfLost());
+    return transferring() || reportOutcome(dialogs_, clock_->reopenIfLost());
 }
 
 void MainWindow::exportPigeons() {
@@ -512,10 +510,9 @@ void MainWindow::writeToClock(const std::vector<Area>& areas, bool batch) {
     }
     if (!areas.empty() && !lineReady()) return;
     if (batch)
-        link_->engine().batchWrite();
+        clock_->writeAll();
     else
-        link_->engine().write(areas.front());
-    transferView_->started();
+        clock_->write(areas.front());
 }
 
 // Only the value the program itself stores turns the question off; a value edited by hand
@@ -551,7 +548,7 @@ void MainWindow::saveLineLog() {
     const QString path =
         dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
-    reportOutcome(dialogs_, saveFile(path, link_->log().text()));
+    reportOutcome(dialogs_, saveFile(path, clock_->link().log().text()));
 }
 
 void MainWindow::showAboutDialog() {
@@ -565,7 +562,7 @@ void MainWindow::stopSignalArrived() {
     const auto end = [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); };
     if (!transferring()) return end(QString());
     transferView_->endWith(end);
-    link_->engine().stop();
+    clock_->stopAfterRecord();
 }
 
 } // namespace korvala

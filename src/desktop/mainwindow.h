@@ -62,7 +62,7 @@ public:
     ~MainWindow() override;
 
     const DatabaseImage& image() const { return session_.image(); }
-    ClockLink& clockLink() { return *link_; }
+    ClockLink& clockLink() { return clock_->link(); }
     QString statusText() const;
     PortDialog& portDialog() { return *portDialog_; }
     SyncDialog& syncDialog() { return *syncDialog_; }
@@ -151,8 +151,8 @@ private:
     Options options_;
     DatabaseSession session_;
     QLabel* statusLabel_;
+    std::unique_ptr<ClockSession> clock_;
     std::unique_ptr<TransferView> transferView_;
-    std::unique_ptr<ClockLink> link_;
     bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
     std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<StopSignals> stopSignals_;

@@ -1,6 +1,5 @@
 #include "desktop/transferview.h"
 
-#include "clocklink/seriallink.h"
 #include "desktop/dialogs/userdialogs.h"
 #include "platform/qtstrings.h"
 #include "protocol/batch.h"
@@ -14,20 +13,25 @@
 
 namespace korvala {
 
-TransferView::TransferView(View view, UserDialogs& dialogs, DatabaseSession& session)
-    : view_(view), dialogs_(dialogs), session_(session) {}
-
-void TransferView::watch(ClockLink& link) {
-    link_ = &link;
-    QObject::connect(&view_.stop, &QPushButton::clicked, &link, [&link] { link.engine().stop(); });
-}
-
-bool TransferView::transferring() const {
-    return link_ && (link_->engine().busy() || link_->engine().batchRunning());
-}
-
-void TransferView::started() {
-    follow();
+TransferView::TransferView(View view, UserDialogs& dialogs, ClockSession& clock,
+                           const DatabaseSession& database)
+    : view_(view), dialogs_(dialogs), clock_(clock), database_(database) {
+    QObject::connect(&view_.stop, &QPushButton::clicked, &clock, &ClockSession::stopAfterRecord);
+    QObject::connect(&clock, &ClockSession::runningChanged, &view_.stop,
+                     [this](bool running) { runningChanged(running); });
+    QObject::connect(&clock, &ClockSession::areaStarted, &view_.stop,
+                     [this](Area area) { areaStarted(area); });
+    QObject::connect(&clock, &ClockSession::areaDone, &view_.stop,
+                     [this](Area area, bool writing) { areaDone(area, writing); });
+    QObject::connect(&clock, &ClockSession::progressMaximum, &view_.progress, &QProgressBar::setMaximum);
+    QObject::connect(&clock, &ClockSession::progressPosition, &view_.progress, &QProgressBar::setValue);
+    QObject::connect(&clock, &ClockSession::readCopyNotKept, &view_.stop, [this](const QString& reason) {
+        if (std::exchange(copyFailureShown_, true)) return;
+        dialogs_.error(
+            QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(reason));
+    });
+    QObject::connect(&clock, &ClockSession::ended, &view_.stop,
+                     [this](ClockSession::End end, const QString& text) { ended(end, text); });
 }
 
 void TransferView::clearView() {
@@ -37,77 +41,35 @@ void TransferView::clearView() {
     view_.lastTransfer.clear();
 }
 
-// The view as the link stands now; a transfer that has just begun starts with a clean label.
-void TransferView::follow() {
-    const bool running = transferring();
-    if (running == wasRunning_) return;
+// A transfer that has just begun starts with a clean label.
+void TransferView::runningChanged(bool running) {
     if (running) {
         areasDone_.clear();
         view_.lastTransfer.clear();
-        readDone_ = false;
     }
-    wasRunning_ = running;
     view_.stop.setVisible(running);
-    if (onRunningChanged) onRunningChanged();
 }
 
-void TransferView::keepCopyOfRead() {
-    readDone_ = false;
-    const auto kept = session_.keepReadCopy();
-    if (kept.ok() || std::exchange(copyFailureShown_, true)) return;
-    dialogs_.error(
-        QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(q(kept.error())));
-}
-
-void TransferView::areaStarted(Area area, bool) {
+void TransferView::areaStarted(Area area) {
     view_.progress.setFormat(q(messages::areaHeading(area)) + QStringLiteral(": %v / %m"));
     view_.progress.setTextVisible(true);
-    follow();
 }
 
 void TransferView::areaDone(Area area, bool writing) {
-    readDone_ = readDone_ || !writing;
     areasDone_ << q(messages::areaName(area));
     QString text = (writing ? QStringLiteral("Zapisano: ") : QStringLiteral("Odczytano: ")) +
                    areasDone_.join(QStringLiteral(", "));
     // "Zegar -> PC" with nothing ticked reads the breeder data alone: the user learns why.
-    if (!writing && area == Area::Breeder && link_->engine().batchRunning() &&
-        batch::readAreas(session_.image().syncOptions).size() == 1)
+    if (!writing && area == Area::Breeder && clock_.link().engine().batchRunning() &&
+        batch::readAreas(database_.image().syncOptions).size() == 1)
         text += QStringLiteral(" (w Synchronizacji nie zaznaczono innych obszarów)");
     view_.lastTransfer.setText(text);
 }
 
-void TransferView::setProgressMaximum(int maximum) {
-    view_.progress.setMaximum(maximum);
-}
-
-void TransferView::setProgressPosition(int position) {
-    view_.progress.setValue(position);
-}
-
-void TransferView::areaReplaced(Area area) {
-    if (onAreaReplaced) onAreaReplaced(area);
-}
-
 // A transfer speaks when it ends: the window is usable again before the box appears.
-void TransferView::tell(const std::string& text, bool error) {
-    follow();
-    if (end_ && !transferring()) return std::exchange(end_, nullptr)(q(text));
-    error ? dialogs_.error(q(text)) : dialogs_.information(q(text));
-}
-
-void TransferView::showMessage(const std::string& text) {
-    follow();
-    if (readDone_ && !transferring()) keepCopyOfRead();
-    tell(text, false);
-}
-
-void TransferView::showRefusal(const std::string& text) {
-    tell(text, false);
-}
-
-void TransferView::showError(const std::string& text) {
-    tell(text, true);
+void TransferView::ended(ClockSession::End end, const QString& text) {
+    if (end_ && !transferring()) return std::exchange(end_, nullptr)(text);
+    end == ClockSession::End::Failed ? dialogs_.error(text) : dialogs_.information(text);
 }
 
 } // namespace korvala

@@ -7,6 +7,7 @@
 #include "platform/stopsignals.h"
 #include "ports/portconfig.h"
 #include "protocol/transfermessages.h"
+#include "session/clocksession.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,14 +21,33 @@ namespace korvala::kvrtool {
 
 namespace {
 
-// Reports the engine's progress on standard error and remembers how the transfer ended.
-class ConsoleOwner : public TransferObserver {
+// Shows the clock session's progress on standard error and remembers how the transfer ended.
+class ConsoleProgress {
 public:
-    void areaStarted(Area area, bool) override { title_ = messages::areaHeading(area); }
-    void setProgressMaximum(int maximum) override { maximum_ = maximum; }
+    explicit ConsoleProgress(ClockSession& clock) {
+        QObject::connect(&clock, &ClockSession::areaStarted,
+                         [this](Area area) { title_ = messages::areaHeading(area); });
+        QObject::connect(&clock, &ClockSession::progressMaximum, [this](int maximum) { maximum_ = maximum; });
+        QObject::connect(&clock, &ClockSession::progressPosition, [this](int position) { show(position); });
+        QObject::connect(&clock, &ClockSession::ended, [this](ClockSession::End end, const QString& text) {
+            if (end == ClockSession::End::Done) {
+                std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+                finished = true;
+                return;
+            }
+            std::fputc('\n', stderr);
+            printError(text.toStdString());
+            failed = true;
+        });
+    }
+
+    bool finished = false;
+    bool failed = false;
+
+private:
     // A terminal sees the count move, ten times a second (a console's every write costs
     // time the line would wait for); a log gets one line per completed area.
-    void setProgressPosition(int position) override {
+    void show(int position) {
         const auto now = std::chrono::steady_clock::now();
         if (interactive_ && (position == maximum_ || now - shown_ >= kProgressInterval)) {
             std::fprintf(stderr, "\r%s %d/%d   ", title_.c_str(), position, maximum_);
@@ -37,23 +57,7 @@ public:
             interactive_ ? std::fputc('\n', stderr)
                          : std::fprintf(stderr, "%s %d/%d\n", title_.c_str(), position, maximum_);
     }
-    void areaReplaced(Area) override {}
-    void showMessage(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        finished = true;
-    }
-    void showRefusal(const std::string& text) override { fail(text); }
-    void showError(const std::string& text) override { fail(text); }
 
-    bool finished = false;
-    bool failed = false;
-
-private:
-    void fail(const std::string& text) {
-        std::fputc('\n', stderr);
-        printError(text);
-        failed = true;
-    }
     static constexpr std::chrono::milliseconds kProgressInterval{100};
     std::string title_;
     int maximum_ = 0;
@@ -98,14 +102,15 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
     return {};
 }
 
-BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, const QString& logPath) {
+BatchResult runBatch(const QString& device, DatabaseSession& database, bool write, const QString& logPath) {
     const auto port = portName(device.toStdString());
     if (!port) {
         printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(device, q(portForms())));
-        return {Usage};
+        return {Usage, true, {}};
     }
-    ConsoleOwner owner;
-    ClockLink link(image, owner);
+    ClockSession clock(database);
+    ConsoleProgress progress(clock);
+    ClockLink& link = clock.link();
     link.setReconnectAdvice(QStringLiteral("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
                                            "--port)."));
     // The log is kept in memory and saved once the transfer has ended, through the safe
@@ -115,26 +120,26 @@ BatchResult runBatch(const QString& device, DatabaseImage& image, bool write, co
         link.log().setSink([&logText](const std::string& line) { logText += line + '\n'; });
     PortSettings settings;
     settings.port = *port;
-    if (const auto opened = link.open(settings); !opened.ok()) {
+    if (const auto opened = clock.open(settings); !opened.ok()) {
         printError(opened.error());
-        return {PortFailed};
+        return {PortFailed, true, {}};
     }
-    TransferEngine& engine = link.engine();
     StopSignals stopSignals;
     QObject::connect(&stopSignals, &StopSignals::arrived, [&] {
         std::fputc('\n', stderr);
-        engine.stop(); // after the record in flight; the engine then says how far it got
+        clock.stopAfterRecord(); // the engine then says how far it got
     });
-    write ? engine.batchWrite() : engine.batchRead();
+    write ? clock.writeAll() : clock.readAll();
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, QCoreApplication::instance(), [&] {
-        if (owner.failed || owner.finished || (!engine.busy() && !engine.batchRunning()))
-            QCoreApplication::quit();
+        if (progress.failed || progress.finished || !clock.running()) QCoreApplication::quit();
     });
     done.start(20);
     QCoreApplication::exec();
-    BatchResult result{Success};
-    if (owner.failed) result.code = transferExitCode(engine.lastFailure().value_or(FailureKind::Failed));
+    BatchResult result{Success, true, {}};
+    result.readCopy = clock.lastReadCopy();
+    if (progress.failed)
+        result.code = transferExitCode(link.engine().lastFailure().value_or(FailureKind::Failed));
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {
         if (const auto saved = saveFile(logPath, logText); !saved.ok()) {

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace korvala {
+class DatabaseSession;
+}
+
 namespace korvala::kvrtool {
 
 // The areas named on the command line ("pigeons,flights"); nothing for an empty or
@@ -22,11 +26,13 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
 struct BatchResult {
     ExitCode code;        // Success, Failure, Usage, or 128 + the signal that stopped it
     bool logSaved = true; // the log, when one was asked for, is on the disk
+    // After a read that ended whole: the copy kept of it (its path), or why none was kept.
+    std::optional<Outcome<QString>> readCopy;
 };
 
-// Runs "PC -> Zegar" (`write`) or "Zegar -> PC" with the areas that the image's
-// synchronisation choice names. Ctrl+C, SIGTERM and SIGHUP stop it after the record in
-// flight. With a log path, every frame that crosses the line is saved there at the end.
-BatchResult runBatch(const QString& port, DatabaseImage& image, bool write, const QString& logPath);
+// Runs "PC -> Zegar" (`write`) or "Zegar -> PC" on the session's database, with the areas
+// that its synchronisation choice names. Ctrl+C, SIGTERM and SIGHUP stop it after the record
+// in flight. With a log path, every frame that crosses the line is saved there at the end.
+BatchResult runBatch(const QString& port, DatabaseSession& database, bool write, const QString& logPath);
 
 } // namespace korvala::kvrtool

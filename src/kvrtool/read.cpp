@@ -34,10 +34,12 @@ ExitCode readCommand(const Request& request) {
     session.reset();
     // The file remembers which areas it holds, so that a later write restores only those.
     session.image().syncOptions.bits = *areas;
-    const BatchResult read = runBatch(request.port, session.image(), false, request.log);
+    const BatchResult read = runBatch(request.port, session, false, request.log);
     if (read.code != Success) return read.code;
-    // The copy is kept first: a finished read is never lost, even when the output fails.
-    const auto kept = session.keepReadCopy();
+    // The clock session kept the copy first: a finished read is never lost, even when the
+    // output fails.
+    const Outcome<QString> kept =
+        read.readCopy.value_or(Outcome<QString>::failure("odczyt nie skończył się w całości"));
     if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
     if (const auto saved = saveDatabase(session, request.path, before); !saved.ok()) {
         if (kept.ok())

@@ -31,7 +31,7 @@ ExitCode writeCommand(const Request& request) {
         printError(log.error());
         return Usage;
     }
-    const BatchResult written = runBatch(request.port, image, true, request.log);
+    const BatchResult written = runBatch(request.port, session, true, request.log);
     if (written.code != Success) return written.code;
     return written.logSaved ? Success : LogNotSaved;
 }
