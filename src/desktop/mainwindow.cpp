@@ -55,11 +55,9 @@ const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
 MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     : ui(std::make_unique<Ui::MainWindow>()), dialogs_(dialogs), options_(std::move(options)),
       session_({options_.today ? options_.today : systemToday, options_.readCopiesFolder}),
-      userSettings_(options_.userSettingsPath.isEmpty()
-                        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                      QStringLiteral("pckorvala"),
-                                                      QStringLiteral("pckorvala"))
-                        : std::make_unique<QSettings>(options_.userSettingsPath, QSettings::IniFormat)) {
+      userSettings_(std::make_unique<QSettings>(
+          options_.userSettingsPath.isEmpty() ? userSettingsPath() : options_.userSettingsPath,
+          QSettings::IniFormat)) {
     registerResources();
     ui->setupUi(this);
     ui->FlatTabControl1->setStyleSheet(

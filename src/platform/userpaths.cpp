@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace korvala {
@@ -32,6 +33,12 @@ QString readCopiesFolder() {
 
 QString demoClockMemoryPath() {
     return dataFolder() + QStringLiteral("/zegar-demo.mem");
+}
+
+QString userSettingsPath() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pckorvala"),
+                     QStringLiteral("pckorvala"))
+        .fileName();
 }
 
 QString userDocumentsFolder() {

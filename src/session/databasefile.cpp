@@ -3,13 +3,11 @@
 #include "database/fileio.h"
 #include "platform/files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileInfoList>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <algorithm>
 #include <utility>
 
