@@ -21,9 +21,8 @@ public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}
     void areaReplaced(Area) override {}
-    void showMessage(const std::string&) override { ++done; }
-    void showRefusal(const std::string&) override { ++failed; }
-    void showError(const std::string&) override { ++failed; }
+    void ended(const TransferEnd& end) override { ++(end.succeeded() ? done : failed); }
+    void lineTrouble(const std::string&) override { ++failed; }
     int done = 0, failed = 0;
 };
 

@@ -18,9 +18,8 @@ public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}
     void areaReplaced(Area) override {}
-    void showMessage(const std::string&) override {}
-    void showRefusal(const std::string&) override {}
-    void showError(const std::string&) override {}
+    void ended(const TransferEnd&) override {}
+    void lineTrouble(const std::string&) override {}
 };
 
 } // namespace

@@ -114,8 +114,10 @@ silent=$device
 grep -q "$silent: nic nie odpowiada" "$work/detect.log" || fail "silent port not named: $(cat "$work/detect.log")"
 grep -q "ttyKorvalaNone: Nie można otworzyć" "$work/detect.log" || fail "missing port not named"
 # The exit code says what went wrong: a clock that does not answer is not a broken file.
-status=0; "$bin/kvrtool" read --areas settings --port "$silent" "$work/silent.kvr" 2> /dev/null || status=$?
+status=0; "$bin/kvrtool" read --areas settings --port "$silent" "$work/silent.kvr" 2> "$work/silent.log" || status=$?
 [ "$status" -eq 5 ] || fail "a silent clock gave $status"
+grep -q "(odczyt danych hodowcy). Żaden plik nie został zmieniony. Sprawdź kabel" "$work/silent.log" ||
+    fail "a silent clock in the window's words: $(cat "$work/silent.log")"
 "$bin/kvrtool" ports --json > "$work/ports.json" || fail "ports --json"
 python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), list)' "$work/ports.json" || fail "ports json"
 
@@ -127,7 +129,8 @@ python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), lis
 # Messages are worded for the command line, not for the window.
 head -c 100 "$work/read.kvr" > "$work/short.kvr"
 status=0; "$bin/kvrtool" show "$work/short.kvr" > /dev/null 2> "$work/short.log" || status=$?
-[ "$status" -eq 1 ] && grep -q "nie jest bazą danych" "$work/short.log" && ! grep -q "Dane w programie" "$work/short.log" ||
+[ "$status" -eq 1 ] && grep -q "nie jest bazą danych" "$work/short.log" && ! grep -q "Dane w programie" "$work/short.log" &&
+    grep -q "Żaden plik nie został zmieniony." "$work/short.log" ||
     fail "a short file ($status): $(cat "$work/short.log")"
 "$bin/kvrtool" ports > "$work/ports.txt" 2> /dev/null || fail "ports"
 ! grep -q '^COM1 ' "$work/ports.txt" || grep -q '^COM1 (/dev/ttyS0)' "$work/ports.txt" || fail "COM1 without its device"

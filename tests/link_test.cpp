@@ -545,10 +545,9 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     database.image().syncOptions.bits =
         SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
     ClockSession session(database, makeSystemLine, kTestTimeout);
-    std::vector<std::pair<ClockSession::End, QString>> ends;
+    std::vector<TransferEnd> ends;
     std::vector<Area> replaced;
-    QObject::connect(&session, &ClockSession::ended,
-                     [&](ClockSession::End end, const QString& text) { ends.emplace_back(end, text); });
+    QObject::connect(&session, &ClockSession::ended, [&](const TransferEnd& end) { ends.push_back(end); });
     QObject::connect(&session, &ClockSession::areaReplaced, [&](Area area) { replaced.push_back(area); });
     PortSettings settings;
     settings.port = clock.devicePath();
@@ -557,8 +556,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     session.readAll();
     EXPECT_TRUE(session.running());
     ASSERT_TRUE(waitUntil([&] { return !ends.empty(); }, 60s));
-    EXPECT_EQ(ends[0].first, ClockSession::End::Done);
-    EXPECT_EQ(ends[0].second.toStdString(), messages::batchRead());
+    EXPECT_EQ(ends[0].what, TransferEnd::What::BatchRead);
     EXPECT_FALSE(session.running());
     EXPECT_EQ(replaced, (std::vector<Area>{Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings}));
     EXPECT_TRUE(database.image().pigeons == ClockDevice::sampleImage().pigeons);
@@ -570,7 +568,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     std::swap(database.image().pigeons[3], database.image().pigeons[4]);
     session.writeAll();
     ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }, 60s));
-    EXPECT_EQ(ends[1].first, ClockSession::End::Done) << ends[1].second.toStdString();
+    EXPECT_EQ(ends[1].what, TransferEnd::What::BatchWritten);
     clock.stop();
     ClockDevice expected = ClockDevice::sample();
     expected.storeImage(database.image());
@@ -587,14 +585,18 @@ TEST(ClockSessionTest, ASilentClockEndsInAFailureAndKeepsNoCopy) {
     DatabaseSession database({[] { return QStringLiteral("15.12.2026"); }, dir.filePath("odczyty")});
     database.reset();
     ClockSession session(database, makeSystemLine, kTestTimeout);
-    std::optional<ClockSession::End> end;
-    QObject::connect(&session, &ClockSession::ended, [&](ClockSession::End e, const QString&) { end = e; });
+    std::optional<TransferEnd> end;
+    QObject::connect(&session, &ClockSession::ended, [&](const TransferEnd& e) { end = e; });
     PortSettings settings;
     settings.port = clock.devicePath();
     ASSERT_TRUE(session.open(settings).ok());
     session.read(Area::Pigeons);
     ASSERT_TRUE(waitUntil([&] { return end.has_value(); }, 10s));
-    EXPECT_EQ(*end, ClockSession::End::Failed);
+    EXPECT_TRUE(end->failed());
+    EXPECT_EQ(end->what, TransferEnd::What::NoAnswer);
+    EXPECT_EQ(messages::endText(*end, messages::kProgramWords),
+              "Zegar nie odpowiedział lub odpowiedział błędnie (odczyt spisu gołębi). Dane w programie nie "
+              "zostały zmienione. Sprawdź kabel i spróbuj ponownie.");
     EXPECT_FALSE(session.lastReadCopy().has_value());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("odczyty")));
 }

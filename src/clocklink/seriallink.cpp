@@ -11,7 +11,7 @@ ClockLink::ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* 
     connect(line_.get(), &SerialLine::dataArrived, this, &ClockLink::bytesArrived);
     connect(line_.get(), &SerialLine::lost, this, &ClockLink::onLineLost);
     connect(line_.get(), &SerialLine::trouble, this,
-            [this](const QString& message) { observer_.showError(message.toStdString()); });
+            [this](const QString& message) { observer_.lineTrouble(message.toStdString()); });
     // The watch runs while a transfer does: an idle program is never woken.
     watch_.setParent(this);
     watch_.setObjectName(QStringLiteral("ReplyWatch"));
@@ -54,7 +54,7 @@ void ClockLink::onLineLost(const QString& reason) {
     if (wasBusy)
         engine_.lineLost(message.toStdString());
     else
-        observer_.showError(message.toStdString());
+        observer_.lineTrouble(message.toStdString());
 }
 
 } // namespace korvala

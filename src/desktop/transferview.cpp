@@ -31,7 +31,9 @@ TransferView::TransferView(View view, UserDialogs& dialogs, ClockSession& clock,
             QStringLiteral("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(reason));
     });
     QObject::connect(&clock, &ClockSession::ended, &view_.stop,
-                     [this](ClockSession::End end, const QString& text) { ended(end, text); });
+                     [this](const TransferEnd& end) { ended(end); });
+    QObject::connect(&clock, &ClockSession::lineTrouble, &view_.stop,
+                     [this](const QString& text) { dialogs_.error(text); });
 }
 
 void TransferView::clearView() {
@@ -67,9 +69,11 @@ void TransferView::areaDone(Area area, bool writing) {
 }
 
 // A transfer speaks when it ends: the window is usable again before the box appears.
-void TransferView::ended(ClockSession::End end, const QString& text) {
+// The window's words for the end, with the program's data named where nothing changed.
+void TransferView::ended(const TransferEnd& end) {
+    const QString text = q(messages::endText(end, messages::kProgramWords));
     if (end_ && !transferring()) return std::exchange(end_, nullptr)(text);
-    end == ClockSession::End::Failed ? dialogs_.error(text) : dialogs_.information(text);
+    end.failed() ? dialogs_.error(text) : dialogs_.information(text);
 }
 
 } // namespace korvala

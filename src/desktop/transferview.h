@@ -41,7 +41,7 @@ private:
     void runningChanged(bool running);
     void areaStarted(Area area);
     void areaDone(Area area, bool writing);
-    void ended(ClockSession::End end, const QString& text);
+    void ended(const TransferEnd& end);
 
     View view_;
     UserDialogs& dialogs_;

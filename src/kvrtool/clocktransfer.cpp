@@ -29,22 +29,28 @@ public:
                          [this](Area area) { title_ = messages::areaHeading(area); });
         QObject::connect(&clock, &ClockSession::progressMaximum, [this](int maximum) { maximum_ = maximum; });
         QObject::connect(&clock, &ClockSession::progressPosition, [this](int position) { show(position); });
-        QObject::connect(&clock, &ClockSession::ended, [this](ClockSession::End end, const QString& text) {
-            if (end == ClockSession::End::Done) {
-                std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        QObject::connect(&clock, &ClockSession::ended, [this](const TransferEnd& end) {
+            const std::string text = messages::endText(end, kCommandLineWords);
+            if (end.succeeded()) {
+                std::fprintf(stderr, "%s\n", text.c_str());
                 finished = true;
                 return;
             }
-            std::fputc('\n', stderr);
-            printError(text.toStdString());
-            failed = true;
+            fail(QString::fromStdString(text));
         });
+        QObject::connect(&clock, &ClockSession::lineTrouble, [this](const QString& text) { fail(text); });
     }
 
     bool finished = false;
     bool failed = false;
 
 private:
+    void fail(const QString& text) {
+        std::fputc('\n', stderr);
+        printError(text);
+        failed = true;
+    }
+
     // A terminal sees the count move, ten times a second (a console's every write costs
     // time the line would wait for); a log gets one line per completed area.
     void show(int position) {

@@ -29,13 +29,7 @@ void printError(const QString& text) {
 }
 
 void printError(const std::string& text) {
-    printError(commandLineWording(QString::fromStdString(text)));
-}
-
-QString commandLineWording(QString text) {
-    return text.replace(
-        QString::fromUtf8(kProgramDataUnchanged.data(), static_cast<qsizetype>(kProgramDataUnchanged.size())),
-        QStringLiteral("Żaden plik nie został zmieniony."));
+    printError(QString::fromStdString(text));
 }
 
 ExitCode transferExitCode(FailureKind kind) {

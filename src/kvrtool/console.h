@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/outcome.h"
+#include "protocol/transfermessages.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,13 +30,13 @@ ExitCode transferExitCode(FailureKind kind);
 // An error on standard error, behind "kvrtool: ". Control characters (from a file or the
 // clock) are shown as visible escapes, never sent raw to the terminal.
 void printError(const QString& text);
-// The same for a message of the core, worded for the command line.
 void printError(const std::string& text);
 // The text with control characters (C0, DEL, C1) shown as "\x1B" and the like.
 QString visible(const QString& text);
-// The window's wording of a failure ("Dane w programie nie zostały zmienione.") as the
-// command line says it.
-QString commandLineWording(QString text);
+// kvrtool's own words inside the shared sentences: it changes files, not a program's data,
+// and has options, not menus.
+inline const messages::FrontEndWords kCommandLineWords{"Żaden plik nie został zmieniony.",
+                                                       "Podaj je opcją --areas."};
 // Prints the error and gives Failure, for a command that ends with it.
 ExitCode failWith(const std::string& text);
 

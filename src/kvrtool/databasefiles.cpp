@@ -6,7 +6,8 @@ namespace korvala::kvrtool {
 
 std::optional<ExitCode> openDatabase(DatabaseSession& session, const QString& path, const Request& request,
                                      LongerFile longer) {
-    if (const auto opened = session.open(path); !opened.ok()) return failWith(opened.error());
+    if (const auto opened = session.open(path, kCommandLineWords); !opened.ok())
+        return failWith(opened.error());
     const auto note = session.longerFileNote();
     if (!note) return std::nullopt;
     if (longer == LongerFile::NeedsConsent && !request.acceptLonger)

@@ -24,12 +24,12 @@ TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferOb
 
 bool TransferEngine::startTransfer(bool showResult) {
     if (busy() || batchRunning()) {
-        observer_.showRefusal(messages::busy());
+        observer_.ended(TransferEnd::of(TransferEnd::What::Busy));
         return false;
     }
     if (const auto cleared = line_.clear(); !cleared.ok()) {
         lastFailure_ = cleared.kind();
-        observer_.showError(cleared.error());
+        observer_.ended(TransferEnd::lineFailure(cleared.error()));
         return false;
     }
     lastFailure_.reset();
@@ -48,7 +48,8 @@ void TransferEngine::launch(Begin begin) {
 
 void TransferEngine::launchWaitingStart() {
     const Begin begin = std::exchange(waitingStart_, nullptr);
-    if (const auto cleared = line_.clear(); !cleared.ok()) return fail(cleared.kind(), cleared.error());
+    if (const auto cleared = line_.clear(); !cleared.ok())
+        return fail(cleared.kind(), TransferEnd::lineFailure(cleared.error()));
     (this->*begin)();
 }
 
@@ -77,7 +78,7 @@ void TransferEngine::batchWrite() {
     // With no area chosen there is nothing to write: the clock is not even asked.
     if (batch::writeAreas(image_.syncOptions).empty() && !busy() && !batchRunning()) {
         lastFailure_ = FailureKind::Failed;
-        return observer_.showRefusal(messages::nothingChosenToWrite());
+        return observer_.ended(TransferEnd::of(TransferEnd::What::NothingChosenToWrite));
     }
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
@@ -174,12 +175,12 @@ void TransferEngine::sendExchange() {
 }
 
 void TransferEngine::send(Outcome<> sent) {
-    if (!sent.ok()) fail(sent.kind(), sent.error());
+    if (!sent.ok()) fail(sent.kind(), TransferEnd::lineFailure(sent.error()));
 }
 
 void TransferEngine::onBytesReceived() {
     const auto reply = line_.receive(); // bytes that no command awaits are dropped there
-    if (!reply.ok()) return fail(reply.kind(), reply.error());
+    if (!reply.ok()) return fail(reply.kind(), TransferEnd::lineFailure(reply.error()));
     if (reply.value()) step(reply.value()->payload);
 }
 
@@ -215,17 +216,17 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
 
 void TransferEngine::completeArea() {
     observer_.areaDone(area_, writing_);
-    if (writing_) return complete(messages::areaWritten(area_));
+    if (writing_) return complete(TransferEnd::What::AreaWritten);
     std::ranges::copy(staging_,
                       image_.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
     if (batchReading_) batchAreasRead_.push_back(area_);
     observer_.areaReplaced(area_);
-    complete(messages::areaRead(area_));
+    complete(TransferEnd::What::AreaRead);
 }
 
-void TransferEngine::complete(const std::string& singleMessage) {
+void TransferEngine::complete(TransferEnd::What single) {
     state_.state = TransferStep::Idle;
-    if (std::exchange(state_.showResult, false)) observer_.showMessage(singleMessage);
+    if (std::exchange(state_.showResult, false)) observer_.ended(TransferEnd::of(single, area_));
     if (batchReading_) continueBatchRead(area_);
     if (batchWriting_) continueBatchWrite(area_);
 }
@@ -243,7 +244,8 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
         state_.state = TransferStep::Idle;
         const bool flight = pending == PendingWrite::Flights || pending == PendingWrite::BatchFlightCheck;
         lastFailure_ = FailureKind::ClockRefused;
-        observer_.showRefusal(flight ? messages::flightInProgress() : messages::ringsAssigned());
+        observer_.ended(
+            TransferEnd::of(flight ? TransferEnd::What::FlightInProgress : TransferEnd::What::RingsAssigned));
         return;
     }
     if (pending == PendingWrite::Pigeons) return beginWrite(Area::Pigeons);
@@ -258,7 +260,7 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
 void TransferEngine::beginFirstBatchWrite() {
     state_.state = TransferStep::Idle;
     const std::vector<Area> areas = batch::writeAreas(image_.syncOptions);
-    if (areas.empty()) return observer_.showRefusal(messages::nothingChosenToWrite());
+    if (areas.empty()) return observer_.ended(TransferEnd::of(TransferEnd::What::NothingChosenToWrite));
     batchWriting_ = true;
     beginWrite(areas.front());
 }
@@ -266,13 +268,13 @@ void TransferEngine::beginFirstBatchWrite() {
 void TransferEngine::continueBatchRead(Area done) {
     if (const auto next = batch::next(batch::readAreas(image_.syncOptions), done)) return beginRead(*next);
     batchReading_ = false;
-    observer_.showMessage(messages::batchRead());
+    observer_.ended(TransferEnd::of(TransferEnd::What::BatchRead));
 }
 
 void TransferEngine::continueBatchWrite(Area done) {
     if (const auto next = batch::next(batch::writeAreas(image_.syncOptions), done)) return beginWrite(*next);
     batchWriting_ = false;
-    observer_.showMessage(messages::batchWritten());
+    observer_.ended(TransferEnd::of(TransferEnd::What::BatchWritten));
 }
 
 // --- Ending early -----------------------------------------------------------------------
@@ -285,16 +287,18 @@ void TransferEngine::checkTimeout() {
     if (!line_.overdue()) return;
     line_.note("brak odpowiedzi w wyznaczonym czasie (czeka bajtów: " + std::to_string(line_.bytesWaiting()) +
                ")");
-    fail(FailureKind::TimedOut,
-         messages::noAnswer(activity(), writing_ && state_.state != TransferStep::CheckingClock,
-                            !batchReadSummary().empty()));
+    TransferEnd end = TransferEnd::of(TransferEnd::What::NoAnswer, area_);
+    end.activity = activity();
+    fail(FailureKind::TimedOut, end);
 }
 
-std::string TransferEngine::activity() const {
+TransferEnd::Activity TransferEngine::activity() const {
+    using Activity = TransferEnd::Activity;
     if (state_.state == TransferStep::CheckingClock)
-        return messages::checkActivity(state_.pendingWrite == PendingWrite::Pigeons,
-                                       state_.pendingWrite == PendingWrite::Flights);
-    return writing_ ? messages::writeActivity(area_) : messages::readActivity(area_);
+        return state_.pendingWrite == PendingWrite::Pigeons   ? Activity::CheckingBeforePigeons
+               : state_.pendingWrite == PendingWrite::Flights ? Activity::CheckingBeforeFlights
+                                                              : Activity::CheckingBeforeBatch;
+    return writing_ ? Activity::Writing : Activity::Reading;
 }
 
 void TransferEngine::cancel() {
@@ -310,9 +314,12 @@ void TransferEngine::cancel() {
 void TransferEngine::lineLost(const std::string& message) {
     const bool wrote =
         writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
-    fail(FailureKind::LineLost,
-         wrote ? message + " " + messages::writeInterrupted(area_, position_, plan().progressMaximum)
-               : message);
+    TransferEnd end = TransferEnd::lineFailure(message);
+    end.area = area_;
+    end.done = position_;
+    end.all = plan().progressMaximum;
+    end.wrote = wrote;
+    fail(FailureKind::LineLost, end);
 }
 
 void TransferEngine::stop() {
@@ -321,34 +328,36 @@ void TransferEngine::stop() {
 }
 
 void TransferEngine::stopNow() {
+    using What = TransferEnd::What;
     const bool checking = state_.state == TransferStep::CheckingClock;
     const bool wrote = writing_ && !checking && state_.state != TransferStep::Idle;
-    const std::string summary = batchReadSummary();
-    const int position = position_;
-    const int maximum = plan().progressMaximum;
+    TransferEnd end = TransferEnd::of(checking ? What::StoppedBeforeStart
+                                      : wrote  ? What::WriteStopped
+                                               : What::ReadStopped,
+                                      area_);
+    end.done = position_;
+    end.all = plan().progressMaximum;
+    if (!wrote) addBatchReadSoFar(end);
     line_.note("przesyłanie przerwane przez użytkownika");
     cancel();
     stopRequested_ = false;
     lastFailure_ = FailureKind::Cancelled;
-    observer_.showRefusal(checking ? messages::writeStoppedBeforeStart()
-                          : wrote  ? messages::writeStopped(area_, position, maximum)
-                                   : messages::readStopped(summary));
+    observer_.ended(end);
 }
 
-void TransferEngine::fail(FailureKind kind, const std::string& message) {
+void TransferEngine::fail(FailureKind kind, TransferEnd end) {
     lastFailure_ = kind;
-    line_.note("przesyłanie przerwane: " + message);
-    const std::string summary = batchReadSummary();
+    addBatchReadSoFar(end);
+    line_.note("przesyłanie przerwane: " + messages::endSentence(end, messages::kProgramWords));
     cancel();
-    observer_.showError(summary.empty() ? message : message + " " + summary);
+    observer_.ended(end);
 }
 
-std::string TransferEngine::batchReadSummary() const {
-    if (!batchReading_ || batchAreasRead_.empty()) return {};
-    std::vector<Area> missing;
+void TransferEngine::addBatchReadSoFar(TransferEnd& end) const {
+    if (!batchReading_ || batchAreasRead_.empty()) return;
+    end.read = batchAreasRead_;
     for (const Area a : batch::readAreas(image_.syncOptions))
-        if (std::ranges::find(batchAreasRead_, a) == batchAreasRead_.end()) missing.push_back(a);
-    return messages::partialBatchRead(batchAreasRead_, missing);
+        if (std::ranges::find(batchAreasRead_, a) == batchAreasRead_.end()) end.missing.push_back(a);
 }
 
 } // namespace korvala

@@ -18,6 +18,62 @@
 
 namespace korvala {
 
+// How a transfer ended, in kinds and numbers; each front end words it (through the Polish
+// sentences of transfermessages, with its own words where the two differ).
+struct TransferEnd {
+    enum class What {
+        AreaRead, // done
+        AreaWritten,
+        BatchRead,
+        BatchWritten,
+        Busy, // refused: nothing was written
+        NothingChosenToWrite,
+        RingsAssigned,
+        FlightInProgress,
+        StoppedBeforeStart, // "Przerwij" or a stop signal
+        WriteStopped,
+        ReadStopped,
+        NoAnswer, // failed
+        LineFailed,
+    };
+    // What the transfer was doing when it ended early.
+    enum class Activity {
+        Reading,
+        Writing,
+        CheckingBeforePigeons,
+        CheckingBeforeFlights,
+        CheckingBeforeBatch
+    };
+
+    What what = What::AreaRead;
+    Area area = Area::Breeder;
+    Activity activity = Activity::Reading;
+    int done = 0; // records acknowledged by a write that ended early, of `all`
+    int all = 0;
+    bool wrote = false;        // the write had begun sending records when it ended
+    std::string lineReason;    // LineFailed: the line's own words
+    std::vector<Area> read;    // a batch read that ended early: what it had brought in ...
+    std::vector<Area> missing; // ... and what not
+
+    static TransferEnd of(What what, Area area = Area::Breeder) {
+        TransferEnd end;
+        end.what = what;
+        end.area = area;
+        return end;
+    }
+    // The line or the exchange failed; the reason is the line's own words.
+    static TransferEnd lineFailure(std::string reason) {
+        TransferEnd end = of(What::LineFailed);
+        end.lineReason = std::move(reason);
+        return end;
+    }
+
+    // Done whole; refused before anything was written (also a stop before the first byte);
+    // or failed or stopped midway.
+    bool succeeded() const { return what <= What::BatchWritten; }
+    bool failed() const { return what >= What::NoAnswer; }
+};
+
 class TransferObserver {
 public:
     virtual ~TransferObserver() = default;
@@ -29,13 +85,10 @@ public:
     virtual void setProgressPosition(int position) = 0;
     // A region of the image has been replaced by what was read from the clock.
     virtual void areaReplaced(Area area) = 0;
-    // A completed transfer, for a modal box with OK.
-    virtual void showMessage(const std::string& text) = 0;
-    // A transfer that was not done: the clock refused a write (rings assigned, flight in
-    // progress), or another transfer runs. Nothing was written.
-    virtual void showRefusal(const std::string& text) = 0;
-    // A failed transfer: the clock did not answer, or the line failed.
-    virtual void showError(const std::string& text) = 0;
+    // A transfer has ended, whole, refused, stopped or failed.
+    virtual void ended(const TransferEnd& end) = 0;
+    // The line is in trouble while no transfer runs (lost, or the demo cannot keep its clock).
+    virtual void lineTrouble(const std::string& text) = 0;
 };
 
 // The step the engine waits in, and what each waits for.
@@ -140,16 +193,17 @@ private:
     void stepArea(std::span<const Byte> payload);
     void stepPreCheck(std::span<const Byte> payload);
     void completeArea();
-    void complete(const std::string& singleMessage);
+    void complete(TransferEnd::What single);
     void continueBatchRead(Area done);
     void continueBatchWrite(Area done);
     void beginFirstBatchWrite();
     void progress(int maximum);
     // The exchange just answered counts towards the area's progress.
     void countAcknowledged();
-    void fail(FailureKind kind, const std::string& message);
-    std::string activity() const;
-    std::string batchReadSummary() const;
+    void fail(FailureKind kind, TransferEnd end);
+    TransferEnd::Activity activity() const;
+    // What a batch read that ends early has brought in, and what not.
+    void addBatchReadSoFar(TransferEnd& end) const;
     void stopNow();
 
     DatabaseImage& image_;

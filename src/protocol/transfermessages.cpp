@@ -69,9 +69,8 @@ std::string flightInProgress() {
 std::string busy() {
     return "Trwa transmisja z zegarem. Poczekaj na jej koniec.";
 }
-std::string nothingChosenToWrite() {
-    return "Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu Ustawienia → Synchronizacja.";
-}
+
+namespace {
 
 std::string readActivity(Area area) {
     switch (area) {
@@ -86,6 +85,20 @@ std::string readActivity(Area area) {
     }
 }
 
+std::string noAnswer(const std::string& activity, bool writing, bool partlyRead, const FrontEndWords& words) {
+    std::string text = "Zegar nie odpowiedział lub odpowiedział błędnie (" + activity + "). ";
+    if (writing)
+        return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
+    if (!partlyRead) text += words.dataUnchanged + " ";
+    return text + "Sprawdź kabel i spróbuj ponownie.";
+}
+
+std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing) {
+    return "Odczytano: " + joined(read) + ". Nie odczytano: " + joined(missing) + ".";
+}
+
+} // namespace
+
 std::string writeActivity(Area area) {
     switch (area) {
     case Area::Pigeons:
@@ -97,41 +110,66 @@ std::string writeActivity(Area area) {
     }
 }
 
-std::string checkActivity(bool pigeons, bool flights) {
-    if (pigeons) return "sprawdzenie zegara przed zapisem spisu gołębi";
-    if (flights) return "sprawdzenie zegara przed zapisem listy lotów";
-    return "sprawdzenie zegara przed zapisem danych";
+std::string activityText(TransferEnd::Activity activity, Area area) {
+    using Activity = TransferEnd::Activity;
+    switch (activity) {
+    case Activity::Reading:
+        return readActivity(area);
+    case Activity::Writing:
+        return writeActivity(area);
+    case Activity::CheckingBeforePigeons:
+        return "sprawdzenie zegara przed zapisem spisu gołębi";
+    case Activity::CheckingBeforeFlights:
+        return "sprawdzenie zegara przed zapisem listy lotów";
+    default:
+        return "sprawdzenie zegara przed zapisem danych";
+    }
 }
 
-std::string noAnswer(const std::string& activity, bool writing, bool partlyRead) {
-    std::string text = "Zegar nie odpowiedział lub odpowiedział błędnie (" + activity + "). ";
-    if (writing)
-        return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
-    if (!partlyRead) text += std::string(kProgramDataUnchanged) + " ";
-    return text + "Sprawdź kabel i spróbuj ponownie.";
+std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
+    using What = TransferEnd::What;
+    const std::string counted = std::to_string(end.done) + " z " + std::to_string(end.all);
+    switch (end.what) {
+    case What::AreaRead:
+        return areaRead(end.area);
+    case What::AreaWritten:
+        return areaWritten(end.area);
+    case What::BatchRead:
+        return batchRead();
+    case What::BatchWritten:
+        return batchWritten();
+    case What::Busy:
+        return busy();
+    case What::NothingChosenToWrite:
+        return "Nie zaznaczono żadnego obszaru do zapisu. " + words.chooseAreas;
+    case What::RingsAssigned:
+        return ringsAssigned();
+    case What::FlightInProgress:
+        return flightInProgress();
+    case What::StoppedBeforeStart:
+        return "Zapis przerwany. W zegarze nic nie zmieniono.";
+    case What::WriteStopped:
+        return "Zapis przerwany (" + writeActivity(end.area) + "): zapisano " + counted +
+               ". Zegar zawiera częściowo zapisane dane.";
+    case What::ReadStopped:
+        return "Odczyt przerwany. " +
+               (end.read.empty() ? words.dataUnchanged : partialBatchRead(end.read, end.missing));
+    case What::NoAnswer:
+        return noAnswer(activityText(end.activity, end.area), end.activity == TransferEnd::Activity::Writing,
+                        !end.read.empty(), words);
+    case What::LineFailed:
+        if (!end.wrote) return end.lineReason;
+        return end.lineReason + " Zegar zawiera częściowo zapisane dane (" + writeActivity(end.area) +
+               ": zapisano " + counted + "). Powtórz zapis.";
+    }
+    return {};
 }
 
-std::string readStopped(const std::string& batchSummary) {
-    if (!batchSummary.empty()) return "Odczyt przerwany. " + batchSummary;
-    return "Odczyt przerwany. " + std::string(kProgramDataUnchanged);
-}
-
-std::string writeStopped(Area area, int done, int all) {
-    return "Zapis przerwany (" + writeActivity(area) + "): zapisano " + std::to_string(done) + " z " +
-           std::to_string(all) + ". Zegar zawiera częściowo zapisane dane.";
-}
-
-std::string writeInterrupted(Area area, int done, int all) {
-    return "Zegar zawiera częściowo zapisane dane (" + writeActivity(area) + ": zapisano " +
-           std::to_string(done) + " z " + std::to_string(all) + "). Powtórz zapis.";
-}
-
-std::string writeStoppedBeforeStart() {
-    return "Zapis przerwany. W zegarze nic nie zmieniono.";
-}
-
-std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing) {
-    return "Odczytano: " + joined(read) + ". Nie odczytano: " + joined(missing) + ".";
+std::string endText(const TransferEnd& end, const FrontEndWords& words) {
+    const std::string sentence = endSentence(end, words);
+    // A batch read that gave up says what it had already brought in ("Przerwij" says it itself).
+    if (end.failed() && !end.read.empty()) return sentence + " " + partialBatchRead(end.read, end.missing);
+    return sentence;
 }
 
 } // namespace korvala::messages

@@ -1,7 +1,9 @@
 // Everything the transfers say to the user, in one place.
 #pragma once
 
+#include "database/outcome.h"
 #include "protocol/memorymap.h"
+#include "protocol/transfer.h"
 
 #include <string>
 #include <vector>
@@ -27,25 +29,23 @@ std::string flightInProgress();
 
 // A start while another transfer runs.
 std::string busy();
-// "PC -> Zegar" with no area ticked in "Synchronizacja".
-std::string nothingChosenToWrite();
+
+// What a front end says in its own words inside the shared sentences.
+struct FrontEndWords {
+    std::string dataUnchanged; // nothing of the user's data was changed
+    std::string chooseAreas;   // where the areas of "PC -> Zegar" are chosen
+};
+// The window's words: the data in the program, its menu.
+inline const FrontEndWords kProgramWords{std::string(kProgramDataUnchanged),
+                                         "Wybierz je w menu Ustawienia → Synchronizacja."};
+
+// The sentences of a transfer's end.
+std::string endText(const TransferEnd& end, const FrontEndWords& words);
+// The same without what a batch read had brought in (for the line's log).
+std::string endSentence(const TransferEnd& end, const FrontEndWords& words);
 
 // What the transfer that gave up was doing: "odczyt spisu gołębi", "sprawdzenie zegara...".
-std::string readActivity(Area area);
+std::string activityText(TransferEnd::Activity activity, Area area);
 std::string writeActivity(Area area);
-std::string checkActivity(bool pigeons, bool flights);
-
-// The clock did not answer, or not acceptably, during `activity`.
-std::string noAnswer(const std::string& activity, bool writing, bool partlyRead);
-
-// "Przerwij" during a read (with what a batch had already read) and during a write.
-std::string readStopped(const std::string& batchSummary);
-std::string writeStopped(Area area, int done, int all);
-// A write that the line's failure cut short: what the clock now holds.
-std::string writeInterrupted(Area area, int done, int all);
-std::string writeStoppedBeforeStart();
-
-// What a batch read that ended early had already brought in, and what not.
-std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing);
 
 } // namespace korvala::messages

@@ -20,9 +20,10 @@ public:
     void setProgressMaximum(int maximum) override { emit session_.progressMaximum(maximum); }
     void setProgressPosition(int position) override { emit session_.progressPosition(position); }
     void areaReplaced(Area area) override { emit session_.areaReplaced(area); }
-    void showMessage(const std::string& text) override { session_.finish(End::Done, text); }
-    void showRefusal(const std::string& text) override { session_.finish(End::Refused, text); }
-    void showError(const std::string& text) override { session_.finish(End::Failed, text); }
+    void ended(const TransferEnd& end) override { session_.finish(end); }
+    void lineTrouble(const std::string& text) override {
+        emit session_.lineTrouble(QString::fromStdString(text));
+    }
 
 private:
     ClockSession& session_;
@@ -80,14 +81,14 @@ void ClockSession::followRunning() {
 
 // A read that ended whole is kept before anyone hears of the end: a finished read is never
 // lost, whatever the user does next.
-void ClockSession::finish(End end, const std::string& text) {
-    if (end == End::Done && readInTransfer_ && !running()) {
+void ClockSession::finish(const TransferEnd& end) {
+    if (end.succeeded() && readInTransfer_ && !running()) {
         readInTransfer_ = false;
         lastReadCopy_ = database_.keepReadCopy();
         if (!lastReadCopy_->ok()) emit readCopyNotKept(QString::fromStdString(lastReadCopy_->error()));
     }
     followRunning();
-    emit ended(end, QString::fromStdString(text));
+    emit ended(end);
 }
 
 } // namespace korvala

@@ -1,7 +1,7 @@
 // The clock under the window and kvrtool alike: one link on the open database's image, the
 // transfers on it, a copy of each completed read kept, a stop after the record in flight.
-// What happens comes out as signals with areas, numbers and the engine's words; each front
-// end shows them its own way.
+// What happens comes out as signals with areas, kinds and numbers; each front end words
+// and shows them its own way.
 #pragma once
 
 #include "clocklink/seriallink.h"
@@ -20,10 +20,6 @@ class DatabaseSession;
 class ClockSession : public QObject {
     Q_OBJECT
 public:
-    // How a transfer ended: done whole, refused before anything was written (the clock said
-    // no, or another transfer runs), or failed on the line.
-    enum class End { Done, Refused, Failed };
-
     // The line comes from `makeLine`: the system's serial port, the demo's clock, a test's line.
     explicit ClockSession(DatabaseSession& database, const LineFactory& makeLine = makeSystemLine,
                           std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
@@ -59,14 +55,16 @@ signals:
     void areaReplaced(Area area);
     // A read ended whole, and no copy of it could be kept.
     void readCopyNotKept(const QString& reason);
-    // The transfer has ended, with the engine's words for it.
-    void ended(ClockSession::End end, const QString& text);
+    // The transfer has ended: how, in kinds and numbers, for the front end to word.
+    void ended(const korvala::TransferEnd& end);
+    // The line is in trouble while no transfer runs, in the line's words.
+    void lineTrouble(const QString& text);
 
 private:
     class EngineObserver;
     void begin();
     void followRunning();
-    void finish(End end, const std::string& text);
+    void finish(const TransferEnd& end);
 
     DatabaseSession& database_;
     std::unique_ptr<EngineObserver> observer_;

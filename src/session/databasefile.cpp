@@ -13,7 +13,8 @@
 
 namespace korvala {
 
-Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image) {
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image,
+                                        const messages::FrontEndWords& words) {
     using Result = Outcome<std::uint64_t>;
     const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
     if (!file.ok())
@@ -23,8 +24,7 @@ Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& imag
         return Result::failure(FailureKind::BadData,
                                "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
                                    std::to_string(file.value().size()) + " bajtów, a baza ma " +
-                                   std::to_string(DatabaseImage::kSize) + ". " +
-                                   std::string(kProgramDataUnchanged));
+                                   std::to_string(DatabaseImage::kSize) + ". " + words.dataUnchanged);
     std::ranges::copy(file.value(), image.bytes().begin());
     return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
 }

@@ -3,6 +3,7 @@
 
 #include "database/image.h"
 #include "database/outcome.h"
+#include "protocol/transfermessages.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,7 +17,8 @@ namespace korvala {
 // is shorter than an image, leaves the image as it was; the message names the path and
 // the reason. Of a longer file (some older programs left such files) only the first
 // 10,276 bytes count, and the caller says so (`longerFileNote`).
-Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image);
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image,
+                                        const messages::FrontEndWords& words = messages::kProgramWords);
 
 // "Plik „x” ma 17839 bajtów, a baza danych 10276: …" for a file longer than an image.
 std::string longerFileNote(const QString& path, std::uint64_t size);

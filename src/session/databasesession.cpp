@@ -46,8 +46,8 @@ void DatabaseSession::reset() {
     settle(QString());
 }
 
-Outcome<> DatabaseSession::open(const QString& path) {
-    const auto loaded = loadDatabaseFile(path, image_);
+Outcome<> DatabaseSession::open(const QString& path, const messages::FrontEndWords& words) {
+    const auto loaded = loadDatabaseFile(path, image_, words);
     if (!loaded.ok()) return Outcome<>::failure(loaded, loaded.error());
     fileSize_ = loaded.value();
     settle(path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/transfer.h"
+#include "protocol/transfermessages.h"
 
 #include <functional>
 #include <string>
@@ -17,9 +18,12 @@ public:
         if (onProgress) onProgress(position, progressMaximum);
     }
     void areaReplaced(Area area) override { areas.push_back(area); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void showRefusal(const std::string& text) override { messages.push_back(text); }
-    void showError(const std::string& text) override { errors.push_back(text); }
+    // The window's words for each end: a failure among the errors, the rest among the messages.
+    void ended(const TransferEnd& end) override {
+        (end.failed() ? errors : messages)
+            .push_back(korvala::messages::endText(end, korvala::messages::kProgramWords));
+    }
+    void lineTrouble(const std::string& text) override { errors.push_back(text); }
 
     // Called at every progress step, with the position and the maximum.
     std::function<void(int, int)> onProgress;
