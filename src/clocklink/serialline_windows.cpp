@@ -1,10 +1,10 @@
-// The serial line through the Win32 API. One overlapped read of a single byte is always
-// outstanding; its event wakes the event loop (QWinEventNotifier), which then takes every
-// byte the driver holds. So bytes are taken on the UI thread as on Linux, an idle line wakes
-// nobody, and no driver's reading of the special read time-outs matters (wine ignores them).
+// The serial line through the Win32 API. One overlapped read is always outstanding: for the
+// rest of the awaited reply, or for one byte when none is awaited. Its completion routine
+// runs on the UI thread itself while the event loop waits (an alertable wait), so no other
+// thread wakes it, bytes are taken on the UI thread as on Linux, an idle line wakes nobody,
+// and no driver's reading of the special read time-outs matters (wine ignores them).
 #include "clocklink/serialline.h"
 
-#include <QWinEventNotifier>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -101,15 +101,11 @@ void applySettings(DCB& dcb, const PortSettings& settings) {
 class WinSerialLine final : public SerialLine {
 public:
     WinSerialLine() {
-        readDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         briefDone_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         writeDone_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        notifier_.setHandle(readDone_.hEvent);
-        connect(&notifier_, &QWinEventNotifier::activated, this, [this] { onReadDone(); });
     }
     ~WinSerialLine() override {
         close();
-        CloseHandle(readDone_.hEvent);
         CloseHandle(briefDone_);
         CloseHandle(writeDone_.hEvent);
     }
@@ -152,7 +148,6 @@ public:
         if (handle_ == INVALID_HANDLE_VALUE) return;
         finishPendingRead();
         abandonWrite();
-        notifier_.setEnabled(false);
         CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
         received_.clear();
     }
@@ -210,10 +205,10 @@ private:
         if (!isOpen() || readPending_) return;
         requested_ = static_cast<DWORD>(std::clamp<std::size_t>(
             expected_ > received_.size() ? expected_ - received_.size() : 1, 1, chunk_.size()));
-        if (ReadFile(handle_, chunk_.data(), requested_, nullptr, &readDone_) ||
-            GetLastError() == ERROR_IO_PENDING) {
+        readDone_ = OVERLAPPED{};
+        readDone_.hEvent = this; // a completion routine's own use of the field
+        if (ReadFileEx(handle_, chunk_.data(), requested_, &readDone_, &WinSerialLine::readCompleted)) {
             readPending_ = true;
-            notifier_.setEnabled(true);
             return;
         }
         deviceGone();
@@ -233,27 +228,27 @@ private:
         (void)finishWrite();
     }
 
-    // Cancels the outstanding read and waits for it to end; what it took is dropped. The
-    // notifier stops first: a cancelled read sets the event too, and its wake-up would come
-    // to a line that may be gone by then.
+    // Cancels the outstanding read and waits for its completion routine; what it took is
+    // dropped.
     void finishPendingRead() {
         if (!readPending_) return;
-        notifier_.setEnabled(false);
+        cancelling_ = true;
         CancelIoEx(handle_, &readDone_);
-        DWORD count = 0;
-        GetOverlappedResult(handle_, &readDone_, &count, TRUE);
-        readPending_ = false;
+        while (readPending_)
+            SleepEx(INFINITE, TRUE); // the completion routine runs and clears it
+        cancelling_ = false;
     }
 
-    void onReadDone() {
-        if (!readPending_) return;
-        DWORD count = 0;
-        if (!GetOverlappedResult(handle_, &readDone_, &count, FALSE)) {
-            if (GetLastError() == ERROR_IO_INCOMPLETE) return;
-            readPending_ = false;
-            return deviceGone();
-        }
+    // Runs on this thread while its event loop waits (an alertable wait): no other thread
+    // wakes it.
+    static void CALLBACK readCompleted(DWORD error, DWORD count, OVERLAPPED* overlapped) {
+        static_cast<WinSerialLine*>(overlapped->hEvent)->onReadDone(error, count);
+    }
+
+    void onReadDone(DWORD error, DWORD count) {
         readPending_ = false;
+        if (cancelling_) return;
+        if (error != ERROR_SUCCESS) return deviceGone();
         received_.insert(received_.end(), chunk_.begin(), chunk_.begin() + count);
         // After a single byte, whatever else the driver holds comes along at once.
         if (requested_ == 1 && !takeWaitingBytes()) return deviceGone();
@@ -292,7 +287,6 @@ private:
     // The adapter was pulled out or its driver gave up: one message, the port closed, and
     // no read issued again that would fail at once, over and over.
     void deviceGone() {
-        notifier_.setEnabled(false);
         abandonWrite();
         CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
         received_.clear();
@@ -301,6 +295,7 @@ private:
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     OVERLAPPED readDone_{};
+    bool cancelling_ = false;
     HANDLE briefDone_ = nullptr; // the event of taking the bytes that wait
     OVERLAPPED writeDone_{};
     std::vector<Byte> writing_; // the command on its way, kept until it has left
@@ -310,7 +305,6 @@ private:
     DWORD requested_ = 1;
     std::size_t expected_ = 0;
     std::vector<Byte> received_;
-    QWinEventNotifier notifier_;
     QString name_;
 };
 
