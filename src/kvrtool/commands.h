@@ -15,6 +15,10 @@ ExitCode showCommand(const Request& request);
 ExitCode exportCommand(const Request& request);
 // Enters the pigeons of a spreadsheet into a database file and saves the result.
 ExitCode importCommand(const Request& request);
+// Lists the differences between two database files.
+ExitCode diffCommand(const Request& request);
+// Lists the differences between a database file and what the clock holds.
+ExitCode compareCommand(const Request& request);
 // Lists the serial ports with what identifies them.
 ExitCode portsCommand(const Request& request);
 // Finds the port whose device answers as the clock does.

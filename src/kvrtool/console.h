@@ -22,6 +22,11 @@ enum ExitCode : int {
     PortFailed = 4,  // the port cannot be opened or failed under the transfer
     NoAnswer = 5,    // the clock did not answer (no clock found, for detect)
     Refused = 6,     // the clock refused the write
+    NotHeld = 7,     // the write was checked: the clock does not hold what was written
+    // diff and compare exit as diff does: equal, different, or trouble.
+    Equal = 0,
+    Different = 1,
+    Trouble = 2,
 };
 
 // The exit code of a transfer that failed in this way.

@@ -38,6 +38,8 @@ constexpr Command kCommands[] = {
     {"write", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] WEJŚCIE.kvr",
      "zapisuje plik bazy danych do zegara", 1, Port | Areas | Log | AcceptLonger, Port, 0, writeCommand},
     {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, 0, showCommand},
+    {"diff", "[--json] A.kvr B.kvr", "wypisuje różnice między dwoma plikami bazy danych", 2, Json, 0, 0,
+     diffCommand},
     {"ports", "[--json]", "wypisuje porty szeregowe komputera", 0, Json, 0, 0, portsCommand},
     {"detect", "[--port URZĄDZENIE]...", "szuka portu, na którym odpowiada zegar", 0, Port, 0, Port,
      detectCommand},
@@ -57,6 +59,9 @@ const char* const kExitCodes =
     "  4  portu nie można otworzyć albo zawiódł w czasie przesyłania\n"
     "  5  zegar nie odpowiedział (detect: żaden zegar nie odpowiedział)\n"
     "  6  zegar odmówił zapisu (obrączki przyporządkowane, trwa lot)\n"
+    "  7  zapis sprawdzony: zegar nie zawiera tego, co zapisano (kopia sprzed zapisu jest zachowana)\n"
+    "  diff, compare: 0 bazy jednakowe, 1 różnią się, 2 błąd pliku albo wywołania (jak diff);\n"
+    "     compare: 4 i 5 jak wyżej\n"
     "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)";
 
 QString description() {

@@ -1,0 +1,293 @@
+#include "comparison/comparison.h"
+
+#include "breeder/breederview.h"
+#include "database/csv.h"
+#include "database/slots.h"
+#include "flights/flightrecord.h"
+#include "pigeons/pigeonlist.h"
+#include "pigeons/ringnumber.h"
+#include "settings/clocksettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <span>
+
+namespace korvala::comparison {
+
+const char* const kUnshownBytes = "Bajty niewidoczne na stronach";
+
+namespace {
+
+using Text = std::string (*)(const DatabaseImage& image, std::size_t slot);
+
+// `size` bytes from `offset` of a record; `mask` is the bits of each byte the field shows.
+struct Field {
+    const char* caption;
+    std::size_t offset;
+    std::size_t size;
+    Byte mask;
+    Text text;
+};
+
+// `count` records of `size` bytes from `offset` of the image; a record without slots has
+// a count of 1.
+struct RecordKind {
+    Section section;
+    std::size_t offset;
+    std::size_t size;
+    std::size_t count;
+    std::vector<Field> fields;
+};
+
+std::string yesNo(bool on) {
+    return on ? "Tak" : "Nie";
+}
+
+const PigeonRecord& pigeon(const DatabaseImage& image, std::size_t slot) {
+    return image.pigeons[slot];
+}
+const FlightRecord& flight(const DatabaseImage& image, std::size_t slot) {
+    return image.flights[slot];
+}
+PigeonAttributes attributes(const DatabaseImage& image, std::size_t slot) {
+    return unpackAttributes(pigeon(image, slot).attributes);
+}
+
+std::string hexBytes(std::span<const Byte> bytes, Byte mask = 0xFF) {
+    std::string text;
+    for (const Byte b : bytes) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", b & mask);
+        text += (text.empty() ? "" : " ") + std::string(hex);
+    }
+    return text;
+}
+
+std::string settingsPin(const ClockSettings& settings, int pin) {
+    const SettingsView view = settingsView(settings);
+    std::string digits;
+    for (const std::string& digit : view.pins[static_cast<std::size_t>(pin)])
+        digits += digit;
+    return digits;
+}
+
+std::string syncChoice(Byte bits) {
+    std::string text;
+    const std::pair<Byte, const char*> areas[] = {{SyncOptions::kPigeons, "spis gołębi"},
+                                                  {SyncOptions::kFlights, "lista lotów"},
+                                                  {SyncOptions::kSettings, "ustawienia"}};
+    for (const auto& [bit, name] : areas)
+        if ((bits & bit) != 0) text += (text.empty() ? "" : ", ") + std::string(name);
+    return text.empty() ? "nic" : text;
+}
+
+const std::vector<RecordKind>& recordKinds() {
+    static const std::vector<RecordKind> kinds{
+        {Section::Breeder,
+         kBreederOffset,
+         sizeof(BreederRecord),
+         1,
+         {
+             {"Imię i nazwisko", 48, 18, 0xFF, [](auto& i, auto) { return breederView(i).breederName; }},
+             {"Numer hodowcy", 67, 18, 0xFF, [](auto& i, auto) { return breederView(i).breederNumber; }},
+             {"Oddział", 86, 18, 0xFF, [](auto& i, auto) { return breederView(i).division; }},
+             {"Okręg", 105, 18, 0xFF, [](auto& i, auto) { return breederView(i).district; }},
+             {"Sekcja", 124, 18, 0xFF, [](auto& i, auto) { return breederView(i).section; }},
+             {"Adres hodowcy", 143, 50, 0xFF, [](auto& i, auto) { return breederView(i).address; }},
+             {"Numer klucza", 209, 4, 0xFF, [](auto& i, auto) { return breederView(i).keyNumber; }},
+             {"Diler", 28, 10, 0xFF, [](auto& i, auto) { return breederView(i).dealer; }},
+             {"Numer seryjny zegara", 38, 10, 0xFF,
+              [](auto& i, auto) { return breederView(i).clockSerialNumber; }},
+         }},
+        {Section::Pigeons,
+         kPigeonsOffset,
+         sizeof(PigeonRecord),
+         kPigeonSlots,
+         {
+             {"Wpisany", 0, 1, PigeonRecord::kEntered,
+              [](auto& i, auto s) { return yesNo(pigeon(i, s).entered()); }},
+             {"Numer rodowy", 1, 7, 0xFF, [](auto& i, auto s) { return ringText(pigeon(i, s)); }},
+             {"Płeć", 8, 1, 0x10, [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }},
+             {"Barwa", 8, 1, 0x4F, [](auto& i, auto s) { return colourName(attributes(i, s).colour); }},
+             {"Typowany", 8, 1, 0x20, [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }},
+             {"Obrączka elektroniczna", 9, 5, 0xFF,
+              [](auto& i, auto s) { return hexBytes(pigeon(i, s).chipRing); }},
+         }},
+        {Section::Pigeons,
+         offsetof(DatabaseImage, lastModificationDate),
+         sizeof(LastModificationDate),
+         1,
+         {
+             {"Ostatnia modyfikacja", 0, 1, 0xFF, [](auto& i, auto) { return lastModificationText(i, ""); }},
+         }},
+        {Section::Flights,
+         kFlightsOffset,
+         sizeof(FlightRecord),
+         kFlightSlots,
+         {
+             {"Miejscowość", 0, 18, 0xFF, [](auto& i, auto s) { return placeText(flight(i, s)); }},
+             {"Numer lotu", 19, 3, 0xFF, [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }},
+             {"Data lotu", 22, 3, 0xFF,
+              [](auto& i, auto s) { return flightDateText(flightToEdits(flight(i, s))); }},
+             {"Liczba gołębi startowych", 25, 2, 0xFF,
+              [](auto& i, auto s) { return flightToEdits(flight(i, s)).basketed; }},
+         }},
+        {Section::Settings,
+         kSettingsOffset,
+         sizeof(ClockSettings),
+         1,
+         {
+             {"Liczba wierszy", 0, 1, 0xFF, [](auto& i, auto) { return settingsView(i.settings).lineCount; }},
+             {"Rodzaj drukarki", 1, 1, 0xFF,
+              [](auto& i, auto) {
+                  const int index = settingsView(i.settings).printerIndex;
+                  return index < 0 ? "nr " + std::to_string(i.settings.printerType)
+                                   : std::string(kPrinterTypes[static_cast<std::size_t>(index)]);
+              }},
+             {"Kod PIN1", 2, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 0); }},
+             {"Kod PIN2", 5, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 1); }},
+             {"SMS", 8, 1, 0xFF, [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }},
+             {"Nr telefonu", 9, 12, 0xFF, [](auto& i, auto) { return phoneText(i.settings); }},
+             {"Limit sms", 21, 1, 0xFF, [](auto& i, auto) { return settingsView(i.settings).smsLimit; }},
+             {"Wygaszacz", 22, 1, 0xFF,
+              [](auto& i, auto) { return yesNo(settingsView(i.settings).screenSaverEnabled); }},
+         }},
+        {Section::File,
+         offsetof(DatabaseImage, syncOptions),
+         sizeof(SyncOptions),
+         1,
+         {
+             {"Synchronizacja", 0, 1, SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings,
+              [](auto& i, auto) { return syncChoice(i.syncOptions.bits); }},
+         }},
+    };
+    return kinds;
+}
+
+// The last modification date shows its text: its length byte and as many bytes as that
+// says. The stale bytes behind it are shown by no page.
+std::size_t shownSize(const RecordKind& kind, const Field& field, const DatabaseImage& image) {
+    if (kind.offset == offsetof(DatabaseImage, lastModificationDate))
+        return 1 + image.lastModificationDate.length;
+    return field.size;
+}
+
+// The bits of each byte of a record that some field shows.
+std::vector<Byte> shownBits(const RecordKind& kind, const DatabaseImage& a, const DatabaseImage& b) {
+    std::vector<Byte> shown(kind.size, 0);
+    for (const Field& f : kind.fields) {
+        const std::size_t size = std::max(shownSize(kind, f, a), shownSize(kind, f, b));
+        for (std::size_t k = f.offset; k < f.offset + size; ++k)
+            shown[k] = static_cast<Byte>(shown[k] | f.mask);
+    }
+    return shown;
+}
+
+// At most this many unshown bytes are listed for one record; the rest are counted.
+constexpr std::size_t kListedBytes = 16;
+
+std::string unshownText(std::span<const Byte> record, const std::vector<std::size_t>& offsets) {
+    std::string text;
+    for (std::size_t n = 0; n < offsets.size() && n < kListedBytes; ++n)
+        text += (text.empty() ? "" : ", ") + std::string("bajt ") + std::to_string(offsets[n]) + " = " +
+                hexBytes(record.subspan(offsets[n], 1));
+    if (offsets.size() > kListedBytes)
+        text += " i " + std::to_string(offsets.size() - kListedBytes) + " dalszych";
+    return text;
+}
+
+void compareRecord(const RecordKind& kind, std::size_t slot, const DatabaseImage& ours,
+                   const DatabaseImage& theirs, std::vector<Difference>& out) {
+    const std::size_t start = kind.offset + kind.size * slot;
+    const auto a = ours.bytes().subspan(start, kind.size);
+    const auto b = theirs.bytes().subspan(start, kind.size);
+    if (std::ranges::equal(a, b)) return;
+    const std::optional<std::size_t> slotNumber = kind.count > 1 ? std::optional(slot) : std::nullopt;
+    for (const Field& f : kind.fields) {
+        const std::size_t size = std::max(shownSize(kind, f, ours), shownSize(kind, f, theirs));
+        const auto differs = [&](std::size_t k) { return ((a[k] ^ b[k]) & f.mask) != 0; };
+        bool any = false;
+        for (std::size_t k = f.offset; k < f.offset + size; ++k)
+            any = any || differs(k);
+        if (!any) continue;
+        Difference d{kind.section, slotNumber, f.caption, f.text(ours, slot), f.text(theirs, slot)};
+        // A difference is never hidden behind texts that read the same.
+        if (d.ours == d.theirs) {
+            d.ours += " [" + hexBytes(a.subspan(f.offset, size), f.mask) + "]";
+            d.theirs += " [" + hexBytes(b.subspan(f.offset, size), f.mask) + "]";
+        }
+        out.push_back(std::move(d));
+    }
+    const std::vector<Byte> shown = shownBits(kind, ours, theirs);
+    std::vector<std::size_t> unshown;
+    for (std::size_t k = 0; k < kind.size; ++k)
+        if (((a[k] ^ b[k]) & ~shown[k]) != 0) unshown.push_back(k);
+    if (!unshown.empty())
+        out.push_back(
+            {kind.section, slotNumber, kUnshownBytes, unshownText(a, unshown), unshownText(b, unshown)});
+}
+
+} // namespace
+
+std::string sectionName(Section section) {
+    constexpr const char* kNames[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia",
+                                      "Plik bazy"};
+    return kNames[static_cast<int>(section)];
+}
+
+std::vector<Difference> compare(const DatabaseImage& ours, const DatabaseImage& theirs) {
+    std::vector<Difference> differences;
+    for (const Section section : kSections)
+        for (const RecordKind& kind : recordKinds())
+            if (kind.section == section)
+                for (std::size_t slot = 0; slot < kind.count; ++slot)
+                    compareRecord(kind, slot, ours, theirs, differences);
+    return differences;
+}
+
+Place placeOf(std::size_t imageOffset) {
+    for (const RecordKind& kind : recordKinds()) {
+        if (imageOffset < kind.offset || imageOffset >= kind.offset + kind.size * kind.count) continue;
+        const std::size_t slot = (imageOffset - kind.offset) / kind.size;
+        const std::size_t within = (imageOffset - kind.offset) % kind.size;
+        const auto field = std::ranges::find_if(kind.fields, [within](const Field& f) {
+            return within >= f.offset && within < f.offset + f.size;
+        });
+        return {kind.section, kind.count > 1 ? std::optional(slot) : std::nullopt,
+                field == kind.fields.end() ? kUnshownBytes : field->caption};
+    }
+    return {Section::File, std::nullopt, kUnshownBytes};
+}
+
+std::array<std::size_t, std::size(kSections)> countsBySection(const std::vector<Difference>& differences) {
+    std::array<std::size_t, std::size(kSections)> counts{};
+    for (const Difference& d : differences)
+        ++counts[static_cast<std::size_t>(d.section)];
+    return counts;
+}
+
+std::string summaryText(const std::vector<Difference>& differences) {
+    if (differences.empty()) return "Bazy są jednakowe.";
+    const auto counts = countsBySection(differences);
+    std::string bySection;
+    for (const Section section : kSections) {
+        const std::size_t n = counts[static_cast<std::size_t>(section)];
+        if (n == 0) continue;
+        std::string name = sectionName(section);
+        name[0] = static_cast<char>(name[0] - 'A' + 'a'); // every section's name begins with an ASCII capital
+        bySection += (bySection.empty() ? "" : ", ") + name + ": " + std::to_string(n);
+    }
+    return "Różnice: " + std::to_string(differences.size()) + " (" + bySection + ").";
+}
+
+std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,
+                           const std::string& theirsTitle) {
+    std::string text = csv::line({"Obszar", "Miejsce", "Pole", oursTitle, theirsTitle});
+    for (const Difference& d : differences)
+        text +=
+            csv::line({sectionName(d.section), d.slot ? slotNumber(*d.slot) : "", d.field, d.ours, d.theirs});
+    return text;
+}
+
+} // namespace korvala::comparison
