@@ -27,7 +27,7 @@ public:
     bool warningYesNo(const QString&) override { return true; }
     Answer questionYesNoCancel(const QString&) override { return Answer::No; }
     int choose(const QString&, const QStringList&) override { return 0; }
-    bool confirm(const QString&, bool&) override { return true; }
+    bool confirm(const QString&, bool&, const std::function<void()>&) override { return true; }
     QString openFileName(const QString&, const QString&) override { return path; }
     void print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override {}
     QString saveFileName(const QString&, const QString&) override { return path; }

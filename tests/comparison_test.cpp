@@ -147,7 +147,7 @@ TEST(ChangeText, CountsInPolishAndNamesTheSlots) {
     for (const CountCase& c : cases) {
         AreaChange change{c.area, {}, {}};
         for (std::size_t k = 0; k < c.slots; ++k)
-            change.slots.push_back(k);
+            change.changedSlots.push_back(k);
         EXPECT_EQ(changeText(change), c.text);
     }
 }

@@ -58,9 +58,10 @@ public:
         choices << text + QLatin1Char('|') + buttons.join(QLatin1Char('|'));
         return choice;
     }
-    bool confirm(const QString& text, bool& dontAskAgain) override {
+    bool confirm(const QString& text, bool& dontAskAgain, const std::function<void()>& details) override {
         confirmations << text;
         dontAskAgain = tickDontAsk;
+        if (askDetails && details) details();
         return confirmYes;
     }
     QString openFileName(const QString& filter, const QString& folder = QString()) override {
@@ -86,7 +87,8 @@ public:
     Answer answer = Answer::No;
     bool confirmYes = true;
     bool tickDontAsk = false;
-    int choice = -1; // "Anuluj"
+    bool askDetails = false; // "Pokaż różnice…" before the answer
+    int choice = -1;         // "Anuluj"
 
 private:
     QString next() {

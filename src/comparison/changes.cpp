@@ -36,14 +36,14 @@ AreaChange writeChange(const DatabaseImage& written, const DatabaseImage& clock,
                 if (written.bytes()[k] == clock.bytes()[k]) continue;
                 const Place place = placeOf(k);
                 if (place.slot) {
-                    if (std::ranges::find(change.slots, *place.slot) == change.slots.end())
-                        change.slots.push_back(*place.slot);
+                    if (std::ranges::find(change.changedSlots, *place.slot) == change.changedSlots.end())
+                        change.changedSlots.push_back(*place.slot);
                 } else if (std::ranges::find(fields, place.field,
                                              &std::pair<std::size_t, std::string>::second) == fields.end()) {
                     fields.emplace_back(k, place.field);
                 }
             }
-    std::ranges::sort(change.slots);
+    std::ranges::sort(change.changedSlots);
     std::ranges::sort(fields);
     for (auto& [offset, field] : fields)
         change.fields.push_back(std::move(field));
@@ -60,18 +60,18 @@ std::vector<AreaChange> writeChanges(const DatabaseImage& written, const Databas
 }
 
 std::string changeText(const AreaChange& change, std::size_t listed) {
-    if (change.area == Area::Settings || change.slots.empty()) {
+    if (change.area == Area::Settings || change.changedSlots.empty()) {
         std::string fields;
         for (const std::string& field : change.fields)
             fields += (fields.empty() ? "" : ", ") + inSentence(field);
         return "ustawienia: " + fields;
     }
-    const std::size_t n = change.slots.size();
+    const std::size_t n = change.changedSlots.size();
     std::string text = change.area == Area::Pigeons ? counted(n, "gołąb", "gołębie", "gołębi")
                                                     : counted(n, "lot", "loty", "lotów");
     std::string slots;
     for (std::size_t k = 0; k < n && k < listed; ++k)
-        slots += (slots.empty() ? "" : ", ") + slotNumber(change.slots[k]);
+        slots += (slots.empty() ? "" : ", ") + slotNumber(change.changedSlots[k]);
     if (n > listed) slots += " i " + std::to_string(n - listed) + " dalszych";
     return text + " (" + slots + ")";
 }

@@ -14,9 +14,9 @@ namespace korvala::comparison {
 // The pigeons' or flights' slots, or the settings' captions, whose written bytes differ.
 struct AreaChange {
     Area area;
-    std::vector<std::size_t> slots;
+    std::vector<std::size_t> changedSlots;
     std::vector<std::string> fields;
-    bool any() const { return !slots.empty() || !fields.empty(); }
+    bool any() const { return !changedSlots.empty() || !fields.empty(); }
     friend bool operator==(const AreaChange&, const AreaChange&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include "clocklink/demoline.h"
 #include "clocklink/portconfigfile.h"
 #include "desktop/dialogs/aboutdialog.h"
+#include "desktop/dialogs/comparisondialog.h"
 #include "desktop/dialogs/portdialog.h"
 #include "desktop/dialogs/syncdialog.h"
 #include "desktop/dialogs/userdialogs.h"
@@ -46,6 +47,7 @@ constexpr int kNoticeMs = 8000;
 const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
 
 const QString kDontAskKey = QStringLiteral("zegar/niePytajPrzedZapisem");
+const QString kCheckWriteKey = QStringLiteral("zegar/sprawdzajZapis");
 
 const QString kOpenFilter = QStringLiteral("Pliki Korvala(*.kvr)");
 const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
@@ -131,6 +133,14 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     connect(syncDialog_.get(), &SyncDialog::edited, &session_, &DatabaseSession::edited);
     connect(&session_, &DatabaseSession::stateChanged, this, &MainWindow::refreshTitle);
     aboutDialog_ = std::make_unique<AboutDialog>(this);
+    comparisonDialog_ = std::make_unique<ComparisonDialog>(this);
+    clock_->setConsent([this](const ClockSession::WritePreview& preview) { return askToWrite(preview); });
+    // Only the value the program itself stores turns the check off.
+    clock_->setCheckAfterWrite(userSettings_->value(kCheckWriteKey).toString() != QStringLiteral("false"));
+    connect(clock_.get(), &ClockSession::ended, this, [this](const TransferEnd& end) {
+        if (end.what == TransferEnd::What::ApartRead && end.phase == TransferEnd::Phase::ReadingForComparison)
+            showComparison(clock_->clockImage(), QStringLiteral("W zegarze"));
+    });
     connectCommands();
     installKeys();
     startUp();
@@ -194,6 +204,8 @@ void MainWindow::connectCommands() {
         {ui->DrukujGolebie1, &MainWindow::printPigeons},
         {ui->DrukujLoty1, &MainWindow::printFlights},
         {ui->PoprzednieOdczyty1, &MainWindow::openKeptRead},
+        {ui->PorownajZPlikiem1, &MainWindow::compareWithFile},
+        {ui->PorownajZZegarem1, &MainWindow::compareWithClock},
         {ui->Wyj1, &MainWindow::exitProgram},
         {ui->Danehodowcy1, &MainWindow::readBreederFromClock},
         {ui->Spisgolebi1, &MainWindow::readPigeonsFromClock},
@@ -213,6 +225,8 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, handler);
     ui->PytajPrzedZapisem1->setChecked(askBeforeWriting());
     connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &MainWindow::setAskBeforeWriting);
+    ui->SprawdzajZapis1->setChecked(clock_->checkAfterWrite());
+    connect(ui->SprawdzajZapis1, &QAction::triggered, this, &MainWindow::setCheckAfterWrite);
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, void (MainWindow::*)()> tools[] = {
         {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},
@@ -311,7 +325,7 @@ void MainWindow::refreshCommands() {
     for (QAction* action : {ui->Nowy1, ui->Otwrz1, ui->ZapiszBaze1, ui->Zapiszjako1, ui->ImportGolebi1,
                             ui->PoprzednieOdczyty1, ui->Danehodowcy1, ui->Spisgolebi1, ui->Listalotow1,
                             ui->Ustawienia2, ui->Spisgolebi2, ui->Listalotow2, ui->Ustawienia3, ui->ZegarPC1,
-                            ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2})
+                            ui->PCZegar1, ui->Komunikacja1, ui->Synchronizacja2, ui->PorownajZZegarem1})
         action->setEnabled(!running);
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2, ui->FlatSpeedButton3,
@@ -489,28 +503,55 @@ void MainWindow::openKeptRead() {
     if (!path.isEmpty()) openDatabase(path);
 }
 
+void MainWindow::compareWithFile() {
+    const QString path = dialogs_.openFileName(kOpenFilter, session_.readCopiesFolder());
+    if (path.isEmpty()) return;
+    DatabaseImage other = zeroImage();
+    if (!reportOutcome(dialogs_, loadDatabaseFile(path, other))) return;
+    showComparison(other, QStringLiteral("W pliku %1").arg(QFileInfo(path).fileName()));
+}
+
+void MainWindow::compareWithClock() {
+    if (!lineReady()) return;
+    clock_->compareWithClock();
+}
+
+void MainWindow::showComparison(const DatabaseImage& theirs, const QString& theirsTitle) {
+    comparisonDialog_->showDifferences(session_.image(), theirs, theirsTitle);
+    comparisonDialog_->show();
+    comparisonDialog_->raise();
+}
+
 void MainWindow::writeAllToClock() {
     writeToClock(batch::writeAreas(session_.image().syncOptions), true);
 }
 
-// Overwriting the clock cannot be undone: each write asks first, unless the user said
-// not to ask again.
+// Before a write the session reads the whole clock and keeps a copy of it; the question,
+// unless the user said not to ask again, names what the write will change.
 void MainWindow::writeToClock(const std::vector<Area>& areas, bool batch) {
-    if (!areas.empty() && askBeforeWriting()) {
-        QStringList names;
-        for (const Area area : areas)
-            names << q(messages::areaObject(area));
-        bool dontAskAgain = false;
-        const bool yes = dialogs_.confirm(
-            QStringLiteral("Nadpisać w zegarze: %1?").arg(names.join(QStringLiteral(", "))), dontAskAgain);
-        if (dontAskAgain && yes) setAskBeforeWriting(false);
-        if (!yes) return;
-    }
     if (!areas.empty() && !lineReady()) return;
     if (batch)
         clock_->writeAll();
     else
         clock_->write(areas.front());
+}
+
+bool MainWindow::askToWrite(const ClockSession::WritePreview& preview) {
+    if (!askBeforeWriting()) return true;
+    QStringList names;
+    for (const Area area : preview.areas)
+        names << q(messages::areaObject(area));
+    const DatabaseImage clock = preview.clock;
+    bool dontAskAgain = false;
+    const bool yes = dialogs_.confirm(
+        QStringLiteral("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")
+            .arg(names.join(QStringLiteral(", ")), q(comparison::changesText(preview.changes))),
+        dontAskAgain, [this, clock] {
+            comparisonDialog_->showDifferences(session_.image(), clock, QStringLiteral("W zegarze"));
+            comparisonDialog_->exec();
+        });
+    if (dontAskAgain && yes) setAskBeforeWriting(false);
+    return yes;
 }
 
 // Only the value the program itself stores turns the question off; a value edited by hand
@@ -520,13 +561,23 @@ bool MainWindow::askBeforeWriting() const {
 }
 
 void MainWindow::setAskBeforeWriting(bool ask) {
-    userSettings_->setValue(kDontAskKey, !ask);
-    userSettings_->sync();
     ui->PytajPrzedZapisem1->setChecked(ask);
+    storeUserChoice(kDontAskKey, !ask, QStringLiteral("Pytaj przed zapisem do zegara"));
+}
+
+void MainWindow::setCheckAfterWrite(bool check) {
+    ui->SprawdzajZapis1->setChecked(check);
+    clock_->setCheckAfterWrite(check);
+    storeUserChoice(kCheckWriteKey, check, QStringLiteral("Sprawdzaj zapis w zegarze"));
+}
+
+void MainWindow::storeUserChoice(const QString& key, bool value, const QString& caption) {
+    userSettings_->setValue(key, value);
+    userSettings_->sync();
     if (userSettings_->status() == QSettings::NoError || std::exchange(settingsFailureShown_, true)) return;
-    dialogs_.error(QStringLiteral("Nie udało się zapisać ustawień programu w pliku %1. Wybór „Pytaj przed "
-                                  "zapisem do zegara” obowiązuje tylko do końca pracy programu.")
-                       .arg(QDir::toNativeSeparators(userSettings_->fileName())));
+    dialogs_.error(QStringLiteral("Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje "
+                                  "tylko do końca pracy programu.")
+                       .arg(QDir::toNativeSeparators(userSettings_->fileName()), caption));
 }
 
 void MainWindow::exitProgram() {

@@ -34,6 +34,7 @@ class SettingsPage;
 class PortDialog;
 class SyncDialog;
 class AboutDialog;
+class ComparisonDialog;
 class StopSignals;
 class UserDialogs;
 
@@ -67,6 +68,7 @@ public:
     PortDialog& portDialog() { return *portDialog_; }
     SyncDialog& syncDialog() { return *syncDialog_; }
     AboutDialog& aboutDialog() { return *aboutDialog_; }
+    ComparisonDialog& comparisonDialog() { return *comparisonDialog_; }
 
     void startNewDatabase();
     // Whether the image differs from what was last opened, saved or reset.
@@ -89,6 +91,10 @@ public:
     void printPigeons();
     void printFlights();
     void openKeptRead();
+    // The open database beside another file (a kept copy, a backup), or beside what the
+    // clock holds, read into an image of its own; neither changes the open database.
+    void compareWithFile();
+    void compareWithClock();
     void exitProgram();
     // "Czytaj"
     void readBreederFromClock() { readFromClock(Area::Breeder); }
@@ -127,9 +133,16 @@ private:
     // it cannot be.
     bool lineReady();
     void writeToClock(const std::vector<Area>& areas, bool batch = false);
-    // "Ustawienia → Pytaj przed zapisem do zegara", remembered in the user's settings.
+    // The question before a write names what will change; "Pokaż różnice…" shows it all.
+    bool askToWrite(const ClockSession::WritePreview& preview);
+    // "Ustawienia → Pytaj przed zapisem do zegara" and "Sprawdzaj zapis w zegarze",
+    // remembered in the user's settings.
     bool askBeforeWriting() const;
     void setAskBeforeWriting(bool ask);
+    void setCheckAfterWrite(bool check);
+    // Stores a choice of the user's settings; a failure to store it is told once.
+    void storeUserChoice(const QString& key, bool value, const QString& caption);
+    void showComparison(const DatabaseImage& theirs, const QString& theirsTitle);
     void exportList(ListKind kind);
     void printList(ListKind kind);
     void refreshTitle();
@@ -163,6 +176,7 @@ private:
     std::unique_ptr<PortDialog> portDialog_;
     std::unique_ptr<SyncDialog> syncDialog_;
     std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<ComparisonDialog> comparisonDialog_;
 };
 
 } // namespace korvala

@@ -20,7 +20,7 @@ TransferView::TransferView(View view, UserDialogs& dialogs, ClockSession& clock,
     QObject::connect(&clock, &ClockSession::runningChanged, &view_.stop,
                      [this](bool running) { runningChanged(running); });
     QObject::connect(&clock, &ClockSession::areaStarted, &view_.stop,
-                     [this](Area area) { areaStarted(area); });
+                     [this](Area area, TransferEnd::Phase phase) { areaStarted(area, phase); });
     QObject::connect(&clock, &ClockSession::areaDone, &view_.stop,
                      [this](Area area, bool writing) { areaDone(area, writing); });
     QObject::connect(&clock, &ClockSession::progressMaximum, &view_.progress, &QProgressBar::setMaximum);
@@ -52,8 +52,8 @@ void TransferView::runningChanged(bool running) {
     view_.stop.setVisible(running);
 }
 
-void TransferView::areaStarted(Area area) {
-    view_.progress.setFormat(q(messages::areaHeading(area)) + QStringLiteral(": %v / %m"));
+void TransferView::areaStarted(Area area, TransferEnd::Phase phase) {
+    view_.progress.setFormat(q(messages::progressTitle(area, phase)) + QStringLiteral(": %v / %m"));
     view_.progress.setTextVisible(true);
 }
 
@@ -71,6 +71,12 @@ void TransferView::areaDone(Area area, bool writing) {
 // A transfer speaks when it ends: the window is usable again before the box appears.
 // The window's words for the end, with the program's data named where nothing changed.
 void TransferView::ended(const TransferEnd& end) {
+    using What = TransferEnd::What;
+    // The user said no, or the comparison window tells the rest.
+    if (!end_ && (end.what == What::NotConfirmed || end.what == What::ApartRead)) return;
+    if (end.checked)
+        view_.lastTransfer.setText(view_.lastTransfer.text() + QStringLiteral(" (") +
+                                   q(messages::checkedNote()) + QStringLiteral(")"));
     const QString text = q(messages::endText(end, messages::kProgramWords));
     if (end_ && !transferring()) return std::exchange(end_, nullptr)(text);
     end.failed() ? dialogs_.error(text) : dialogs_.information(text);

@@ -39,7 +39,7 @@ public:
 
 private:
     void runningChanged(bool running);
-    void areaStarted(Area area);
+    void areaStarted(Area area, TransferEnd::Phase phase);
     void areaDone(Area area, bool writing);
     void ended(const TransferEnd& end);
 

@@ -79,6 +79,9 @@ std::vector<Byte> ClockDevice::answer(const ClockCommand& command) {
     if (command.write) {
         for (std::size_t i = 0; i < command.length; ++i)
             if (command.address + i < mem.size()) mem[command.address + i] = command.data[i];
+        // A clock whose memory is failing acknowledges what it did not keep.
+        if (replies_ + 1 == faults_.misstoreReply && command.address < mem.size())
+            mem[command.address] ^= 0x01;
         reply = {kReplyHeader, kAcknowledgementKind};
     } else {
         std::vector<Byte> payload(command.length, 0);

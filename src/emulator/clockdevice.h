@@ -20,6 +20,7 @@ struct ClockFaults {
     int badCrcReply = 0;     // this reply carries a wrong CRC (an acknowledgement a wrong byte)
     int strayByteReply = 0;  // one stray byte goes out before this reply
     int wrongKindReply = 0;  // this reply has the other kind (data <-> acknowledgement)
+    int misstoreReply = 0;   // the write this reply acknowledges was stored with its first byte wrong
 };
 
 class ClockDevice {

@@ -47,10 +47,11 @@ void usage(std::ostream& out) {
            "  --bad-crc N              odpowiedź N z błędnym CRC\n"
            "  --stray-byte N           zbędny bajt przed odpowiedzią N\n"
            "  --wrong-kind N           odpowiedź N niewłaściwego rodzaju\n"
+           "  --misstore N             zapis potwierdzony odpowiedzią N zapamiętany z błędnym bajtem\n"
            "  --vanish-after N         zegar znika po N odpowiedziach\n"
            "  --late-reply N --late-by MS  odpowiedź N spóźniona o MS milisekund\n"
            "  --control PORT           zegar sterowany poleceniami z lokalnego portu TCP (dla\n"
-           "                           testów): serve, stop, hangup, inject HEX, faults S B T W, state\n";
+           "                           testów): serve, stop, hangup, inject HEX, faults S B T W [M], state\n";
 }
 
 // The memory file as it stands, nothing when there is none yet; exits on a bad file.
@@ -137,6 +138,8 @@ int followCommands(korvala::PtyClock& pty, int port, const std::string& memoryPa
             korvala::ClockFaults faults;
             done = static_cast<bool>(words >> faults.silentFromReply >> faults.badCrcReply >>
                                      faults.strayByteReply >> faults.wrongKindReply);
+            if (done && !(words >> faults.misstoreReply)) faults.misstoreReply = 0; // optional
+
             if (done) pty.setFaults(faults);
         } else if (command == "state") {
             done = !memoryPath.empty() && saveMemory(pty, memoryPath);
@@ -206,6 +209,8 @@ int main(int argc, char** argv) {
                 faults.strayByteReply = number();
             else if (arg == "--wrong-kind")
                 faults.wrongKindReply = number();
+            else if (arg == "--misstore")
+                faults.misstoreReply = number();
             else if (arg == "--vanish-after")
                 line.vanishAfterReplies = number();
             else if (arg == "--late-reply")

@@ -221,7 +221,7 @@ ClockDevice PtyClock::clock() const {
 void PtyClock::setFaults(const ClockFaults& faults) {
     line_->command("faults " + std::to_string(faults.silentFromReply) + " " +
                    std::to_string(faults.badCrcReply) + " " + std::to_string(faults.strayByteReply) + " " +
-                   std::to_string(faults.wrongKindReply));
+                   std::to_string(faults.wrongKindReply) + " " + std::to_string(faults.misstoreReply));
 }
 
 } // namespace korvala

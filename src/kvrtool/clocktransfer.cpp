@@ -25,12 +25,15 @@ namespace {
 class ConsoleProgress {
 public:
     explicit ConsoleProgress(ClockSession& clock) {
-        QObject::connect(&clock, &ClockSession::areaStarted,
-                         [this](Area area) { title_ = messages::areaHeading(area); });
+        QObject::connect(&clock, &ClockSession::areaStarted, [this](Area area, TransferEnd::Phase phase) {
+            title_ = messages::progressTitle(area, phase);
+        });
         QObject::connect(&clock, &ClockSession::progressMaximum, [this](int maximum) { maximum_ = maximum; });
         QObject::connect(&clock, &ClockSession::progressPosition, [this](int position) { show(position); });
         QObject::connect(&clock, &ClockSession::ended, [this](const TransferEnd& end) {
-            const std::string text = messages::endText(end, kCommandLineWords);
+            last = end;
+            std::string text = messages::endText(end, kCommandLineWords);
+            if (end.checked) text += " (" + messages::checkedNote() + ")";
             if (end.succeeded()) {
                 std::fprintf(stderr, "%s\n", text.c_str());
                 finished = true;
@@ -43,6 +46,7 @@ public:
 
     bool finished = false;
     bool failed = false;
+    TransferEnd last;
 
 private:
     void fail(const QString& text) {
@@ -108,7 +112,8 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
     return {};
 }
 
-BatchResult runBatch(const QString& device, DatabaseSession& database, bool write, const QString& logPath) {
+BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob job, const QString& logPath,
+                     DatabaseImage* clockImage) {
     const auto port = portName(device.toStdString());
     if (!port) {
         printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(device, q(portForms())));
@@ -135,7 +140,17 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, bool writ
         std::fputc('\n', stderr);
         clock.stopAfterRecord(); // the engine then says how far it got
     });
-    write ? clock.writeAll() : clock.readAll();
+    clock.setCheckAfterWrite(job != ClockJob::WriteAllUnchecked);
+    switch (job) {
+    case ClockJob::ReadAll:
+        clock.readAll();
+        break;
+    case ClockJob::Compare:
+        clock.compareWithClock();
+        break;
+    default:
+        clock.writeAll();
+    }
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, QCoreApplication::instance(), [&] {
         if (progress.failed || progress.finished || !clock.running()) QCoreApplication::quit();
@@ -144,8 +159,8 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, bool writ
     QCoreApplication::exec();
     BatchResult result{Success, true, {}};
     result.readCopy = clock.lastReadCopy();
-    if (progress.failed)
-        result.code = transferExitCode(link.engine().lastFailure().value_or(FailureKind::Failed));
+    if (progress.failed) result.code = transferExitCode(progress.last, link.engine().lastFailure());
+    if (clockImage != nullptr) *clockImage = clock.clockImage();
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {
         if (const auto saved = saveFile(logPath, logText); !saved.ok()) {

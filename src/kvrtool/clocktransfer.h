@@ -23,6 +23,14 @@ std::optional<Byte> parseAreas(const QString& text);
 // only where a file can be written. Nothing is written.
 Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles);
 
+// What a command asks of the clock.
+enum class ClockJob {
+    ReadAll,  // "Zegar -> PC" into the session's database
+    WriteAll, // "PC -> Zegar", the clock read and kept first, read back after unless told not to
+    WriteAllUnchecked,
+    Compare, // the clock read into an image of its own, the database left as it is
+};
+
 struct BatchResult {
     ExitCode code;        // Success, Failure, Usage, or 128 + the signal that stopped it
     bool logSaved = true; // the log, when one was asked for, is on the disk
@@ -30,9 +38,11 @@ struct BatchResult {
     std::optional<Outcome<QString>> readCopy;
 };
 
-// Runs "PC -> Zegar" (`write`) or "Zegar -> PC" on the session's database, with the areas
-// that its synchronisation choice names. Ctrl+C, SIGTERM and SIGHUP stop it after the record
-// in flight. With a log path, every frame that crosses the line is saved there at the end.
-BatchResult runBatch(const QString& port, DatabaseSession& database, bool write, const QString& logPath);
+// Runs the job on the session's database, with the areas that its synchronisation choice
+// names; `clockImage`, when given, receives what a comparison read. Ctrl+C, SIGTERM and
+// SIGHUP stop it after the record in flight. With a log path, every frame that crosses the
+// line is saved there at the end.
+BatchResult runBatch(const QString& port, DatabaseSession& database, ClockJob job, const QString& logPath,
+                     DatabaseImage* clockImage = nullptr);
 
 } // namespace korvala::kvrtool

@@ -32,8 +32,10 @@ void printError(const std::string& text) {
     printError(QString::fromStdString(text));
 }
 
-ExitCode transferExitCode(FailureKind kind) {
-    switch (kind) {
+ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kind) {
+    if (end.what == TransferEnd::What::NotHeld) return NotHeld;
+    if (end.what == TransferEnd::What::CopyNotKept) return Failure;
+    switch (kind.value_or(FailureKind::Failed)) {
     case FailureKind::TimedOut:
         return NoAnswer;
     case FailureKind::ClockRefused:

@@ -29,8 +29,9 @@ enum ExitCode : int {
     Trouble = 2,
 };
 
-// The exit code of a transfer that failed in this way.
-ExitCode transferExitCode(FailureKind kind);
+// The exit code of a transfer that failed with this end, the line or the clock failing
+// in the way `kind` says.
+ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kind);
 
 // An error on standard error, behind "kvrtool: ". Control characters (from a file or the
 // clock) are shown as visible escapes, never sent raw to the terminal.
@@ -60,6 +61,7 @@ struct Request {
     QString list;                 // --list, for export and import
     QString format;               // --format, for export
     bool acceptLonger = false;    // --accept-longer: a database file longer than a database may be used
+    bool noCheck = false;         // --no-check: a write is not read back
 };
 
 } // namespace korvala::kvrtool

@@ -19,7 +19,16 @@ namespace {
 
 using namespace korvala::kvrtool;
 
-enum Option : unsigned { Port = 1, Areas = 2, Log = 4, Json = 8, List = 16, Format = 32, AcceptLonger = 64 };
+enum Option : unsigned {
+    Port = 1,
+    Areas = 2,
+    Log = 4,
+    Json = 8,
+    List = 16,
+    Format = 32,
+    AcceptLonger = 64,
+    NoCheck = 128,
+};
 
 struct Command {
     const char* name;
@@ -35,8 +44,13 @@ struct Command {
 constexpr Command kCommands[] = {
     {"read", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr",
      "czyta zegar do nowego pliku bazy danych", 1, Port | Areas | Log, Port, 0, readCommand},
-    {"write", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] WEJŚCIE.kvr",
-     "zapisuje plik bazy danych do zegara", 1, Port | Areas | Log | AcceptLonger, Port, 0, writeCommand},
+    {"write",
+     "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] [--no-check] WEJŚCIE.kvr",
+     "zapisuje plik bazy danych do zegara (najpierw zachowuje kopię zegara, po zapisie go sprawdza)", 1,
+     Port | Areas | Log | AcceptLonger | NoCheck, Port, 0, writeCommand},
+    {"compare", "--port URZĄDZENIE [--json] [--log DZIENNIK] BAZA.kvr",
+     "wypisuje różnice między plikiem bazy danych a zegarem (niczego nie zapisuje)", 1, Port | Json | Log,
+     Port, 0, compareCommand},
     {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, 0, showCommand},
     {"diff", "[--json] A.kvr B.kvr", "wypisuje różnice między dwoma plikami bazy danych", 2, Json, 0, 0,
      diffCommand},
@@ -121,6 +135,10 @@ int main(int argc, char** argv) {
         {Format, QCommandLineOption(QStringLiteral("format"),
                                     QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
                                     QStringLiteral("FORMAT"), QStringLiteral("csv"))},
+        {NoCheck,
+         QCommandLineOption(QStringLiteral("no-check"),
+                            QStringLiteral("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
+                                           "powstaje zawsze."))},
         {AcceptLonger,
          QCommandLineOption(QStringLiteral("accept-longer"),
                             QStringLiteral("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
@@ -194,6 +212,7 @@ int main(int argc, char** argv) {
     request.list = parser.value(value(List));
     request.format = parser.value(value(Format));
     request.acceptLonger = parser.isSet(value(AcceptLonger));
+    request.noCheck = parser.isSet(value(NoCheck));
     request.files = args.mid(1);
     request.path = request.files.value(0);
     return command->run(request);

@@ -31,7 +31,9 @@ ExitCode writeCommand(const Request& request) {
         printError(log.error());
         return Usage;
     }
-    const BatchResult written = runBatch(request.port, session, true, request.log);
+    const BatchResult written =
+        runBatch(request.port, session, request.noCheck ? ClockJob::WriteAllUnchecked : ClockJob::WriteAll,
+                 request.log);
     if (written.code != Success) return written.code;
     return written.logSaved ? Success : LogNotSaved;
 }

@@ -83,6 +83,33 @@ void TransferEngine::batchWrite() {
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
 
+void TransferEngine::readApart(DatabaseImage& target, std::vector<Area> areas, PendingWrite before) {
+    if (areas.empty() || !startTransfer(false)) return;
+    apart_ = &target;
+    apartAreas_ = std::move(areas);
+    apartBefore_ = before;
+    launch(&TransferEngine::beginApart);
+}
+
+void TransferEngine::beginApart() {
+    switch (apartBefore_) {
+    case PendingWrite::Pigeons:
+        return beginPreCheck(PendingWrite::Pigeons, clockmap::ringsAssignedCheck());
+    case PendingWrite::Flights:
+        return beginPreCheck(PendingWrite::Flights, clockmap::flightInProgressCheck());
+    case PendingWrite::Batch:
+        return beginBatchPreCheck();
+    default:
+        return beginRead(apartAreas_.front());
+    }
+}
+
+void TransferEngine::continueApart(Area done) {
+    if (const auto next = batch::next(apartAreas_, done)) return beginRead(*next);
+    apart_ = nullptr;
+    observer_.ended(TransferEnd::of(TransferEnd::What::ApartRead, done));
+}
+
 void TransferEngine::beginSingle() {
     if (!requestedWrite_) return beginRead(requested_);
     // The lists go only when the clock allows it; the settings at once.
@@ -217,8 +244,13 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
 void TransferEngine::completeArea() {
     observer_.areaDone(area_, writing_);
     if (writing_) return complete(TransferEnd::What::AreaWritten);
+    DatabaseImage& target = apart_ != nullptr ? *apart_ : image_;
     std::ranges::copy(staging_,
-                      image_.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
+                      target.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
+    if (apart_ != nullptr) {
+        state_.state = TransferStep::Idle;
+        return continueApart(area_);
+    }
     if (batchReading_) batchAreasRead_.push_back(area_);
     observer_.areaReplaced(area_);
     complete(TransferEnd::What::AreaRead);
@@ -240,18 +272,21 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
         return;
     }
     if (payload[0] != 0) {
-        // A refusal writes nothing; the engine waits for the next start.
+        // A refusal writes nothing (nor reads anything before a write); the engine waits
+        // for the next start.
         state_.state = TransferStep::Idle;
+        apart_ = nullptr;
         const bool flight = pending == PendingWrite::Flights || pending == PendingWrite::BatchFlightCheck;
         lastFailure_ = FailureKind::ClockRefused;
         observer_.ended(
             TransferEnd::of(flight ? TransferEnd::What::FlightInProgress : TransferEnd::What::RingsAssigned));
         return;
     }
-    if (pending == PendingWrite::Pigeons) return beginWrite(Area::Pigeons);
-    if (pending == PendingWrite::Flights) return beginWrite(Area::Flights);
     if (pending == PendingWrite::Batch && image_.syncOptions.includes(SyncOptions::kFlights))
         return beginPreCheck(PendingWrite::BatchFlightCheck, clockmap::flightInProgressCheck());
+    if (apart_ != nullptr) return beginRead(apartAreas_.front());
+    if (pending == PendingWrite::Pigeons) return beginWrite(Area::Pigeons);
+    if (pending == PendingWrite::Flights) return beginWrite(Area::Flights);
     beginFirstBatchWrite();
 }
 
@@ -309,6 +344,7 @@ void TransferEngine::cancel() {
     state_.showResult = false;
     batchReading_ = false;
     batchWriting_ = false;
+    apart_ = nullptr;
 }
 
 void TransferEngine::lineLost(const std::string& message) {

@@ -26,15 +26,29 @@ struct TransferEnd {
         AreaWritten,
         BatchRead,
         BatchWritten,
-        Busy, // refused: nothing was written
+        ApartRead,      // areas read into an image apart from the database
+        AlreadyInClock, // the clock holds what a write would send: nothing was written
+        Busy,           // refused: nothing was written
         NothingChosenToWrite,
         RingsAssigned,
         FlightInProgress,
+        NotConfirmed,       // the user did not want the write
         StoppedBeforeStart, // "Przerwij" or a stop signal
         WriteStopped,
         ReadStopped,
         NoAnswer, // failed
         LineFailed,
+        CopyNotKept, // the copy of the clock before a write could not be kept: nothing was written
+        NotHeld,     // the read-back after a write found other bytes than were sent
+    };
+    // Which part of a checked write, or of a comparison with the clock, ended.
+    enum class Phase {
+        Transfer,
+        ReadingBeforeWrite,
+        AwaitingConsent,
+        Writing,
+        Checking,
+        ReadingForComparison
     };
     // What the transfer was doing when it ended early.
     enum class Activity {
@@ -54,6 +68,11 @@ struct TransferEnd {
     std::string lineReason;    // LineFailed: the line's own words
     std::vector<Area> read;    // a batch read that ended early: what it had brought in ...
     std::vector<Area> missing; // ... and what not
+    Phase phase = Phase::Transfer;
+    bool checked = false;    // a write that the read-back found held by the clock
+    std::string copyPath;    // the copy of the clock kept before the write (UTF-8)
+    std::string notHeld;     // NotHeld: what the clock does not hold, in the comparison's words
+    std::string copyFailure; // CopyNotKept: why
 
     static TransferEnd of(What what, Area area = Area::Breeder) {
         TransferEnd end;
@@ -70,7 +89,7 @@ struct TransferEnd {
 
     // Done whole; refused before anything was written (also a stop before the first byte);
     // or failed or stopped midway.
-    bool succeeded() const { return what <= What::BatchWritten; }
+    bool succeeded() const { return what <= What::AlreadyInClock; }
     bool failed() const { return what >= What::NoAnswer; }
 };
 
@@ -143,6 +162,10 @@ public:
     // "Zegar -> PC" and "PC -> Zegar".
     void batchRead();
     void batchWrite();
+    // Reads `areas` into `target`, an image apart from the database, which stays untouched;
+    // with a write named, the clock is first asked whether it allows that write, as the
+    // write itself asks. Ends with ApartRead.
+    void readApart(DatabaseImage& target, std::vector<Area> areas, PendingWrite before = PendingWrite::None);
 
     // Call whenever bytes have arrived.
     void onBytesReceived();
@@ -183,6 +206,8 @@ private:
     void beginSingle(); // the single transfer of requested_
     void beginBatchRead();
     void beginBatchPreCheck();
+    void beginApart();
+    void continueApart(Area done);
     void beginPreCheck(PendingWrite pending, const clockmap::Exchange& check);
 
     const clockmap::AreaPlan& plan() const;
@@ -225,6 +250,10 @@ private:
     bool stopRequested_ = false;
     // A region of the image is replaced only when its read is complete.
     std::vector<Byte> staging_;
+    // A read apart: where it goes, its areas, the write it precedes.
+    DatabaseImage* apart_ = nullptr;
+    std::vector<Area> apartAreas_;
+    PendingWrite apartBefore_ = PendingWrite::None;
     // The areas a running batch read has replaced in the image so far.
     std::vector<Area> batchAreasRead_;
     std::optional<FailureKind> lastFailure_;

@@ -126,9 +126,70 @@ std::string activityText(TransferEnd::Activity activity, Area area) {
     }
 }
 
+namespace {
+
+std::string counted(const TransferEnd& end) {
+    return std::to_string(end.done) + " z " + std::to_string(end.all);
+}
+
+// Where the clock stands after a write that did not end whole: the copy kept before it
+// restores what it held.
+std::string copyNote(const TransferEnd& end) {
+    if (end.copyPath.empty()) return {};
+    return " Kopia tego, co zegar zawierał przed zapisem: " + end.copyPath + ".";
+}
+
+// The end of a read that came before a write, or of the read-back after it.
+std::string guardSentence(const TransferEnd& end) {
+    using What = TransferEnd::What;
+    const bool before = end.phase == TransferEnd::Phase::ReadingBeforeWrite;
+    const std::string clockState = before ? "W zegarze nic nie zmieniono." : notChecked() + copyNote(end);
+    switch (end.what) {
+    case What::ReadStopped:
+        return std::string(before ? "Zapis przerwany w czasie odczytu zegara przed zapisem. "
+                                  : "Sprawdzanie zapisu przerwane. ") +
+               clockState;
+    case What::NoAnswer:
+        return std::string("Zegar nie odpowiedział lub odpowiedział błędnie (") +
+               (before ? "odczyt zegara przed zapisem: " : "sprawdzanie zapisu: ") + areaName(end.area) +
+               "). " + clockState + " Sprawdź kabel i spróbuj ponownie.";
+    default: // the line failed
+        return end.lineReason + " " + clockState;
+    }
+}
+
+} // namespace
+
+std::string progressTitle(Area area, TransferEnd::Phase phase) {
+    using Phase = TransferEnd::Phase;
+    switch (phase) {
+    case Phase::ReadingBeforeWrite:
+        return "Odczyt przed zapisem: " + areaName(area);
+    case Phase::Writing:
+        return "Zapis: " + areaName(area);
+    case Phase::Checking:
+        return "Sprawdzanie: " + areaName(area);
+    case Phase::ReadingForComparison:
+        return "Odczyt do porównania: " + areaName(area);
+    default:
+        return areaHeading(area);
+    }
+}
+
+std::string notChecked() {
+    return "Dane zapisano w zegarze, ale ich nie sprawdzono.";
+}
+
+std::string checkedNote() {
+    return "sprawdzono w zegarze";
+}
+
 std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
     using What = TransferEnd::What;
-    const std::string counted = std::to_string(end.done) + " z " + std::to_string(end.all);
+    using Phase = TransferEnd::Phase;
+    if ((end.phase == Phase::ReadingBeforeWrite || end.phase == Phase::Checking) &&
+        (end.what == What::ReadStopped || end.what == What::NoAnswer || end.what == What::LineFailed))
+        return guardSentence(end);
     switch (end.what) {
     case What::AreaRead:
         return areaRead(end.area);
@@ -138,6 +199,10 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
         return batchRead();
     case What::BatchWritten:
         return batchWritten();
+    case What::ApartRead:
+        return "Odczytano zegar.";
+    case What::AlreadyInClock:
+        return "Zegar zawiera już te dane; niczego nie zapisano.";
     case What::Busy:
         return busy();
     case What::NothingChosenToWrite:
@@ -146,21 +211,33 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
         return ringsAssigned();
     case What::FlightInProgress:
         return flightInProgress();
+    case What::NotConfirmed:
+        return "Zapis anulowany. W zegarze nic nie zmieniono.";
     case What::StoppedBeforeStart:
         return "Zapis przerwany. W zegarze nic nie zmieniono.";
     case What::WriteStopped:
-        return "Zapis przerwany (" + writeActivity(end.area) + "): zapisano " + counted +
-               ". Zegar zawiera częściowo zapisane dane.";
+        return "Zapis przerwany (" + writeActivity(end.area) + "): zapisano " + counted(end) +
+               ". Zegar zawiera częściowo zapisane dane." + copyNote(end);
     case What::ReadStopped:
         return "Odczyt przerwany. " +
                (end.read.empty() ? words.dataUnchanged : partialBatchRead(end.read, end.missing));
     case What::NoAnswer:
         return noAnswer(activityText(end.activity, end.area), end.activity == TransferEnd::Activity::Writing,
-                        !end.read.empty(), words);
+                        !end.read.empty(), words) +
+               (end.activity == TransferEnd::Activity::Writing ? copyNote(end) : std::string());
     case What::LineFailed:
         if (!end.wrote) return end.lineReason;
         return end.lineReason + " Zegar zawiera częściowo zapisane dane (" + writeActivity(end.area) +
-               ": zapisano " + counted + "). Powtórz zapis.";
+               ": zapisano " + counted(end) + "). Powtórz zapis." + copyNote(end);
+    case What::CopyNotKept:
+        return "Niczego nie zapisano w zegarze: nie udało się zachować kopii tego, co zegar zawiera, a bez "
+               "niej zapis się nie zaczyna. " +
+               end.copyFailure;
+    case What::NotHeld:
+        return "Zegar nie zawiera tego, co zapisano (" + end.notHeld +
+               "): zapis potwierdził każdy rekord, ale odczyt sprawdzający zwrócił inne dane. Powtórz zapis; "
+               "jeśli błąd wróci, pamięć zegara może być uszkodzona." +
+               copyNote(end);
     }
     return {};
 }

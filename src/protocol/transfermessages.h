@@ -39,6 +39,15 @@ struct FrontEndWords {
 inline const FrontEndWords kProgramWords{std::string(kProgramDataUnchanged),
                                          "Wybierz je w menu Ustawienia → Synchronizacja."};
 
+// The progress bar's title while an area travels in a phase: "Spis gołębi", "Odczyt przed
+// zapisem: spis gołębi", "Zapis: spis gołębi", "Sprawdzanie: spis gołębi".
+std::string progressTitle(Area area, TransferEnd::Phase phase);
+
+// What a checked write adds where the window and kvrtool tell of its success.
+std::string checkedNote(); // "sprawdzono w zegarze"
+// A write that ended whole, whose read-back did not.
+std::string notChecked();
+
 // The sentences of a transfer's end.
 std::string endText(const TransferEnd& end, const FrontEndWords& words);
 // The same without what a batch read had brought in (for the line's log).

@@ -1,17 +1,22 @@
 // The clock under the window and kvrtool alike: one link on the open database's image, the
 // transfers on it, a copy of each completed read kept, a stop after the record in flight.
-// What happens comes out as signals with areas, kinds and numbers; each front end words
-// and shows them its own way.
+// A write is never blind: the whole clock is read into an image of its own and kept as a
+// copy first, the user hears what will change, and what was written is read back and
+// compared with what was sent. What happens comes out as signals with areas, kinds and
+// numbers; each front end words and shows them its own way.
 #pragma once
 
 #include "clocklink/seriallink.h"
+#include "comparison/changes.h"
 #include "protocol/transfer.h"
 
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace korvala {
 
@@ -20,6 +25,18 @@ class DatabaseSession;
 class ClockSession : public QObject {
     Q_OBJECT
 public:
+    using Phase = TransferEnd::Phase;
+
+    // What a write will change, for the question before it: the changes by the bytes it
+    // sends, and the whole clock as it was read just before.
+    struct WritePreview {
+        std::vector<Area> areas; // every area the write sends
+        std::vector<comparison::AreaChange> changes;
+        const DatabaseImage& clock;
+    };
+    // Asked before a write that changes something; true lets it go on.
+    using Consent = std::function<bool(const WritePreview&)>;
+
     // The line comes from `makeLine`: the system's serial port, the demo's clock, a test's line.
     explicit ClockSession(DatabaseSession& database, const LineFactory& makeLine = makeSystemLine,
                           std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
@@ -33,21 +50,34 @@ public:
     Outcome<> reopenIfLost() { return link_->reopenIfLost(); }
 
     void read(Area area);
+    // The single writes of the "Zapisz" menu: the clock's consent, the whole clock read and
+    // kept, the question, the write, the read-back.
     void write(Area area);
     // "Zegar -> PC": the breeder data, then the areas the database's sync options tick.
     void readAll();
-    // "PC -> Zegar": the areas the sync options tick.
+    // "PC -> Zegar": the areas the sync options tick, written as `write` writes.
     void writeAll();
+    // Reads the whole clock into an image of its own, leaving the database as it is; ends
+    // with ApartRead, after which `clockImage` holds what the clock holds.
+    void compareWithClock();
     // Ends the running transfer after the record in flight; the engine says how far it got.
     void stopAfterRecord();
     bool running() const;
 
+    void setConsent(Consent consent) { consent_ = std::move(consent); }
+    // Whether a write is read back and compared; the copy before it is always made.
+    void setCheckAfterWrite(bool check) { checkAfterWrite_ = check; }
+    bool checkAfterWrite() const { return checkAfterWrite_; }
+
+    // The clock as the last read before a write, or for a comparison, found it.
+    const DatabaseImage& clockImage() const { return clock_; }
     // The copy kept of the last read that ended whole (its path), or why none was kept.
     const std::optional<Outcome<QString>>& lastReadCopy() const { return lastReadCopy_; }
 
 signals:
     void runningChanged(bool running);
-    void areaStarted(Area area, bool writing);
+    // An area begins to travel in a phase: a plain read, or a part of a checked write.
+    void areaStarted(Area area, korvala::TransferEnd::Phase phase);
     void areaDone(Area area, bool writing);
     void progressMaximum(int maximum);
     void progressPosition(int position);
@@ -63,8 +93,13 @@ signals:
 private:
     class EngineObserver;
     void begin();
+    void beginWrite(std::vector<Area> areas, bool batch);
+    void engineEnded(TransferEnd end);
+    void afterReadBeforeWrite();
+    void startCheck();
+    TransferEnd checkedEnd();
+    void conclude(TransferEnd end);
     void followRunning();
-    void finish(const TransferEnd& end);
 
     DatabaseSession& database_;
     std::unique_ptr<EngineObserver> observer_;
@@ -72,6 +107,18 @@ private:
     bool wasRunning_ = false;
     bool readInTransfer_ = false;
     std::optional<Outcome<QString>> lastReadCopy_;
+
+    Consent consent_;
+    bool checkAfterWrite_ = true;
+    Phase phase_ = Phase::Transfer;
+    bool stopRequested_ = false;
+    std::vector<Area> writeAreas_; // of the checked write that runs
+    bool batchWrite_ = false;
+    DatabaseImage clock_{};    // the clock before the write, or for a comparison
+    DatabaseImage sent_{};     // the database as the write sent it
+    DatabaseImage readBack_{}; // the written areas read back
+    std::string copyPath_;
+    TransferEnd written_; // the write's own end, told once the read-back has found it held
 };
 
 } // namespace korvala

@@ -56,13 +56,14 @@ QString withDatabaseSuffix(const QString& path) {
 }
 
 Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
-                              int keep) {
+                              int keep, KeptCopy kind) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
         return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " + quotedPath(folder) +
                                          ".");
     // Two reads within one second keep two copies: the second gets "-2", and so on.
-    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) +
+                         (kind == KeptCopy::BeforeWrite ? QStringLiteral("-przed-zapisem") : QString());
     QString name = stem + QStringLiteral(".kvr");
     for (int n = 2; QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(); ++n)
         name = stem + QStringLiteral("-%1.kvr").arg(n);
@@ -71,7 +72,8 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
         return Outcome<QString>::failure(saved, saved.error());
     // The oldest go first, by when they were written, not by their names: with the PC's
     // clock set back, the copy just made has the "oldest" name, and it always stays.
-    static const QRegularExpression kCopyName(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-\\d+)?\\.kvr$"));
+    static const QRegularExpression kCopyName(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-przed-zapisem)?(-\\d+)?\\.kvr$"));
     QFileInfoList copies;
     for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.kvr")}, QDir::Files))
         if (kCopyName.match(info.fileName()).hasMatch() && info.fileName() != name) copies << info;

@@ -41,11 +41,16 @@ QString withDatabaseSuffix(const QString& path);
 // replaces the target only once it is complete.
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image);
 
+// What a kept copy holds: a read from the clock, or what the clock held before a write
+// (its name ends in "-przed-zapisem").
+enum class KeptCopy { Read, BeforeWrite };
+inline constexpr int kKeptCopies = 100;
+
 // Saves the image as "RRRR-MM-DD_GGMMSS.kvr" in the folder (made when missing; a second
 // copy within the same second gets "-2", and so on) and keeps only the newest `keep`
-// copies there, by when they were written; the copy just made always stays. Gives the
-// copy's path.
+// copies of either kind there, by when they were written; the copy just made always
+// stays. Gives the copy's path.
 Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
-                              int keep = 100);
+                              int keep = kKeptCopies, KeptCopy kind = KeptCopy::Read);
 
 } // namespace korvala

@@ -103,4 +103,9 @@ Outcome<QString> DatabaseSession::keepReadCopy() const {
     return korvala::keepReadCopy(image_, readCopiesFolder(), QDateTime::currentDateTime());
 }
 
+Outcome<QString> DatabaseSession::keepCopyBeforeWrite(const DatabaseImage& clock) const {
+    return korvala::keepReadCopy(clock, readCopiesFolder(), QDateTime::currentDateTime(), kKeptCopies,
+                                 KeptCopy::BeforeWrite);
+}
+
 } // namespace korvala

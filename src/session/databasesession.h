@@ -67,6 +67,8 @@ public:
     Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;
     // A copy of the image as it stands after a read from the clock. Gives its path.
     Outcome<QString> keepReadCopy() const;
+    // A copy of what the clock held before a write, beside the copies of reads. Gives its path.
+    Outcome<QString> keepCopyBeforeWrite(const DatabaseImage& clock) const;
     QString readCopiesFolder() const;
 
     // The pages edit the image in place and say so here; whoever shows whether the data

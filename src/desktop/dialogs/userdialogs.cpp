@@ -59,15 +59,19 @@ int QtUserDialogs::choose(const QString& text, const QStringList& buttons) {
     return static_cast<int>(choices.indexOf(box.clickedButton()));
 }
 
-bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain) {
+bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain, const std::function<void()>& details) {
     QMessageBox box(QMessageBox::Question, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::No);
     auto* dontAsk = new QCheckBox(QStringLiteral("Nie pytaj więcej"), &box);
     box.setCheckBox(dontAsk);
-    const bool yes = box.exec() == QMessageBox::Yes;
+    QAbstractButton* showDetails =
+        details ? box.addButton(QStringLiteral("Pokaż różnice…"), QMessageBox::ActionRole) : nullptr;
+    // Every button of a message box closes it: after the differences, the question comes back.
+    for (box.exec(); showDetails != nullptr && box.clickedButton() == showDetails; box.exec())
+        details();
     dontAskAgain = dontAsk->isChecked();
-    return yes;
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 namespace {

@@ -31,8 +31,10 @@ public:
     // button, or -1 for "Anuluj" (and for closing the box).
     virtual int choose(const QString& text, const QStringList& buttons) = 0;
     // A question with "Tak" and "Nie" and a "Nie pytaj więcej" box; true for "Tak".
-    // `dontAskAgain` says whether the box was ticked.
-    virtual bool confirm(const QString& text, bool& dontAskAgain) = 0;
+    // `dontAskAgain` says whether the box was ticked. With `details`, a "Pokaż różnice…"
+    // button runs it and the question stays.
+    virtual bool confirm(const QString& text, bool& dontAskAgain,
+                         const std::function<void()>& details = nullptr) = 0;
     // The chosen path, or an empty text when the user cancelled; `folder` is where the
     // dialog starts (empty: where the dialogs usually start).
     virtual QString openFileName(const QString& filter, const QString& folder = QString()) = 0;
@@ -61,7 +63,8 @@ public:
     bool warningYesNo(const QString& text) override;
     Answer questionYesNoCancel(const QString& text) override;
     int choose(const QString& text, const QStringList& buttons) override;
-    bool confirm(const QString& text, bool& dontAskAgain) override;
+    bool confirm(const QString& text, bool& dontAskAgain,
+                 const std::function<void()>& details = nullptr) override;
     QString openFileName(const QString& filter, const QString& folder = QString()) override;
     void print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
