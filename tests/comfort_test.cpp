@@ -61,33 +61,43 @@ TEST_F(Comfort, ClosingAndOpeningAskAboutUnsavedChanges) {
     EXPECT_TRUE(closes());
 }
 
-TEST_F(Comfort, WritesAskFirstAndNieSendsNothing) {
+// A write reads the clock first and asks with what will change; "Nie" sends nothing.
+TEST_F(Comfort, WritesAskWithWhatWillChangeAndNieSendsNothing) {
     startWithClock();
-    dialogs.confirmYes = false;
-    window->writePigeonsToClock();
-    runTransfer(
-        &MainWindow::writeAllToClock); // no area chosen: nothing to overwrite, nothing asked, nothing sent
+    runTransfer(&MainWindow::writeAllToClock); // no area chosen: nothing asked, nothing sent
     EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
                                                 "Ustawienia → Synchronizacja."});
+    EXPECT_EQ(clock->clock().repliesSent(), 0); // the empty batch asked the clock nothing
     dialogs.informations.clear();
-    EXPECT_EQ(dialogs.confirmations, QStringList{"Nadpisać w zegarze: spis gołębi?"});
+    // The window holds a new database; the sample clock holds 36 pigeons.
+    dialogs.confirmYes = false;
+    runTransfer(&MainWindow::writePigeonsToClock);
+    EXPECT_EQ(dialogs.confirmations,
+              QStringList{
+                  "Nadpisać w zegarze: spis gołębi?\n\nW zegarze zmieni się: 36 gołębi (000, 001, 002, 003, "
+                  "004, 005, 006, 007, 008, 009, 010, 011 i 24 dalszych)."});
+    EXPECT_TRUE(dialogs.informations.isEmpty() && dialogs.errors.isEmpty()); // "Nie" needs no word
     window->showSyncDialog();
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    window->writeAllToClock();
-    EXPECT_EQ(dialogs.confirmations.last(), "Nadpisać w zegarze: listę lotów, ustawienia?");
-    waitUntil([] { return false; }, 100ms);
+    runTransfer(&MainWindow::writeAllToClock);
+    EXPECT_TRUE(dialogs.confirmations.last().startsWith(
+        "Nadpisać w zegarze: listę lotów, ustawienia?\n\nW zegarze zmieni się: 6 lotów (000, 001, 002, 003, "
+        "004, 005), ustawienia: liczba wierszy, "))
+        << dialogs.confirmations.last().toStdString();
     clock->stop();
-    EXPECT_EQ(clock->clock().repliesSent(), 0); // the empty batch asked the clock nothing
+    EXPECT_EQ(ClockDevice::sampleImage(), readBack(clock->clock())); // "Nie" wrote nothing
     clock->start();
-    // "Tak" with "Nie pytaj więcej": written, and never asked again.
+    // "Tak" with "Nie pytaj więcej": written, and never asked again; the clock then holds
+    // these settings, so the second write writes nothing and says so.
     dialogs.confirmYes = true;
     dialogs.tickDontAsk = true;
     runTransfer(&MainWindow::writeSettingsToClock);
     runTransfer(&MainWindow::writeSettingsToClock);
     EXPECT_EQ(dialogs.confirmations.size(), 3);
-    EXPECT_EQ(dialogs.informations, QStringList(2, "Ustawienia zapisane prawidłowo."));
+    EXPECT_EQ(dialogs.informations, (QStringList{"Ustawienia zapisane prawidłowo.",
+                                                 "Zegar zawiera już te dane; niczego nie zapisano."}));
 }
 
 TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {

@@ -26,6 +26,7 @@ public:
     using Window::dir;
     using Window::find;
     using Window::line;
+    using Window::openImage;
     using Window::window;
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
     bool settled() {
@@ -58,8 +59,21 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
             [text](Commands& t) { EXPECT_EQ(t.dialogs.confirmations, QStringList{QString::fromUtf8(text)}); };
     };
     const auto nothing = [](Commands&) {};
-    const auto refuseWrites = [](Commands& t) { t.dialogs.confirmYes = false; };
-    const auto allAreas = [](Commands& t) {
+    // The database differs from the clock in one pigeon, one flight and one setting.
+    const auto edited = [](Commands& t) {
+        DatabaseImage image = ClockDevice::sampleImage();
+        image.pigeons[4].year ^= 1;
+        image.flights[1].setNumber(9);
+        image.settings.lineCount = 9;
+        t.openImage(image, QStringLiteral("edited.kvr"));
+        t.dialogs = ScriptedDialogs{};
+    };
+    const auto refuseWrites = [edited](Commands& t) {
+        edited(t);
+        t.dialogs.confirmYes = false;
+    };
+    const auto allAreas = [edited](Commands& t) {
+        edited(t);
         t.window->showSyncDialog();
         for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
             t.window->syncDialog().findChild<QCheckBox*>(box)->setChecked(true);
@@ -76,6 +90,13 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
         };
     };
     const auto closed = [](Commands& t) { EXPECT_FALSE(t.window->isVisible()); };
+    const auto compared = [](const char* summary) {
+        return [summary](Commands& t) {
+            EXPECT_TRUE(t.window->comparisonDialog().isVisible());
+            EXPECT_EQ(t.window->comparisonDialog().findChild<QLabel*>("ComparisonSummary")->text(),
+                      QString::fromUtf8(summary));
+        };
+    };
     const CommandCase cases[] = {
         {"Nowy1", nothing,
          [](Commands& t) {
@@ -110,16 +131,31 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          printed("Lista lotów")},
         {"PoprzednieOdczyty1", [](Commands& t) { QDir().mkpath(t.dir.filePath("odczyty")); },
          [](Commands& t) { EXPECT_EQ(t.dialogs.folders, QStringList{t.dir.filePath("odczyty")}); }},
+        {"PorownajZPlikiem1",
+         [](Commands& t) {
+             DatabaseImage other = ClockDevice::sampleImage();
+             other.pigeons[16].year ^= 1;
+             ASSERT_TRUE(saveDatabaseFile(t.dir.filePath("inny.kvr"), other).ok());
+             t.dialogs.paths.push_back(t.dir.filePath("inny.kvr"));
+         },
+         compared("Różnice: 1 (spis gołębi: 1).")},
+        {"PorownajZZegarem1", nothing, compared("Bazy są jednakowe.")},
         {"Wyj1", nothing, closed},
         {"Danehodowcy1", nothing, said("Dane o hodowcy odczytano prawidłowo.")},
         {"Spisgolebi1", nothing, said("Spis gołębi odczytany prawidłowo.")},
         {"Listalotow1", nothing, said("Lista lotów odczytana prawidłowo.")},
         {"Ustawienia2", nothing, said("Ustawienia odczytano prawidłowo.")},
-        {"Spisgolebi2", refuseWrites, confirmed("Nadpisać w zegarze: spis gołębi?")},
-        {"Listalotow2", refuseWrites, confirmed("Nadpisać w zegarze: listę lotów?")},
-        {"Ustawienia3", refuseWrites, confirmed("Nadpisać w zegarze: ustawienia?")},
+        {"Spisgolebi2", refuseWrites,
+         confirmed("Nadpisać w zegarze: spis gołębi?\n\nW zegarze zmieni się: 1 gołąb (004).")},
+        {"Listalotow2", refuseWrites,
+         confirmed("Nadpisać w zegarze: listę lotów?\n\nW zegarze zmieni się: 1 lot (001).")},
+        {"Ustawienia3", refuseWrites,
+         confirmed("Nadpisać w zegarze: ustawienia?\n\nW zegarze zmieni się: ustawienia: liczba wierszy.")},
         {"ZegarPC1", nothing, said("Dane odczytano prawidłowo.")},
-        {"PCZegar1", allAreas, confirmed("Nadpisać w zegarze: spis gołębi, listę lotów, ustawienia?")},
+        {"PCZegar1", allAreas,
+         confirmed(
+             "Nadpisać w zegarze: spis gołębi, listę lotów, ustawienia?\n\nW zegarze zmieni się: 1 gołąb "
+             "(004), 1 lot (001), ustawienia: liczba wierszy.")},
         {"Komunikacja1", nothing, shown([](MainWindow& w) -> QWidget& { return w.portDialog(); })},
         {"Synchronizacja2", nothing, shown([](MainWindow& w) -> QWidget& { return w.syncDialog(); })},
         {"PytajPrzedZapisem1", nothing,
@@ -128,6 +164,13 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
              EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat)
                            .value("zegar/niePytajPrzedZapisem"),
                        "true");
+         }},
+        {"SprawdzajZapis1", nothing,
+         [](Commands& t) {
+             EXPECT_FALSE(t.action("SprawdzajZapis1")->isChecked());
+             EXPECT_EQ(
+                 QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("zegar/sprawdzajZapis"),
+                 "false");
          }},
         {"Oprogramie1", nothing, shown([](MainWindow& w) -> QWidget& { return w.aboutDialog(); })},
         {"ZapiszDziennik1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("dziennik.txt")); },
@@ -138,7 +181,10 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
         {"FlatSpeedButton1", nothing, cases[1].check},
         {"FlatSpeedButton2", nothing, cases[3].check},
         {"FlatSpeedButton3", nothing, said("Dane odczytano prawidłowo.")},
-        {"FlatSpeedButton5", allAreas, cases[19].check},
+        {"FlatSpeedButton5", allAreas,
+         std::ranges::find(cases, std::string_view("PCZegar1"),
+                           [](const CommandCase& c) { return std::string_view(c.name); })
+             ->check},
         {"FlatSpeedButton6", nothing, closed},
     };
 
@@ -256,6 +302,7 @@ TEST_F(Commands, TheQuestionBeforeWritingIsReadStrictlyAndCanBeTurnedBackOn) {
         startWithClock();
         EXPECT_TRUE(action("PytajPrzedZapisem1")->isChecked());
         action("Spisgolebi2")->trigger();
+        ASSERT_TRUE(settled());
         EXPECT_EQ(dialogs.confirmations.size(), 1);
         window.reset();
     }
@@ -269,7 +316,8 @@ TEST_F(Commands, TheQuestionBeforeWritingIsReadStrictlyAndCanBeTurnedBackOn) {
     action("PytajPrzedZapisem1")->trigger();                 // and is undone there
     EXPECT_TRUE(action("PytajPrzedZapisem1")->isChecked());
     dialogs.confirmYes = false;
-    action("Ustawienia3")->trigger();
+    action("Spisgolebi2")->trigger(); // the clock already holds the settings just written
+    ASSERT_TRUE(settled());
     EXPECT_EQ(dialogs.confirmations.size(), 2);
 }
 
@@ -322,7 +370,13 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     window = std::make_unique<MainWindow>(dialogs, withSignals);
     window->show();
     action("Spisgolebi2")->trigger();
-    ASSERT_TRUE(waitUntil([&] { return window->clockLink().engine().state().recordIndex >= 20; }));
+    // The whole clock is read and kept first; the signal comes amid the write itself.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const TransferState& state = window->clockLink().engine().state();
+            return state.state == TransferStep::WritingPigeons && state.recordIndex >= 20;
+        },
+        30s));
     const int signal = testing::stopAsTheDesktopDoes();
     if (signal == 0) GTEST_SKIP() << "no console event can be sent here";
     ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }, 5s));

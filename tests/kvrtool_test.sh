@@ -196,16 +196,71 @@ assert d["breeder"]["breederName"] == "Jan\x1b]0;X\x07\x1b[2J", repr(d["breeder"
 assert d["flights"][1]["date"] is None and d["flights"][0]["date"] == "2026-05-15", (d["flights"][0], d["flights"][1])
 PY
 
-# Ctrl+C during a write stops after the record in flight and says how far it got.
+# Ctrl+C while the clock is read before a write: nothing is written.
 serve slow --line-time
 slow=$device
-"$bin/kvrtool" write --areas pigeons --port "$slow" "$work/read.kvr" 2> "$work/int.log" &
+"$bin/kvrtool" write --areas pigeons --port "$slow" "$work/blank.kvr" 2> "$work/int.log" &
 writer=$!
-sleep 2 # a third of the 6.5 s that 500 records take at the line's pace
+sleep 2 # a third of the 6.5 s that the whole clock takes at the line's pace
 kill -INT "$writer"
 status=0; wait "$writer" || status=$?
-[ "$status" -eq 130 ] && grep -q "Zapis przerwany (zapis spisu gołębi): zapisano [0-9]* z 500. Zegar zawiera częściowo" "$work/int.log" ||
+[ "$status" -eq 130 ] && grep -q "Zapis przerwany w czasie odczytu zegara przed zapisem. W zegarze nic nie zmieniono." "$work/int.log" ||
+    fail "Ctrl+C before a write ($status): $(cat "$work/int.log")"
+# Ctrl+C during the write itself stops after the record in flight and says how far it got.
+"$bin/kvrtool" write --areas pigeons --port "$slow" "$work/read.kvr" 2> "$work/int.log" &
+writer=$!
+for _ in $(seq 200); do grep -q "Odczyt przed zapisem: ustawienia" "$work/int.log" && break; sleep 0.1; done
+sleep 2
+kill -INT "$writer"
+status=0; wait "$writer" || status=$?
+[ "$status" -eq 130 ] && grep -q "Zapis przerwany (zapis spisu gołębi): zapisano [0-9]* z 500. Zegar zawiera częściowo" "$work/int.log" &&
+    grep -q "Kopia tego, co zegar zawierał przed zapisem: .*-przed-zapisem.kvr" "$work/int.log" ||
     fail "Ctrl+C during a write ($status): $(cat "$work/int.log")"
+
+# Two files side by side: equal, different (the differing slot and field named), and a
+# file that cannot be compared, which is trouble, not "different".
+"$bin/kvrtool" diff "$work/read.kvr" "$work/read.kvr" > "$work/same.txt" || fail "a file differs from itself"
+grep -qx "Bazy są jednakowe." "$work/same.txt" || fail "equal files: $(cat "$work/same.txt")"
+cp "$work/read.kvr" "$work/other.kvr"
+printf '\x01' | dd of="$work/other.kvr" bs=1 seek=$((216 + 18 * 16 + 4)) conv=notrunc 2> /dev/null
+status=0; "$bin/kvrtool" diff "$work/read.kvr" "$work/other.kvr" > "$work/diff.txt" || status=$?
+[ "$status" -eq 1 ] && [ "$(grep -c $'^Spis gołębi\t016\tNumer rodowy\t' "$work/diff.txt")" -eq 1 ] &&
+    grep -qx "Różnice: 1 (spis gołębi: 1)." "$work/diff.txt" || fail "diff ($status): $(cat "$work/diff.txt")"
+"$bin/kvrtool" diff --json "$work/read.kvr" "$work/other.kvr" > "$work/diff.json" && fail "diff --json said equal"
+python3 - "$work/diff.json" <<'PY' || fail "diff json"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["equal"] is False and d["counts"]["pigeons"] == 1, d
+assert [(x["area"], x["slot"], x["field"]) for x in d["differences"]] == [("pigeons", 16, "Numer rodowy")], d
+PY
+for bad in "$work" "$work/short.kvr" "$work/no-such.kvr"; do
+    status=0; "$bin/kvrtool" diff "$work/read.kvr" "$bad" > /dev/null 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "diff with $bad gave $status"
+done
+
+# The clock beside a file, and a write checked against what the clock then holds.
+serve cmp --sample
+status=0; "$bin/kvrtool" compare --port "$device" "$work/other.kvr" > "$work/cmp.txt" 2> /dev/null || status=$?
+[ "$status" -eq 1 ] && grep -q $'^Spis gołębi\t016\tNumer rodowy\t' "$work/cmp.txt" || fail "compare ($status): $(cat "$work/cmp.txt")"
+XDG_DATA_HOME="$work/data" "$bin/kvrtool" write --areas pigeons --port "$device" "$work/read.kvr" 2> "$work/same.log" ||
+    fail "a write of what the clock holds: $(cat "$work/same.log")"
+grep -q "Zegar zawiera już te dane; niczego nie zapisano." "$work/same.log" || fail "equal data were written: $(cat "$work/same.log")"
+XDG_DATA_HOME="$work/data" "$bin/kvrtool" write --areas pigeons --port "$device" "$work/other.kvr" 2> "$work/checked.log" ||
+    fail "a checked write: $(cat "$work/checked.log")"
+grep -q "Dane zapisano prawidłowo. (sprawdzono w zegarze)" "$work/checked.log" || fail "not checked: $(cat "$work/checked.log")"
+"$bin/kvrtool" compare --port "$device" "$work/other.kvr" > /dev/null 2>&1 || fail "the clock does not hold what was written"
+# The copy before that write holds the clock as it was: the file read at the start.
+copy=$(ls "$work"/data/pckorvala/odczyty/*-przed-zapisem*.kvr | tail -n 1)
+"$bin/kvrtool" diff "$work/read.kvr" "$copy" > /dev/null || fail "the copy before the write is not what the clock held"
+# A clock that keeps one acknowledged record wrong: its own exit code, the slot, the copy.
+serve faulty --sample --misstore $((556 + 1 + 16 + 1))
+status=0; XDG_DATA_HOME="$work/data" "$bin/kvrtool" write --areas pigeons --port "$device" "$work/other.kvr" 2> "$work/bad-write.log" || status=$?
+[ "$status" -eq 7 ] && grep -q "Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))" "$work/bad-write.log" &&
+    grep -q "przed-zapisem" "$work/bad-write.log" || fail "a misstored record ($status): $(cat "$work/bad-write.log")"
+serve faulty2 --sample --misstore $((556 + 1 + 16 + 1))
+XDG_DATA_HOME="$work/data" "$bin/kvrtool" write --no-check --areas pigeons --port "$device" "$work/other.kvr" 2> "$work/unchecked.log" ||
+    fail "--no-check: $(cat "$work/unchecked.log")"
+! grep -q "sprawdzono" "$work/unchecked.log" || fail "--no-check still checked"
 
 # Outputs never land on an input; options are given once; a longer file is said and not
 # handed to the clock unasked.

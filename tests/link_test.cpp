@@ -564,7 +564,8 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     ASSERT_TRUE(session.lastReadCopy()->ok()) << session.lastReadCopy()->error();
     EXPECT_TRUE(QFileInfo::exists(session.lastReadCopy()->value()));
 
-    // The database, changed, goes back into the clock; a write keeps no copy of a read.
+    // The database, changed, goes back into the clock; a write keeps a copy of what the
+    // clock held before it, and none of a read.
     std::swap(database.image().pigeons[3], database.image().pigeons[4]);
     session.writeAll();
     ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }, 60s));
@@ -574,7 +575,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     expected.storeImage(database.image());
     EXPECT_TRUE(
         std::ranges::equal(clock.clock().memory(Memory::External), expected.memory(Memory::External)));
-    EXPECT_EQ(QDir(dir.filePath("odczyty")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(dir.filePath("odczyty")).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ClockSessionTest, ASilentClockEndsInAFailureAndKeepsNoCopy) {

@@ -166,17 +166,18 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     DatabaseImage edited = ClockDevice::sampleImage();
     std::swap(edited.pigeons[0], edited.pigeons[1]);
     openImage(edited);
+    // The log names the emulated clock (before a write's many lines push its start out).
+    EXPECT_TRUE(
+        QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
     action("Spisgolebi2")->trigger();
     ASSERT_TRUE(settled());
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty(); }, 3s));
     EXPECT_TRUE(dialogs.errors[0].startsWith("Pamięć emulowanego zegara nie została zachowana w pliku"))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(bytesOf(memory.fileName()), before);
-    // The port dialog and the log name the emulated clock.
+    // The port dialog names the emulated clock.
     action("Komunikacja1")->trigger();
     EXPECT_EQ(window->portDialog().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
-    EXPECT_TRUE(
-        QString::fromStdString(window->clockLink().log().text()).contains("otwarto port zegar emulowany"));
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !window->portDialog().probe().running(); }, 5s));
     EXPECT_EQ(window->portDialog().findChild<QLabel*>("DetectStatus")->text(),

@@ -325,17 +325,20 @@ namespace {
 
 // A line lost in the middle of a write: the message says what the clock now holds.
 TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
-    startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 101}); // the check, then 100 records
+    // The check and the whole clock read before the write (556 replies), the check again, then 100 records.
+    startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 556 + 1 + 100});
     dialogs.confirmYes = true;
     window->writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
     // The hang-up takes the last acknowledgement with it: the count is what reached the PC.
-    EXPECT_TRUE(QRegularExpression("Zegar zawiera częściowo zapisane dane \\(zapis spisu gołębi: zapisano "
-                                   "(99|100) z 500\\)\\. Powtórz zapis\\.$")
-                    .match(dialogs.errors[0])
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("Zegar zawiera częściowo zapisane dane \\(zapis spisu gołębi: zapisano "
+                           "(99|100) z 500\\)\\. Powtórz zapis\\. Kopia tego, co zegar zawierał przed "
+                           "zapisem: .*odczyty.\\d{4}-\\d\\d-\\d\\d_\\d{6}-przed-zapisem\\.kvr\\.$")
+            .match(dialogs.errors[0])
+            .hasMatch())
         << dialogs.errors[0].toStdString();
 }
 

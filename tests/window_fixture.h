@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desktop/dialogs/aboutdialog.h"
+#include "desktop/dialogs/comparisondialog.h"
 #include "desktop/dialogs/portdialog.h"
 #include "desktop/dialogs/syncdialog.h"
 #include "desktop/dialogs/userdialogs.h"
@@ -100,6 +101,7 @@ private:
 };
 
 using testing::newDatabase;
+using testing::readBack;
 using testing::waitUntil;
 
 class Window : public ::testing::Test {
@@ -170,9 +172,8 @@ protected:
     QString line(const char* list, int row) { return find<QListWidget>(list)->item(row)->text(); }
     QString text(const char* name) { return find<QLineEdit>(name)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    bool transferring() {
-        return window->clockLink().engine().busy() || window->clockLink().engine().batchRunning();
-    }
+    // Every phase of a checked write counts, the question before it included.
+    bool transferring() { return window->transferring(); }
     void runTransfer(void (MainWindow::*command)()) {
         (window.get()->*command)();
         ASSERT_TRUE(waitUntil([&] { return !transferring(); }));

@@ -360,7 +360,8 @@ void TransferEngine::lineLost(const std::string& message) {
 
 void TransferEngine::stop() {
     if (waitingStart_ != nullptr) return stopNow(); // nothing has been sent yet
-    if (busy()) stopRequested_ = true;
+    // Between two exchanges (an observer stopping as an area starts) the next reply ends it.
+    if (busy() || state_.state != TransferStep::Idle || apart_ != nullptr) stopRequested_ = true;
 }
 
 void TransferEngine::stopNow() {
