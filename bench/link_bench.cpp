@@ -1,15 +1,21 @@
 // How close the clock link comes to the line's own limit: the engine's cost per exchange
-// (in memory, and against the emulated clock over a pseudo-terminal without line time) and
-// each batch transfer's time against its line time at 38400 baud.
+// (in memory, and against the emulated clock over a pseudo-terminal without line time),
+// each batch transfer's time against its line time at 38400 baud, and the same for the
+// clock session's checked writes and its comparison with the clock, every exchange they
+// make counted.
 #include "clocklink/seriallink.h"
 #include "emulator/ptyclock.h"
+#include "session/clocksession.h"
+#include "session/databasesession.h"
 #include "support/memory_clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace korvala {
 namespace {
@@ -83,6 +89,67 @@ double overPty(const Batch& b, bool lineTime) {
     return seconds;
 }
 
+// The line time of one exchange: a read's 16-byte command and its reply of 18 data bytes
+// (19 for a flight's half), a pigeon record's 48-byte write and its 2-byte acknowledgement.
+constexpr double kRead = (16 + 28) * kSecondsPerByte;
+constexpr double kFlightHalf = (16 + 29) * kSecondsPerByte;
+constexpr double kPigeonWrite = (48 + 2) * kSecondsPerByte;
+// The whole clock, as a read before a write and a comparison read it.
+constexpr double kWholeClock = 515 * kRead + 40 * kFlightHalf;
+
+struct SessionJob {
+    const char* name;
+    std::function<void(ClockSession&)> run;
+    bool check;
+    bool changed; // the database differs from the clock
+    double lineSeconds;
+};
+
+const SessionJob kSessionJobs[] = {
+    {"Zapis spisu gołębi bez kopii i sprawdzenia (dawny)",
+     [](ClockSession& s) { s.link().engine().write(Area::Pigeons); }, false, true,
+     kRead + 500 * kPigeonWrite},
+    {"Zapis spisu gołębi sprawdzany", [](ClockSession& s) { s.write(Area::Pigeons); }, true, true,
+     2 * kRead + kWholeClock + 500 * kPigeonWrite + 500 * kRead},
+    {"Zapis danych, które zegar ma", [](ClockSession& s) { s.write(Area::Pigeons); }, true, false,
+     kRead + kWholeClock},
+    {"Porównaj z zegarem", [](ClockSession& s) { s.compareWithClock(); }, true, true, kWholeClock},
+};
+
+double overSession(const SessionJob& job) {
+    PtyClock clock(ClockDevice::sample(), LineOptions{.lineTime = true});
+    clock.start();
+    QTemporaryDir copies;
+    DatabaseSession database({[] { return QStringLiteral("16.12.2026"); }, copies.path()});
+    database.image() = ClockDevice::sampleImage();
+    if (job.changed) std::swap(database.image().pigeons[3], database.image().pigeons[4]);
+    ClockSession session(database);
+    session.setCheckAfterWrite(job.check);
+    PortSettings settings;
+    settings.port = clock.devicePath();
+    if (const auto opened = session.open(settings); !opened.ok()) {
+        std::fprintf(stderr, "%s\n", opened.error().c_str());
+        return -1;
+    }
+    QEventLoop loop;
+    bool failed = false;
+    QObject::connect(&session, &ClockSession::ended, &loop, [&](const TransferEnd& end) {
+        failed = !end.succeeded();
+        loop.quit();
+    });
+    // Kept busy as the batch rows' loop is: an idle machine's wake-up for each reply (up to
+    // a millisecond on a virtual machine, old and new transfers alike) is not the link's.
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] {});
+    busy.start(0);
+    QElapsedTimer timer;
+    timer.start();
+    job.run(session);
+    loop.exec();
+    if (failed) std::fprintf(stderr, "%s failed\n", job.name);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
 } // namespace
 } // namespace korvala
 
@@ -98,6 +165,14 @@ int main(int argc, char** argv) {
         const double real = quick ? 0 : overPty(b, true);
         std::printf("%-24s %10d %14.1f %16.1f %12.2f %10.3f\n", b.name, b.exchanges, memory, pty,
                     b.lineSeconds, quick ? 0.0 : real / b.lineSeconds);
+    }
+    if (quick) return 0;
+    std::printf("\n%-52s %12s %10s %10s\n", "clock session at line pace", "line time [s]", "time [s]",
+                "ratio");
+    for (const SessionJob& job : kSessionJobs) {
+        const double seconds = overSession(job);
+        std::printf("%-52s %12.2f %10.2f %10.3f\n", job.name, job.lineSeconds, seconds,
+                    seconds / job.lineSeconds);
     }
     return 0;
 }

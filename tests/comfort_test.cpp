@@ -2,10 +2,12 @@
 // before overwriting the clock, a quiet window during transfers, keys and finding a ring.
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 namespace korvala {
 namespace {
@@ -282,6 +284,147 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 2, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->image() == before);
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+class Comparing : public Window {
+protected:
+    ComparisonDialog& comparison() { return window->comparisonDialog(); }
+    QString summary() { return comparison().findChild<QLabel*>("ComparisonSummary")->text(); }
+    QTableWidget* table() { return comparison().findChild<QTableWidget*>("ComparisonTable"); }
+    QComboBox* filter() { return comparison().findChild<QComboBox*>("ComparisonFilter"); }
+    QStringList row(int r) {
+        QStringList cells;
+        for (int c = 0; c < table()->columnCount(); ++c)
+            cells << table()->item(r, c)->text();
+        return cells;
+    }
+    QString compareWithFile(const QString& path) {
+        dialogs.paths.push_back(path);
+        window->findChild<QAction*>("PorownajZPlikiem1")->trigger();
+        return dialogs.errors.value(0);
+    }
+};
+
+// "Porównaj z plikiem…": every differing field in a table, filtered by area, copied as
+// spreadsheet rows; the open database stays as it was.
+TEST_F(Comparing, AFileShowsEachDifferenceFilteredAndCopied) {
+    start();
+    openImage(ClockDevice::sampleImage());
+    DatabaseImage other = ClockDevice::sampleImage();
+    other.pigeons[229].year ^= 1;
+    other.pigeons[4].clockData1[0] = 0x5A; // bytes no page shows are shown as bytes
+    other.settings.lineCount = 9;
+    other.breeder.breeder.breederName[0] = '=';
+    ASSERT_TRUE(saveDatabaseFile(dir.filePath("inny.kvr"), other).ok());
+    EXPECT_EQ(compareWithFile(dir.filePath("inny.kvr")), QString());
+    EXPECT_TRUE(comparison().isVisible());
+    EXPECT_EQ(summary(), "Różnice: 4 (dane hodowcy: 1, spis gołębi: 2, ustawienia: 1).");
+    ASSERT_EQ(table()->rowCount(), 4);
+    EXPECT_EQ(table()->horizontalHeaderItem(4)->text(), "W pliku inny.kvr");
+    EXPECT_EQ(row(1), (QStringList{"Spis gołębi", "004", "Bajty niewidoczne na stronach", "bajt 14 = 00",
+                                   "bajt 14 = 5A"}));
+    EXPECT_EQ(row(3), (QStringList{"Ustawienia", "", "Liczba wierszy", "40", "9"}));
+    filter()->setCurrentIndex(filter()->findText("Spis gołębi (2)"));
+    ASSERT_EQ(table()->rowCount(), 2);
+    EXPECT_EQ(row(1)[1], "229");
+    QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Obszar;Miejsce;Pole;W tej bazie;W pliku inny.kvr\r\n")) << copied.toStdString();
+    EXPECT_EQ(copied.count("\r\n"), 3);
+    filter()->setCurrentIndex(0);
+    QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
+    // A text that a spreadsheet would take for a formula goes in as text.
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(";'=an Kowalski\r\n"))
+        << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(window->image(), ClockDevice::sampleImage());
+    EXPECT_FALSE(window->modified());
+
+    EXPECT_EQ(compareWithFile(dir.filePath("in.kvr")), QString());
+    EXPECT_EQ(summary(), "Bazy są jednakowe.");
+    EXPECT_EQ(table()->rowCount(), 0);
+}
+
+TEST_F(Comparing, AFileThatIsNoDatabaseIsRefusedWithItsReason) {
+    start();
+    QFile shortFile(dir.filePath("krotki.kvr"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, 'x'));
+    shortFile.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kvr"));
+    for (const char* name : {"krotki.kvr", "folder.kvr", "brak.kvr"}) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        EXPECT_TRUE(compareWithFile(dir.filePath(name)).contains(name));
+        EXPECT_FALSE(comparison().isVisible());
+    }
+}
+
+// "Porównaj z zegarem" reads the clock apart: the pages keep the open database.
+TEST_F(Comparing, TheClockIsReadApartAndShownBesideTheDatabase) {
+    startWithClock();
+    DatabaseImage edited = ClockDevice::sampleImage();
+    edited.flights[2].setNumber(7);
+    openImage(edited);
+    window->findChild<QAction*>("PorownajZZegarem1")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_TRUE(dialogs.informations.isEmpty() && dialogs.errors.isEmpty());
+    EXPECT_EQ(summary(), "Różnice: 1 (lista lotów: 1).");
+    EXPECT_EQ(row(0), (QStringList{"Lista lotów", "002", "Numer lotu", "007", "003"}));
+    EXPECT_EQ(window->image(), edited);
+}
+
+// The question's "Pokaż różnice…" shows the whole comparison with the clock before the answer.
+TEST_F(Comparing, TheQuestionBeforeAWriteShowsTheWholeComparison) {
+    startWithClock();
+    DatabaseImage edited = ClockDevice::sampleImage();
+    edited.pigeons[7].year ^= 1;
+    openImage(edited);
+    dialogs.askDetails = true;
+    dialogs.confirmYes = false;
+    // The comparison opens modally over the question: it is closed once looked at.
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!comparison().isVisible()) return;
+        seen = summary();
+        comparison().reject();
+    });
+    closer.start(20);
+    window->findChild<QAction*>("Spisgolebi2")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_EQ(seen, "Różnice: 1 (spis gołębi: 1).");
+    EXPECT_EQ(dialogs.confirmations.size(), 1);
+}
+
+// "Sprawdzaj zapis w zegarze": ticked, the status tells the check; unticked, the write is
+// not read back, and the choice is kept.
+TEST_F(Comparing, TheCheckAfterAWriteCanBeTurnedOff) {
+    startWithClock();
+    DatabaseImage edited = ClockDevice::sampleImage();
+    edited.settings.smsLimit = 3;
+    openImage(edited);
+    runTransfer(&MainWindow::writeSettingsToClock);
+    EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia zapisane prawidłowo."});
+    EXPECT_EQ(label("LastTransfer"), "Zapisano: ustawienia (sprawdzono w zegarze)");
+    QAction* check = window->findChild<QAction*>("SprawdzajZapis1");
+    ASSERT_TRUE(check->isChecked());
+    check->trigger();
+    EXPECT_FALSE(check->isChecked());
+    edited.settings.smsLimit = 4;
+    openImage(edited);
+    dialogs.informations.clear();
+    runTransfer(&MainWindow::writeSettingsToClock);
+    EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia zapisane prawidłowo."});
+    EXPECT_EQ(label("LastTransfer"), "Zapisano: ustawienia");
+    window.reset();
+    start();
+    EXPECT_FALSE(window->findChild<QAction*>("SprawdzajZapis1")->isChecked());
 }
 
 } // namespace
