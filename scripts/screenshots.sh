@@ -75,4 +75,31 @@ kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
 "$root/build/kvrtool" read --port "$(head -n 1 "$work/clock.path")" "$work/zegar.kvr" 2> /dev/null
 "$root/build/kvrtool" export --list pigeons --format pdf "$work/zegar.kvr" "$work/spis.pdf"
 pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$work/spis.pdf" "$root/docs/printed-list"
+
+# A database that differs from the clock in two pigeons, a flight and a setting: "Plik ->
+# Porównaj z plikiem…" beside the read, and the question before "Zapisz -> Spis gołębi".
+python3 - "$work/zegar.kvr" "$work/sezon.kvr" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+for slot in (4, 16):
+    data[216 + 18 * slot + 4] ^= 1          # the year of the ring
+data[9216 + 39 * 2 + 19] = 7                # the number of flight 002
+data[10252] = 9                             # the line count
+open(sys.argv[2], 'wb').write(bytes(data))
+PY
+(cd "$work" && exec "$root/build/pckorvala" "$work/sezon.kvr") &
+app_pid=$!
+window=$(xdotool search --sync --name '^PCKorvala v1.00Beta' | head -n 1)
+sleep 1
+xdotool mousemove --window "$window" 15 8 click 1; sleep 0.5
+xdotool key Down Down Down Down Down Down Down Down Down Down Down Return; sleep 1
+xdotool type --delay 20 "$work/zegar.kvr"; xdotool key Return; sleep 1
+import -window "$(xdotool search --sync --name '^Porównanie$' | head -n 1)" "$root/docs/comparison.png"
+xdotool key Escape; sleep 0.5
+xdotool mousemove --window "$window" 106 8 click 1; sleep 0.5
+xdotool key Down Return; sleep 2
+position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
+import -window root -crop "760x$((menu + 480))$position" +repage "$root/docs/write-question.png"
+xdotool key --clearmodifiers Escape; sleep 0.5
+kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
 echo "Zapisano obrazy w docs/." >&2

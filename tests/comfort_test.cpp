@@ -335,7 +335,8 @@ TEST_F(Comparing, AFileShowsEachDifferenceFilteredAndCopied) {
     EXPECT_EQ(row(1)[1], "229");
     QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("Obszar;Miejsce;Pole;W tej bazie;W pliku inny.kvr\r\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith("Obszar;Miejsce;Pole;W tej bazie;W pliku inny.kvr\r\n"))
+        << copied.toStdString();
     EXPECT_EQ(copied.count("\r\n"), 3);
     filter()->setCurrentIndex(0);
     QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
@@ -345,9 +346,21 @@ TEST_F(Comparing, AFileShowsEachDifferenceFilteredAndCopied) {
     EXPECT_EQ(window->image(), ClockDevice::sampleImage());
     EXPECT_FALSE(window->modified());
 
-    EXPECT_EQ(compareWithFile(dir.filePath("in.kvr")), QString());
+    EXPECT_EQ(compareWithFile(dir.filePath("in.kvr")), QString()); // the open database itself
     EXPECT_EQ(summary(), "Bazy są jednakowe.");
     EXPECT_EQ(table()->rowCount(), 0);
+    // Of a file longer than a database only the start counts, and the user hears so.
+    QFile longer(dir.filePath("dluzszy.kvr"));
+    ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
+    longer.write(reinterpret_cast<const char*>(ClockDevice::sampleImage().bytes().data()),
+                 DatabaseImage::kSize);
+    longer.write(QByteArray(100, '\xAA'));
+    longer.close();
+    dialogs.informations.clear();
+    EXPECT_EQ(compareWithFile(longer.fileName()), QString());
+    EXPECT_EQ(summary(), "Bazy są jednakowe.");
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].contains("ma 10376 bajtów")) << dialogs.informations[0].toStdString();
 }
 
 TEST_F(Comparing, AFileThatIsNoDatabaseIsRefusedWithItsReason) {

@@ -447,6 +447,8 @@ TEST_F(Commands, TheDemoReadsAndWritesItsOwnClockAndKeepsIt) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(dialogs.informations.value(1), "Spis gołębi zapisano prawidłowo.")
         << dialogs.informations.join('|').toStdString() << dialogs.errors.join('|').toStdString();
+    // The demo's clock, too, is kept before the write.
+    EXPECT_EQ(QDir(dir.filePath("odczyty")).entryList({"*-przed-zapisem.kvr"}, QDir::Files).size(), 1);
     window.reset();
     EXPECT_TRUE(QFileInfo(demo.demoClockMemory.value()).isFile());
 

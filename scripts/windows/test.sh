@@ -70,6 +70,19 @@ kvrtool_exe write --port COM5 --areas all "$(winpath "$work/edited.kvr")" > /dev
 stop_clock
 check "kvrtool.exe write: pamięć zegara jak po zapisie z Linuksa" cmp -s "$work/windows.mem" "$work/linux.mem"
 
+# Comparing: two files, and a file with the clock, exit as diff does; a clock that keeps an
+# acknowledged record wrong is found by the check after the write, with its own exit code.
+code=0; said=$(kvrtool_exe diff "$(winpath "$work/linux.kvr")" "$(winpath "$work/edited.kvr")" 2>&1) || code=$?
+check "kvrtool.exe diff: różnica na pozycji 003, kod 1" bash -c "[ $code -eq 1 ] && grep -q \$'^Spis gołębi\t003\t' <<< \"\$1\"" _ "$said"
+serve_clock --sample
+code=0; said=$(kvrtool_exe compare --port COM5 "$(winpath "$work/linux.kvr")" 2>&1) || code=$?
+check "kvrtool.exe compare: zegar jak plik, kod 0" bash -c "[ $code -eq 0 ] && grep -q 'Bazy są jednakowe.' <<< \"\$1\"" _ "$said"
+stop_clock
+serve_clock --sample --misstore $((556 + 1 + 3 + 1))
+code=0; said=$(kvrtool_exe write --port COM5 --areas pigeons "$(winpath "$work/edited.kvr")" 2>&1) || code=$?
+check "kvrtool.exe write: błędnie zapamiętany rekord, kod 7" bash -c "[ $code -eq 7 ] && grep -q 'Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (003))' <<< \"\$1\"" _ "$said"
+stop_clock
+
 # A missing port and a line lost in the middle of a read (the clock vanishes) are told in
 # Polish, with the port's exit code.
 code=0; said=$(kvrtool_exe read --port COM7 "$(winpath "$work/brak.kvr")" 2>&1) || code=$?

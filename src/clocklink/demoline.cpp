@@ -2,7 +2,6 @@
 
 #include "database/fileio.h"
 #include "platform/files.h"
-#include "session/databasefile.h"
 
 #include <QDir>
 #include <QFileInfo>

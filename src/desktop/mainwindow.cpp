@@ -507,8 +507,11 @@ void MainWindow::compareWithFile() {
     const QString path = dialogs_.openFileName(kOpenFilter, session_.readCopiesFolder());
     if (path.isEmpty()) return;
     DatabaseImage other = zeroImage();
-    if (!reportOutcome(dialogs_, loadDatabaseFile(path, other))) return;
+    const auto loaded = loadDatabaseFile(path, other);
+    if (!reportOutcome(dialogs_, loaded)) return;
     showComparison(other, QStringLiteral("W pliku %1").arg(QFileInfo(path).fileName()));
+    // Of a longer file only the start is compared: the user hears why.
+    if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));
 }
 
 void MainWindow::compareWithClock() {

@@ -53,7 +53,10 @@ void TransferView::runningChanged(bool running) {
 }
 
 void TransferView::areaStarted(Area area, TransferEnd::Phase phase) {
-    view_.progress.setFormat(q(messages::progressTitle(area, phase)) + QStringLiteral(": %v / %m"));
+    // "Spis gołębi: 120 / 500"; a phase names itself first: "Zapis: spis gołębi 120 / 500".
+    const QString separator =
+        phase == TransferEnd::Phase::Transfer ? QStringLiteral(": ") : QStringLiteral(" ");
+    view_.progress.setFormat(q(messages::progressTitle(area, phase)) + separator + QStringLiteral("%v / %m"));
     view_.progress.setTextVisible(true);
 }
 
