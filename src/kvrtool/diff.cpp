@@ -1,5 +1,4 @@
 #include "comparison/comparison.h"
-#include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
 #include "kvrtool/differences.h"
@@ -16,21 +15,6 @@ ExitCode diffCommand(const Request& request) {
         return Trouble;
     return printDifferences(comparison::compare(first.image(), second.image()), request.json,
                             {request.files.value(0), request.files.value(1)});
-}
-
-ExitCode compareCommand(const Request& request) {
-    DatabaseSession session;
-    if (openDatabase(session, request.path, request, LongerFile::Warn)) return Trouble;
-    if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
-        printError(log.error());
-        return Usage;
-    }
-    DatabaseImage clock = zeroImage();
-    const BatchResult read = runBatch(request.port, session, ClockJob::Compare, request.log, &clock);
-    if (read.code != Success) return read.code;
-    const ExitCode compared = printDifferences(comparison::compare(session.image(), clock), request.json,
-                                               {request.path, QStringLiteral("zegar")});
-    return read.logSaved || compared != Equal ? compared : LogNotSaved;
 }
 
 } // namespace korvala::kvrtool
