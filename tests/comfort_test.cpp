@@ -349,6 +349,7 @@ TEST_F(Comparing, AFileShowsEachDifferenceFilteredAndCopied) {
     EXPECT_EQ(compareWithFile(dir.filePath("in.kvr")), QString()); // the open database itself
     EXPECT_EQ(summary(), "Bazy są jednakowe.");
     EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_FALSE(comparison().findChild<QPushButton*>("CopyComparison")->isEnabled());
     // Of a file longer than a database only the start counts, and the user hears so.
     QFile longer(dir.filePath("dluzszy.kvr"));
     ASSERT_TRUE(longer.open(QIODevice::WriteOnly));

@@ -1,6 +1,5 @@
 #include "session/clocksession.h"
 
-#include "platform/qtstrings.h"
 #include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 #include "session/databasesession.h"

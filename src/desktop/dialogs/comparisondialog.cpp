@@ -25,7 +25,7 @@ constexpr QSize kStartSize(760, 460);
 
 ComparisonDialog::ComparisonDialog(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), filter_(new QComboBox(this)),
-      table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)), copy_(new QPushButton(QStringLiteral("Kopiuj"), this)) {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(QStringLiteral("Porównanie"));
     summary_->setObjectName(QStringLiteral("ComparisonSummary"));
@@ -36,12 +36,11 @@ ComparisonDialog::ComparisonDialog(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setStretchLastSection(true);
-    auto* copy = new QPushButton(QStringLiteral("Kopiuj"), this);
-    copy->setObjectName(QStringLiteral("CopyComparison"));
-    copy->setToolTip(QStringLiteral("Kopiuje pokazane wiersze do schowka, do wklejenia w arkuszu"));
+    copy_->setObjectName(QStringLiteral("CopyComparison"));
+    copy_->setToolTip(QStringLiteral("Kopiuje pokazane wiersze do schowka, do wklejenia w arkuszu"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
-    buttons->addButton(copy, QDialogButtonBox::ActionRole);
+    buttons->addButton(copy_, QDialogButtonBox::ActionRole);
 
     auto* filterRow = new QHBoxLayout;
     auto* filterLabel = new QLabel(QStringLiteral("Obszar:"), this);
@@ -56,7 +55,7 @@ ComparisonDialog::ComparisonDialog(QWidget* parent)
     resize(kStartSize);
 
     connect(filter_, &QComboBox::currentIndexChanged, this, &ComparisonDialog::applyFilter);
-    connect(copy, &QPushButton::clicked, this, &ComparisonDialog::copyShown);
+    connect(copy_, &QPushButton::clicked, this, &ComparisonDialog::copyShown);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -99,6 +98,7 @@ void ComparisonDialog::applyFilter() {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();
+    copy_->setEnabled(table_->rowCount() > 0); // nothing to copy of equal databases
 }
 
 void ComparisonDialog::copyShown() {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace korvala {
@@ -32,6 +33,7 @@ private:
     QLabel* summary_;
     QComboBox* filter_;
     QTableWidget* table_;
+    QPushButton* copy_;
     std::vector<comparison::Difference> differences_;
     QString theirsTitle_;
 };
