@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <span>
 
 namespace korvala::comparison {
@@ -54,14 +53,12 @@ PigeonAttributes attributes(const DatabaseImage& image, std::size_t slot) {
     return unpackAttributes(pigeon(image, slot).attributes);
 }
 
-std::string hexBytes(std::span<const Byte> bytes, Byte mask = 0xFF) {
-    std::string text;
-    for (const Byte b : bytes) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", b & mask);
-        text += (text.empty() ? "" : " ") + std::string(hex);
-    }
-    return text;
+// The bits of the bytes that a field shows.
+std::string maskedHex(std::span<const Byte> bytes, Byte mask) {
+    std::vector<Byte> masked(bytes.begin(), bytes.end());
+    for (Byte& b : masked)
+        b = static_cast<Byte>(b & mask);
+    return hexBytes(masked);
 }
 
 std::string settingsPin(const ClockSettings& settings, int pin) {
@@ -214,8 +211,8 @@ void compareRecord(const RecordKind& kind, std::size_t slot, const DatabaseImage
         Difference d{kind.section, slotNumber, f.caption, f.text(ours, slot), f.text(theirs, slot)};
         // A difference is never hidden behind texts that read the same.
         if (d.ours == d.theirs) {
-            d.ours += " [" + hexBytes(a.subspan(f.offset, size), f.mask) + "]";
-            d.theirs += " [" + hexBytes(b.subspan(f.offset, size), f.mask) + "]";
+            d.ours += " [" + maskedHex(a.subspan(f.offset, size), f.mask) + "]";
+            d.theirs += " [" + maskedHex(b.subspan(f.offset, size), f.mask) + "]";
         }
         out.push_back(std::move(d));
     }

@@ -110,6 +110,17 @@ Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text) {
     return out;
 }
 
+std::string hexBytes(std::span<const Byte> bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (const Byte b : bytes) {
+        if (!text.empty()) text += ' ';
+        text += kHex[b >> 4];
+        text += kHex[b & 0x0F];
+    }
+    return text;
+}
+
 std::string fieldText(std::span<const Byte> field) {
     const auto end = std::find(field.begin(), field.end(), Byte{0});
     return cp1250ToUtf8(std::span<const Byte>(field.begin(), end));

@@ -26,6 +26,9 @@ Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text);
 // Where the first byte lies that is not part of well-formed UTF-8; nothing for UTF-8.
 std::optional<std::size_t> firstInvalidUtf8(std::string_view text);
 
+// Bytes as two hex digits each, a blank between: "01 5A FF".
+std::string hexBytes(std::span<const Byte> bytes);
+
 // The text of a fixed field: its bytes up to the first NUL, never past the field's end.
 std::string fieldText(std::span<const Byte> field);
 

@@ -1,6 +1,7 @@
 #include "protocol/linelog.h"
 
 #include "database/localtime.h"
+#include "database/text.h"
 #include "protocol/frame.h"
 
 #include <cstdio>
@@ -17,14 +18,7 @@ std::string logLine(std::chrono::system_clock::time_point time, const char* dire
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
                   static_cast<int>(millis));
-    std::string line = std::string(stamp) + " " + direction;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (const Byte b : bytes) {
-        line += ' ';
-        line += kHex[b >> 4];
-        line += kHex[b & 0x0F];
-    }
-    return line + " | " + text;
+    return std::string(stamp) + " " + direction + (bytes.empty() ? "" : " ") + hexBytes(bytes) + " | " + text;
 }
 
 LineLog::LineLog(std::size_t capacity, Now now) : capacity_(capacity), now_(std::move(now)) {}
