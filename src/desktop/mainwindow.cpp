@@ -544,12 +544,11 @@ bool MainWindow::askToWrite(const ClockSession::WritePreview& preview) {
     QStringList names;
     for (const Area area : preview.areas)
         names << q(messages::areaObject(area));
-    const DatabaseImage clock = preview.clock;
     bool dontAskAgain = false;
     const bool yes = dialogs_.confirm(
         QStringLiteral("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")
             .arg(names.join(QStringLiteral(", ")), q(comparison::changesText(preview.changes))),
-        dontAskAgain, [this, clock] {
+        dontAskAgain, [this, &clock = preview.clock] {
             comparisonDialog_->showDifferences(session_.image(), clock, QStringLiteral("W zegarze"));
             comparisonDialog_->exec();
         });

@@ -84,13 +84,19 @@ void ComparisonDialog::fillFilter() {
     filter_->setEnabled(!differences_.empty());
 }
 
-void ComparisonDialog::applyFilter() {
+std::vector<comparison::Difference> ComparisonDialog::shown() const {
     const int section = filter_->currentData().toInt();
-    table_->setRowCount(0);
-    for (const comparison::Difference& d : differences_) {
-        if (section >= 0 && static_cast<int>(d.section) != section) continue;
-        const int row = table_->rowCount();
-        table_->insertRow(row);
+    std::vector<comparison::Difference> rows;
+    for (const comparison::Difference& d : differences_)
+        if (section < 0 || static_cast<int>(d.section) == section) rows.push_back(d);
+    return rows;
+}
+
+void ComparisonDialog::applyFilter() {
+    const std::vector<comparison::Difference> rows = shown();
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const comparison::Difference& d = rows[static_cast<std::size_t>(row)];
         const QString cells[] = {q(comparison::sectionName(d.section)),
                                  d.slot ? q(slotNumber(*d.slot)) : QString(), q(d.field), q(d.ours),
                                  q(d.theirs)};
@@ -98,16 +104,12 @@ void ComparisonDialog::applyFilter() {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();
-    copy_->setEnabled(table_->rowCount() > 0); // nothing to copy of equal databases
+    copy_->setEnabled(!rows.empty()); // nothing to copy of equal databases
 }
 
 void ComparisonDialog::copyShown() {
-    const int section = filter_->currentData().toInt();
-    std::vector<comparison::Difference> shown;
-    for (const comparison::Difference& d : differences_)
-        if (section < 0 || static_cast<int>(d.section) == section) shown.push_back(d);
     QApplication::clipboard()->setText(
-        q(comparison::differencesCsv(shown, kOursTitle.toStdString(), theirsTitle_.toStdString())));
+        q(comparison::differencesCsv(shown(), kOursTitle.toStdString(), theirsTitle_.toStdString())));
 }
 
 } // namespace korvala

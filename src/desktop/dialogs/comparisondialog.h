@@ -28,6 +28,8 @@ public:
 
 private:
     void fillFilter();
+    // The differences of the area the filter shows.
+    std::vector<comparison::Difference> shown() const;
     void applyFilter();
 
     QLabel* summary_;
