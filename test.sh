@@ -13,6 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 
 # The code as .clang-format lays it out.
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# Every text of the code translated into each of the program's languages.
+./scripts/translations.sh --check
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALA_WERROR=ON
 cmake --build build -j "$jobs"

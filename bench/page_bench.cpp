@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
                                 dir.filePath("user.ini"),
                                 dir.filePath("odczyty"),
                                 {},
-                                std::nullopt});
+                                std::nullopt,
+                                kPolish,
+                                {},
+                                {}});
     window.show();
     window.openFromDialog();
     window.showPage(1);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Building and running; the tests and their tools; the checks of an installation. A caller
 # names what only it needs (the Windows cross-compiler and wine for the tests, say).
-packages=(cmake ninja-build g++ unicode-data qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-liberation
+packages=(cmake ninja-build g++ unicode-data qt6-base-dev qt6-serialport-dev qt6-translations-l10n qt6-l10n-tools fonts-liberation
           fonts-dejavu-core
           libgtest-dev
           poppler-utils python3

@@ -59,6 +59,15 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
             [text](Commands& t) { EXPECT_EQ(t.dialogs.confirmations, QStringList{QString::fromUtf8(text)}); };
     };
     const auto nothing = [](Commands&) {};
+    const auto chosenLanguage = [](const char* code, const char* name) {
+        return [code, name](Commands& t) {
+            EXPECT_TRUE(t.action(QStringLiteral("Jezyk_") + QLatin1String(code))->isChecked());
+            EXPECT_EQ(t.dialogs.informations,
+                      QStringList{QStringLiteral("Program będzie mówił językiem „%1” od następnego uruchomienia.")
+                                      .arg(QLatin1String(name))});
+            EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("program/jezyk"), code);
+        };
+    };
     // The database differs from the clock in one pigeon, one flight and one setting.
     const auto edited = [](Commands& t) {
         DatabaseImage image = ClockDevice::sampleImage();
@@ -172,6 +181,16 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
                  QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("zegar/sprawdzajZapis"),
                  "false");
          }},
+        // "Ustawienia → Język": the language the program speaks now changes nothing; another
+        // is stored and takes effect at the next start, which the program says.
+        {"Jezyk_pl", nothing,
+         [](Commands& t) {
+             EXPECT_TRUE(t.action("Jezyk_pl")->isChecked());
+             EXPECT_TRUE(t.dialogs.informations.isEmpty());
+             EXPECT_FALSE(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).contains("program/jezyk"));
+         }},
+        {"Jezyk_en", nothing, chosenLanguage("en", "English")},
+        {"Jezyk_de", nothing, chosenLanguage("de", "Deutsch")},
         {"Oprogramie1", nothing, shown([](MainWindow& w) -> QWidget& { return w.aboutDialog(); })},
         {"ZapiszDziennik1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("dziennik.txt")); },
          [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("dziennik.txt")).size(), 0); }},
@@ -219,8 +238,14 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     dialogs = ScriptedDialogs{};
     start();
     for (QAction* menu : window->menuBar()->actions()) {
-        for (QAction* item : menu->menu()->actions()) {
+        QList<QAction*> items = menu->menu()->actions();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QAction* item = items[i];
             if (item->isSeparator()) continue;
+            if (item->menu()) {
+                items += item->menu()->actions(); // a submenu's items are commands of their own
+                continue;
+            }
             EXPECT_TRUE(covered.contains(item->objectName()))
                 << item->objectName().toStdString() << " has no row";
         }

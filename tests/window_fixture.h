@@ -108,7 +108,7 @@ class Window : public ::testing::Test {
 protected:
     void SetUp() override {
         static bool styled = false;
-        if (!styled) applyProgramStyle(*qApp), styled = true;
+        if (!styled) applyProgramStyle(*qApp), installLanguage(*qApp, kPolish), styled = true;
     }
 
     // Starts the window; `port` goes into its port.cfg (none: no file).
@@ -139,7 +139,10 @@ protected:
                 dir.filePath("user.ini"),
                 dir.filePath("odczyty"),
                 {},
-                std::nullopt};
+                std::nullopt,
+                kPolish,
+                {},
+                {}};
     }
 
     template <typename T> T* find(const char* name) {

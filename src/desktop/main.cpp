@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -26,8 +27,24 @@
 
 namespace {
 
+// The program's own words outside any window.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(pckorvala)
+};
+
 // The id under which the desktop entry, the icon and the metainfo are installed.
 const QString kDesktopId = QStringLiteral("pl.korvala.PCKorvala");
+
+// The user's own settings: beside a portable copy's programs, else the desktop's usual place.
+QString settingsPath() {
+    if (const auto portable = korvala::portableFolder()) return *portable + QStringLiteral("/pckorvala.ini");
+    return korvala::userSettingsPath();
+}
+
+// The language the user chose under "Ustawienia → Język"; empty: the system's.
+QString chosenLanguage() {
+    return QSettings(settingsPath(), QSettings::IniFormat).value(korvala::kLanguageKey).toString();
+}
 
 struct CommandLine {
     bool userConfig = false;
@@ -49,29 +66,28 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pckorvala"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
-    korvala::installPolishTranslations(probe);
+    korvala::installLanguage(probe, chosenLanguage());
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Program do odczytu, edycji i zapisu danych zegara gołębiego "
-                       "Korvala."));
+        Words::tr("Program do odczytu, edycji i zapisu danych zegara gołębiego "
+           "Korvala."));
     // Qt's own help and version options describe themselves in English.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Wyświetla ten opis i kończy pracę."));
+                                  Words::tr("Wyświetla ten opis i kończy pracę."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Wyświetla numer wersji i kończy pracę."));
+                                     Words::tr("Wyświetla numer wersji i kończy pracę."));
     parser.addOptions({help, version});
     const QCommandLineOption userConfig(
         QStringLiteral("user-config"),
-        QStringLiteral("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
-                       "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
+        Words::tr("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
+           "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
     parser.addOption(userConfig);
     const QCommandLineOption demo(
         QStringLiteral("demo"),
-        QStringLiteral("Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; "
-                       "pamięć zegara zostaje w folderze danych użytkownika."));
+        Words::tr("Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; "
+           "pamięć zegara zostaje w folderze danych użytkownika."));
     parser.addOption(demo);
-    parser.addPositionalArgument(QStringLiteral("plik"), QStringLiteral("baza danych (.kvr) do otwarcia"),
-                                 QStringLiteral("[plik.kvr]"));
+    parser.addPositionalArgument(Words::tr("plik"), Words::tr("baza danych (.kvr) do otwarcia"), Words::tr("[plik.kvr]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(parser.errorText()));
         exitCode = 2;
@@ -86,7 +102,7 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
         return std::nullopt;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "pckorvala: podaj najwyżej jeden plik bazy danych.\n");
+        std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(Words::tr("podaj najwyżej jeden plik bazy danych.")));
         exitCode = 2;
         return std::nullopt;
     }
@@ -106,16 +122,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(kDesktopId);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pckorvala.png")));
     korvala::applyProgramStyle(app);
+    const korvala::LanguageSetup language = korvala::installLanguage(app, chosenLanguage());
     try {
         korvala::QtUserDialogs dialogs;
         // Installed from a package, the settings live in the user's configuration folder;
         // run from a folder, they are that folder's own "port.cfg"; a portable copy keeps
         // them beside its programs.
         QString portConfig = korvala::kPortConfigFile;
-        QString userSettings;
         if (const auto portable = korvala::portableFolder()) {
             portConfig = *portable + QLatin1Char('/') + korvala::kPortConfigFile;
-            userSettings = *portable + QStringLiteral("/pckorvala.ini");
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         } else if (commandLine->userConfig) {
             portConfig = korvala::userPortConfigPath();
@@ -123,13 +138,14 @@ int main(int argc, char** argv) {
         }
         korvala::MainWindow window(
             dialogs, {portConfig, korvala::systemToday, korvala::TransferEngine::kReplyTimeout,
-                      commandLine->database, userSettings, QString(),
+                      commandLine->database, settingsPath(), QString(),
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty())
                               std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));
                           QApplication::exit(code);
                       },
-                      commandLine->demo ? std::optional(korvala::demoClockMemoryPath()) : std::nullopt});
+                      commandLine->demo ? std::optional(korvala::demoClockMemoryPath()) : std::nullopt,
+                      language.language, language.unreadable, QString()});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QActionGroup>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -49,8 +50,8 @@ const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
 const QString kDontAskKey = QStringLiteral("zegar/niePytajPrzedZapisem");
 const QString kCheckWriteKey = QStringLiteral("zegar/sprawdzajZapis");
 
-const QString kOpenFilter = QStringLiteral("Pliki Korvala(*.kvr)");
-const QString kSaveFilter = QStringLiteral("Pliki Korvala (*.kvr)");
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("korvala::MainWindow", "Pliki Korvala(*.kvr)");
+const char* const kSaveFilter = QT_TRANSLATE_NOOP("korvala::MainWindow", "Pliki Korvala (*.kvr)");
 
 } // namespace
 
@@ -71,9 +72,9 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     auto* transferLabel = new QLabel(this);
     transferLabel->setObjectName(QStringLiteral("LastTransfer"));
     statusBar()->addPermanentWidget(transferLabel);
-    auto* stopButton = new QPushButton(QStringLiteral("Przerwij"), this);
+    auto* stopButton = new QPushButton(tr("Przerwij"), this);
     stopButton->setObjectName(QStringLiteral("PrzerwijButton"));
-    stopButton->setToolTip(QStringLiteral("Kończy przesyłanie po bieżącym rekordzie"));
+    stopButton->setToolTip(tr("Kończy przesyłanie po bieżącym rekordzie"));
     stopButton->setFixedHeight(kStatusBarHeight - 2);
     stopButton->setVisible(false);
     statusBar()->addPermanentWidget(stopButton);
@@ -102,8 +103,9 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     for (QWidget* panel : {static_cast<QWidget*>(breederPage_), static_cast<QWidget*>(pigeonPage_),
                            static_cast<QWidget*>(flightPage_), static_cast<QWidget*>(settingsPage_)})
         panel->move(kPanelPosition);
-    for (const char* tab : {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"})
-        ui->TabBar1->addTab(QString::fromUtf8(tab));
+    for (const char* tab : {QT_TR_NOOP("Dane hodowcy"), QT_TR_NOOP("Spis gołębi"), QT_TR_NOOP("Lista lotów"),
+                            QT_TR_NOOP("Ustawienia")})
+        ui->TabBar1->addTab(tr(tab));
     ui->TabBar1->setDrawBase(false);
     ui->TabBar1->setExpanding(false);
 
@@ -139,7 +141,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     clock_->setCheckAfterWrite(userSettings_->value(kCheckWriteKey).toString() != QStringLiteral("false"));
     connect(clock_.get(), &ClockSession::ended, this, [this](const TransferEnd& end) {
         if (end.what == TransferEnd::What::ApartRead && end.phase == TransferEnd::Phase::ReadingForComparison)
-            showComparison(clock_->clockImage(), QStringLiteral("W zegarze"));
+            showComparison(clock_->clockImage(), tr("W zegarze"));
     });
     connectCommands();
     installKeys();
@@ -151,6 +153,9 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     }
     refreshTitle();
     refreshCommands();
+    if (!options_.unreadableTranslation.isEmpty())
+        notice(tr("Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.")
+                   .arg(options_.unreadableTranslation));
 }
 
 MainWindow::~MainWindow() = default;
@@ -227,6 +232,7 @@ void MainWindow::connectCommands() {
     connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &MainWindow::setAskBeforeWriting);
     ui->SprawdzajZapis1->setChecked(clock_->checkAfterWrite());
     connect(ui->SprawdzajZapis1, &QAction::triggered, this, &MainWindow::setCheckAfterWrite);
+    installLanguageMenu();
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, void (MainWindow::*)()> tools[] = {
         {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},
@@ -271,7 +277,7 @@ void MainWindow::notice(const QString& text) {
 }
 
 QString MainWindow::databaseStatus(const QString& path) {
-    return QStringLiteral("Aktualna baza: ") + QDir::toNativeSeparators(path);
+    return tr("Aktualna baza: ") + QDir::toNativeSeparators(path);
 }
 
 void MainWindow::refreshAll() {
@@ -299,7 +305,7 @@ void MainWindow::refreshPage(Area area) {
 void MainWindow::startNewDatabase() {
     session_.reset();
     refreshAll();
-    setStatus(databaseStatus(QStringLiteral("Nowa")));
+    setStatus(databaseStatus(tr("Nowa")));
     databaseReplaced();
 }
 
@@ -315,7 +321,7 @@ bool MainWindow::transferring() const {
 
 void MainWindow::refreshTitle() {
     setWindowTitle(kTitle +
-                   (options_.demoClockMemory ? QStringLiteral(" — demo (zegar emulowany)") : QString()) +
+                   (options_.demoClockMemory ? tr(" — demo (zegar emulowany)") : QString()) +
                    QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
 }
 
@@ -351,7 +357,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::settleUnsavedChanges() {
     if (!modified()) return true;
-    switch (dialogs_.questionYesNoCancel(QStringLiteral("Zapisać zmiany w bazie?"))) {
+    switch (dialogs_.questionYesNoCancel(tr("Zapisać zmiany w bazie?"))) {
     case UserDialogs::Answer::Yes:
         saveDatabase();
         return !modified();
@@ -363,13 +369,13 @@ bool MainWindow::settleUnsavedChanges() {
 }
 
 void MainWindow::askAndStartNewDatabase() {
-    if (dialogs_.warningYesNo(QStringLiteral("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
+    if (dialogs_.warningYesNo(tr("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
         startNewDatabase();
 }
 
 void MainWindow::openFromDialog() {
     if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(kOpenFilter);
+    const QString path = dialogs_.openFileName(tr(kOpenFilter));
     if (path.isEmpty()) return;
     openDatabase(withDatabaseSuffix(path));
 }
@@ -381,7 +387,7 @@ void MainWindow::openDatabase(const QString& path) {
     databaseReplaced();
     if (const auto note = session_.longerFileNote())
         dialogs_.information(q(*note) +
-                             QStringLiteral(" Zapisanie bazy do tego pliku skróci go (program zapyta "
+                             tr(" Zapisanie bazy do tego pliku skróci go (program zapyta "
                                             "przedtem)."));
 }
 
@@ -390,7 +396,7 @@ void MainWindow::saveDatabaseAs() {
 }
 
 bool MainWindow::saveToChosenFile() {
-    const QString chosen = dialogs_.saveFileName(kSaveFilter, QStringLiteral("kvr"));
+    const QString chosen = dialogs_.saveFileName(tr(kSaveFilter), QStringLiteral("kvr"));
     return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
 }
 
@@ -405,17 +411,16 @@ bool MainWindow::saveTo(const QString& path) {
         // lost without a word.
         if (session_.changedOnDisk()) {
             const int choice = dialogs_.choose(
-                QStringLiteral(
-                    "Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
+                tr("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
                     "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
                     .arg(shownPath(path)),
-                {QStringLiteral("Nadpisz"), QStringLiteral("Zapisz jako...")});
+                {tr("Nadpisz"), tr("Zapisz jako...")});
             if (choice == 1) return saveToChosenFile();
             if (choice != 0) return false;
         }
         if (const auto note = session_.longerFileNote();
             note &&
-            !dialogs_.warningYesNo(q(*note) + QStringLiteral(" Zapis skróci plik do %1 bajtów i usunie "
+            !dialogs_.warningYesNo(q(*note) + tr(" Zapis skróci plik do %1 bajtów i usunie "
                                                              "resztę. Zapisać?")
                                                   .arg(DatabaseImage::kSize)))
             return false;
@@ -429,7 +434,7 @@ bool MainWindow::saveTo(const QString& path) {
 // A file the program writes besides the database never lands on the open database.
 bool MainWindow::refuseTheOpenDatabase(const QString& path) {
     if (!sameFile(path, session_.path())) return false;
-    dialogs_.error(QStringLiteral("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
+    dialogs_.error(tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
                        .arg(shownPath(path)));
     return true;
 }
@@ -456,19 +461,19 @@ void MainWindow::exportFlights() {
 }
 
 void MainWindow::exportList(ListKind kind) {
-    const QString chosen = dialogs_.saveFileName(QStringLiteral("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
+    const QString chosen = dialogs_.saveFileName(tr("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
     if (refuseTheOpenDatabase(path) ||
         !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
         return;
-    notice((kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi zapisano w pliku %1.")
-                                      : QStringLiteral("Listę lotów zapisano w pliku %1."))
+    notice((kind == ListKind::Pigeons ? tr("Spis gołębi zapisano w pliku %1.")
+                                      : tr("Listę lotów zapisano w pliku %1."))
                .arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::importPigeons() {
-    const QString path = dialogs_.openFileName(QStringLiteral("Arkusz CSV (*.csv)"));
+    const QString path = dialogs_.openFileName(tr("Arkusz CSV (*.csv)"));
     if (path.isEmpty()) return;
     const auto imported = session_.importPigeons(path);
     if (!reportOutcome(dialogs_, imported)) return;
@@ -484,7 +489,7 @@ void MainWindow::printFlights() {
 }
 
 void MainWindow::printList(ListKind kind) {
-    dialogs_.print(kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów"),
+    dialogs_.print(kind == ListKind::Pigeons ? tr("Spis gołębi") : tr("Lista lotów"),
                    [this, kind](QPagedPaintDevice& device) {
                        paintList(session_.image(), kind, session_.today(), device);
                    });
@@ -493,23 +498,23 @@ void MainWindow::printList(ListKind kind) {
 void MainWindow::openKeptRead() {
     const QString folder = session_.readCopiesFolder();
     if (!QFileInfo(folder).isDir()) {
-        dialogs_.information(QStringLiteral("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
+        dialogs_.information(tr("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
                                             "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
                                  .arg(shownPath(folder)));
         return;
     }
     if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(kOpenFilter, folder);
+    const QString path = dialogs_.openFileName(tr(kOpenFilter), folder);
     if (!path.isEmpty()) openDatabase(path);
 }
 
 void MainWindow::compareWithFile() {
-    const QString path = dialogs_.openFileName(kOpenFilter, session_.readCopiesFolder());
+    const QString path = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
     if (path.isEmpty()) return;
     DatabaseImage other = zeroImage();
     const auto loaded = loadDatabaseFile(path, other);
     if (!reportOutcome(dialogs_, loaded)) return;
-    showComparison(other, QStringLiteral("W pliku %1").arg(QFileInfo(path).fileName()));
+    showComparison(other, tr("W pliku %1").arg(QFileInfo(path).fileName()));
     // Of a longer file only the start is compared: the user hears why.
     if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));
 }
@@ -546,10 +551,10 @@ bool MainWindow::askToWrite(const ClockSession::WritePreview& preview) {
         names << q(messages::areaObject(area));
     bool dontAskAgain = false;
     const bool yes = dialogs_.confirm(
-        QStringLiteral("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")
+        tr("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")
             .arg(names.join(QStringLiteral(", ")), q(comparison::changesText(preview.changes))),
         dontAskAgain, [this, &clock = preview.clock] {
-            comparisonDialog_->showDifferences(session_.image(), clock, QStringLiteral("W zegarze"));
+            comparisonDialog_->showDifferences(session_.image(), clock, tr("W zegarze"));
             comparisonDialog_->exec();
         });
     if (dontAskAgain && yes) setAskBeforeWriting(false);
@@ -564,20 +569,42 @@ bool MainWindow::askBeforeWriting() const {
 
 void MainWindow::setAskBeforeWriting(bool ask) {
     ui->PytajPrzedZapisem1->setChecked(ask);
-    storeUserChoice(kDontAskKey, !ask, QStringLiteral("Pytaj przed zapisem do zegara"));
+    storeUserChoice(kDontAskKey, !ask, tr("Pytaj przed zapisem do zegara"));
 }
 
 void MainWindow::setCheckAfterWrite(bool check) {
     ui->SprawdzajZapis1->setChecked(check);
     clock_->setCheckAfterWrite(check);
-    storeUserChoice(kCheckWriteKey, check, QStringLiteral("Sprawdzaj zapis w zegarze"));
+    storeUserChoice(kCheckWriteKey, check, tr("Sprawdzaj zapis w zegarze"));
 }
 
-void MainWindow::storeUserChoice(const QString& key, bool value, const QString& caption) {
+void MainWindow::installLanguageMenu() {
+    auto* group = new QActionGroup(this);
+    const QString folder = options_.translationsFolder.isEmpty() ? translationsFolder() : options_.translationsFolder;
+    for (const Language& language : availableLanguages(folder)) {
+        QAction* action = ui->Jezyk1->addAction(language.name);
+        action->setObjectName(QStringLiteral("Jezyk_") + language.code);
+        action->setCheckable(true);
+        action->setChecked(language.code == options_.language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language] { chooseLanguage(language.code, language.name); });
+    }
+}
+
+void MainWindow::chooseLanguage(const QString& code, const QString& name) {
+    const QString stored = userSettings_->value(kLanguageKey).toString();
+    if (code == stored || (stored.isEmpty() && code == options_.language)) return;
+    storeUserChoice(kLanguageKey, code, name);
+    if (code != options_.language)
+        dialogs_.information(tr("Program będzie mówił językiem „%1” od następnego uruchomienia.").arg(name));
+}
+
+void MainWindow::storeUserChoice(const QString& key, const QVariant& value, const QString& caption) {
     userSettings_->setValue(key, value);
     userSettings_->sync();
     if (userSettings_->status() == QSettings::NoError || std::exchange(settingsFailureShown_, true)) return;
-    dialogs_.error(QStringLiteral("Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje "
+    dialogs_.error(tr("Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje "
                                   "tylko do końca pracy programu.")
                        .arg(QDir::toNativeSeparators(userSettings_->fileName()), caption));
 }
@@ -597,7 +624,7 @@ void MainWindow::showSyncDialog() {
 
 void MainWindow::saveLineLog() {
     const QString path =
-        dialogs_.saveFileName(QStringLiteral("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
+        dialogs_.saveFileName(tr("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
     reportOutcome(dialogs_, saveFile(path, clock_->link().log().text()));
 }

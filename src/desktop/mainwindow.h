@@ -5,6 +5,7 @@
 
 #include "clocklink/seriallink.h"
 #include "desktop/transferview.h"
+#include "platform/translations.h"
 #include "platform/userpaths.h"
 #include "session/databasesession.h"
 
@@ -57,6 +58,12 @@ public:
         // When set, the demo: the clock link talks to the built-in emulated clock, whose
         // memory this file keeps, and the title says so.
         std::optional<QString> demoClockMemory;
+        // The language the program speaks ("Ustawienia → Język" ticks it), and a translation
+        // that should have loaded and did not, told once the window is up.
+        QString language = kPolish;
+        QString unreadableTranslation;
+        // Where the translations lie; empty: the program's own folder.
+        QString translationsFolder;
     };
 
     MainWindow(UserDialogs& dialogs, Options options);
@@ -141,7 +148,11 @@ private:
     void setAskBeforeWriting(bool ask);
     void setCheckAfterWrite(bool check);
     // Stores a choice of the user's settings; a failure to store it is told once.
-    void storeUserChoice(const QString& key, bool value, const QString& caption);
+    void storeUserChoice(const QString& key, const QVariant& value, const QString& caption);
+    // "Ustawienia → Język": each language the program speaks, in its own name; a choice
+    // takes effect when the program starts next.
+    void installLanguageMenu();
+    void chooseLanguage(const QString& code, const QString& name);
     void showComparison(const DatabaseImage& theirs, const QString& theirsTitle);
     void exportList(ListKind kind);
     void printList(ListKind kind);

@@ -20,7 +20,6 @@ void applyProgramStyle(QApplication& app) {
                          : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(11);
     app.setFont(font);
-    installPolishTranslations(app);
 }
 
 } // namespace korvala

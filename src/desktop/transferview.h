@@ -6,6 +6,7 @@
 #include "protocol/transfer.h"
 #include "session/clocksession.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,8 @@ class DatabaseSession;
 class UserDialogs;
 
 class TransferView {
+    Q_DECLARE_TR_FUNCTIONS(TransferView)
+
 public:
     struct View {
         QProgressBar& progress;

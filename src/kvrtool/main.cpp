@@ -42,29 +42,30 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"read", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr",
-     "czyta zegar do nowego pliku bazy danych", 1, Port | Areas | Log, Port, 0, readCommand},
+    {"read", QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "czyta zegar do nowego pliku bazy danych"), 1, Port | Areas | Log, Port, 0, readCommand},
     {"write",
-     "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] [--no-check] WEJŚCIE.kvr",
-     "zapisuje plik bazy danych do zegara (najpierw zachowuje kopię zegara, po zapisie go sprawdza)", 1,
+     QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] [--no-check] WEJŚCIE.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "zapisuje plik bazy danych do zegara (najpierw zachowuje kopię zegara, po zapisie go sprawdza)"), 1,
      Port | Areas | Log | AcceptLonger | NoCheck, Port, 0, writeCommand},
-    {"compare", "--port URZĄDZENIE [--json] [--log DZIENNIK] BAZA.kvr",
-     "wypisuje różnice między plikiem bazy danych a zegarem (niczego nie zapisuje)", 1, Port | Json | Log,
+    {"compare", QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--json] [--log DZIENNIK] BAZA.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "wypisuje różnice między plikiem bazy danych a zegarem (niczego nie zapisuje)"), 1, Port | Json | Log,
      Port, 0, compareCommand},
-    {"show", "[--json] PLIK.kvr", "pokazuje, co zawiera plik bazy danych", 1, Json, 0, 0, showCommand},
-    {"diff", "[--json] A.kvr B.kvr", "wypisuje różnice między dwoma plikami bazy danych", 2, Json, 0, 0,
+    {"show", QT_TRANSLATE_NOOP("kvrtool", "[--json] PLIK.kvr"), QT_TRANSLATE_NOOP("kvrtool", "pokazuje, co zawiera plik bazy danych"), 1, Json, 0, 0, showCommand},
+    {"diff", QT_TRANSLATE_NOOP("kvrtool", "[--json] A.kvr B.kvr"), QT_TRANSLATE_NOOP("kvrtool", "wypisuje różnice między dwoma plikami bazy danych"), 2, Json, 0, 0,
      diffCommand},
-    {"ports", "[--json]", "wypisuje porty szeregowe komputera", 0, Json, 0, 0, portsCommand},
-    {"detect", "[--port URZĄDZENIE]...", "szuka portu, na którym odpowiada zegar", 0, Port, 0, Port,
+    {"ports", QT_TRANSLATE_NOOP("kvrtool", "[--json]"), QT_TRANSLATE_NOOP("kvrtool", "wypisuje porty szeregowe komputera"), 0, Json, 0, 0, portsCommand},
+    {"detect", QT_TRANSLATE_NOOP("kvrtool", "[--port URZĄDZENIE]..."), QT_TRANSLATE_NOOP("kvrtool", "szuka portu, na którym odpowiada zegar"), 0, Port, 0, Port,
      detectCommand},
-    {"export", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK",
-     "zapisuje spis gołębi albo listę lotów jako CSV albo PDF", 2, List | Format, List, 0, exportCommand},
-    {"import", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr",
-     "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)", 3,
+    {"export", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK"),
+     QT_TRANSLATE_NOOP("kvrtool", "zapisuje spis gołębi albo listę lotów jako CSV albo PDF"), 2, List | Format, List, 0, exportCommand},
+    {"import", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)"), 3,
      List | AcceptLonger, List, 0, importCommand},
 };
 
-const char* const kExitCodes =
+const char* const kExitCodes = QT_TRANSLATE_NOOP(
+    "kvrtool",
     "Kody wyjścia:\n"
     "  0  powodzenie\n"
     "  1  plik: nie można go odczytać ani zapisać albo jego dane są błędne\n"
@@ -76,15 +77,33 @@ const char* const kExitCodes =
     "  7  zapis sprawdzony: zegar nie zawiera tego, co zapisano (kopia sprzed zapisu jest zachowana)\n"
     "  diff, compare: 0 bazy jednakowe, 1 różnią się, 2 błąd pliku albo wywołania (jak diff);\n"
     "     compare: 4 i 5 jak wyżej\n"
-    "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)";
+    "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)");
+
+// The program's own words outside any window.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(kvrtool)
+};
 
 QString description() {
     QString text =
-        QStringLiteral("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
+        Words::tr("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("\n  kvrtool %1 %2\n      %3")
-                    .arg(QLatin1String(c.name), QString::fromUtf8(c.synopsis), QString::fromUtf8(c.summary));
-    return text + QStringLiteral("\n\n") + QString::fromUtf8(kExitCodes);
+                    .arg(QLatin1String(c.name), Words::tr(c.synopsis), Words::tr(c.summary));
+    return text + QStringLiteral("\n\n") + Words::tr(kExitCodes);
+}
+
+// The value of --lang (the last one given), read before anything is printed, so that the
+// help and the command line's own errors speak it; empty: the system's language.
+QString languageAsked(int argc, char** argv) {
+    QString language;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--lang" && i + 1 < argc) language = QString::fromLocal8Bit(argv[++i]);
+        else if (arg.starts_with("--lang=")) language = QString::fromLocal8Bit(argv[i] + 7);
+    }
+    return language;
 }
 
 } // namespace
@@ -104,54 +123,70 @@ int main(int argc, char** argv) {
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("kvrtool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
-    korvala::installPolishTranslations(app);
+    const QString language = languageAsked(argc, argv);
+    const korvala::LanguageSetup spoken = korvala::installLanguage(app, language);
+    if (!spoken.unreadable.isEmpty())
+        printError(Words::tr("nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.").arg(spoken.unreadable));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     // Qt's own help and version options describe themselves in English.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Wyświetla ten opis i kończy pracę."));
+                                        Words::tr("Wyświetla ten opis i kończy pracę."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Wyświetla numer wersji i kończy pracę."));
+                                           Words::tr("Wyświetla numer wersji i kończy pracę."));
     const std::pair<Option, QCommandLineOption> options[] = {
         {Port, QCommandLineOption(QStringLiteral("port"),
-                                  QString::fromStdString("Port szeregowy zegara (" + korvala::portForms() +
-                                                         "); dla detect może się powtarzać."),
-                                  QStringLiteral("URZĄDZENIE"))},
+                                  Words::tr("Port szeregowy zegara (%1); dla detect może się powtarzać.")
+                                      .arg(QString::fromStdString(korvala::portForms())),
+                                  Words::tr("URZĄDZENIE"))},
         {Areas, QCommandLineOption(
                     QStringLiteral("areas"),
-                    QStringLiteral("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
+                    Words::tr("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
                                    "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
-                    QStringLiteral("OBSZARY"))},
+                    Words::tr("OBSZARY"))},
         {Log,
          QCommandLineOption(QStringLiteral("log"),
-                            QStringLiteral("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
+                            Words::tr("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
                                            "zapisywany po zakończeniu przesyłania."),
-                            QStringLiteral("DZIENNIK"))},
-        {Json, QCommandLineOption(QStringLiteral("json"), QStringLiteral("Wynik w formacie JSON."))},
+                            Words::tr("DZIENNIK"))},
+        {Json, QCommandLineOption(QStringLiteral("json"), Words::tr("Wynik w formacie JSON."))},
         {List, QCommandLineOption(QStringLiteral("list"),
-                                  QStringLiteral("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
-                                  QStringLiteral("LISTA"))},
+                                  Words::tr("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
+                                  Words::tr("LISTA"))},
         {Format, QCommandLineOption(QStringLiteral("format"),
-                                    QStringLiteral("Format eksportu: csv (domyślnie) albo pdf."),
-                                    QStringLiteral("FORMAT"), QStringLiteral("csv"))},
+                                    Words::tr("Format eksportu: csv (domyślnie) albo pdf."),
+                                    Words::tr("FORMAT"), QStringLiteral("csv"))},
         {NoCheck,
          QCommandLineOption(QStringLiteral("no-check"),
-                            QStringLiteral("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
+                            Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
                                            "powstaje zawsze."))},
         {AcceptLonger,
          QCommandLineOption(QStringLiteral("accept-longer"),
-                            QStringLiteral("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
+                            Words::tr("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
                                            "bajtów): liczy się jego początek, reszta przepada."))},
     };
     parser.addOptions({helpOption, versionOption});
     for (const auto& [bit, option] : options)
         parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("jedno z poleceń powyżej"));
-    parser.addPositionalArgument(QStringLiteral("pliki"),
-                                 QStringLiteral("pliki, których polecenie potrzebuje"));
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        Words::tr("Język komunikatów: %1 (domyślnie język systemu).").arg(korvala::programLanguages().join(QLatin1Char('|'))),
+        Words::tr("JĘZYK"));
+    parser.addOption(langOption);
+    parser.addPositionalArgument(Words::tr("polecenie"), Words::tr("jedno z poleceń powyżej"));
+    parser.addPositionalArgument(Words::tr("pliki"),
+                                 Words::tr("pliki, których polecenie potrzebuje"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
+        return Usage;
+    }
+    // The language was taken from the command line before the parser; here it is checked.
+    if (parser.values(langOption).size() > 1 || (parser.isSet(langOption) && !korvala::programLanguages().contains(language))) {
+        printError(parser.values(langOption).size() > 1
+                       ? Words::tr("opcja --lang podana %1 razy; podaj ją raz.").arg(parser.values(langOption).size())
+                       : Words::tr("nieznany język „%1”; kvrtool mówi: %2.")
+                             .arg(language, korvala::programLanguages().join(QStringLiteral(", "))));
         return Usage;
     }
     if (parser.isSet(helpOption)) {
@@ -168,25 +203,25 @@ int main(int argc, char** argv) {
     const auto* command =
         std::ranges::find_if(kCommands, [&](const Command& c) { return name == QLatin1String(c.name); });
     if (command == std::end(kCommands)) {
-        printError(args.isEmpty() ? QStringLiteral("podaj polecenie (kvrtool --help).")
-                                  : QStringLiteral("nieznane polecenie „%1” (kvrtool --help).").arg(name));
+        printError(args.isEmpty() ? Words::tr("podaj polecenie (kvrtool --help).")
+                                  : Words::tr("nieznane polecenie „%1” (kvrtool --help).").arg(name));
         return Usage;
     }
     const QString usage =
-        QStringLiteral(" Użycie: kvrtool %1 %2").arg(name, QString::fromUtf8(command->synopsis));
+        Words::tr(" Użycie: kvrtool %1 %2").arg(name, Words::tr(command->synopsis));
     if (args.size() - 1 != command->files) {
-        printError(QStringLiteral("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) +
+        printError(Words::tr("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) +
                    usage);
         return Usage;
     }
     for (const auto& [bit, option] : options) {
         const QString optionName = QStringLiteral("--") + option.names().constFirst();
         if (parser.isSet(option) && !(command->options & bit)) {
-            printError(QStringLiteral("polecenie %1 nie przyjmuje opcji %2.").arg(name, optionName) + usage);
+            printError(Words::tr("polecenie %1 nie przyjmuje opcji %2.").arg(name, optionName) + usage);
             return Usage;
         }
         if ((command->required & bit) && !parser.isSet(option)) {
-            printError(QStringLiteral("polecenie %1 wymaga opcji %2.").arg(name, optionName) + usage);
+            printError(Words::tr("polecenie %1 wymaga opcji %2.").arg(name, optionName) + usage);
             return Usage;
         }
         // Which of two values was meant is not guessed.
@@ -194,7 +229,7 @@ int main(int argc, char** argv) {
                                     ? parser.optionNames().count(option.names().constFirst())
                                     : parser.values(option).size();
         if (given > 1 && !(command->repeatable & bit)) {
-            printError(QStringLiteral("opcja %1 podana %2 razy; podaj ją raz.").arg(optionName).arg(given) +
+            printError(Words::tr("opcja %1 podana %2 razy; podaj ją raz.").arg(optionName).arg(given) +
                        usage);
             return Usage;
         }

@@ -1,17 +1,104 @@
 #include "platform/translations.h"
 
+#include "database/translation.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace korvala {
 
-void installPolishTranslations(QCoreApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+namespace {
+
+// The languages the build translates the program into, in the order of its list.
+QStringList translatedLanguages() {
+    return QStringLiteral(KORVALA_TRANSLATIONS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+QString programTranslationFile(const QString& folder, const QString& language) {
+    return folder + QStringLiteral("/pckorvala_") + language + QStringLiteral(".qm");
+}
+
+// Each language names itself in its own translation of the word "Polski".
+QString ownName(const QTranslator& translator) {
+    return translator.translate("Language", "Polski");
+}
+
+std::unique_ptr<QTranslator> loadProgramTranslation(const QString& folder, const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(programTranslationFile(folder, language)) || ownName(*translator).isEmpty())
+        return nullptr;
+    return translator;
+}
+
+// The name of the language itself, in its own words, as the program's texts call it.
+const char* const kPolishName = QT_TRANSLATE_NOOP("Language", "Polski");
+
+} // namespace
+
+QString translationsFolder() {
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QString beside = programs + QStringLiteral("/translations");
+    if (QFileInfo(beside).isDir()) return beside;
+    return QDir::cleanPath(programs + QStringLiteral("/../share/pckorvala/translations"));
+}
+
+QStringList programLanguages() {
+    return QStringList{kPolish} + translatedLanguages();
+}
+
+QList<Language> availableLanguages(const QString& folder) {
+    QList<Language> languages{{kPolish, QString::fromUtf8(kPolishName)}};
+    for (const QString& code : translatedLanguages())
+        if (const auto translator = loadProgramTranslation(folder, code))
+            languages.append({code, ownName(*translator)});
+    return languages;
+}
+
+QString chooseLanguage(const QString& wanted, const QStringList& systemLanguages) {
+    const QStringList spoken = programLanguages();
+    if (spoken.contains(wanted)) return wanted;
+    for (const QString& system : systemLanguages) {
+        const QString code = system.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (spoken.contains(code)) return code;
+    }
+    return kPolish;
+}
+
+LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, const QString& folder) {
+    LanguageSetup setup{chooseLanguage(wanted, QLocale::system().uiLanguages()), QString()};
+    std::unique_ptr<QTranslator> program;
+    if (setup.language != kPolish) {
+        program = loadProgramTranslation(folder, setup.language);
+        if (!program) {
+            setup.unreadable = QDir::toNativeSeparators(programTranslationFile(folder, setup.language));
+            setup.language = kPolish;
+        }
+    }
+    const QLocale locale(setup.language);
+    QLocale::setDefault(locale);
+    // Qt's own texts; English is Qt's own language and has no file.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    if (!program) {
+        installTranslator({});
+        return setup;
+    }
+    QTranslator* own = program.release();
+    own->setParent(&app);
+    QCoreApplication::installTranslator(own);
+    installTranslator([own](const char* context, const char* source, int n) -> std::optional<std::string> {
+        const QString text = own->translate(context, source, nullptr, n);
+        if (text.isEmpty()) return std::nullopt;
+        return text.toStdString();
+    });
+    return setup;
 }
 
 } // namespace korvala

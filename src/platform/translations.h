@@ -1,11 +1,51 @@
-// The toolkit's own texts (file dialogs, Yes and No, command-line help) in Polish, like
-// the rest of the program.
+// The language the program speaks: Polish, its first, or one whose translation lies in the
+// program's translations folder. The program's own texts and Qt's (file dialogs, Yes and
+// No, the print dialog, command-line help) come from the chosen language's files.
 #pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
 namespace korvala {
 
-void installPolishTranslations(QCoreApplication& app);
+// The key of the user's settings that holds the chosen language ("pl", "en", "de").
+inline const QString kLanguageKey = QStringLiteral("program/jezyk");
+inline const QString kPolish = QStringLiteral("pl");
+
+struct Language {
+    QString code; // "pl", "en", "de"
+    QString name; // in its own words: "Polski", "English", "Deutsch"
+};
+
+// Where the program's translations lie: "translations" beside the programs (a build
+// folder, the Windows program folder), else share/pckorvala/translations of the prefix.
+QString translationsFolder();
+
+// The languages offered: Polish, then each whose translation loads from `folder`, in the
+// order of the build's list.
+QList<Language> availableLanguages(const QString& folder = translationsFolder());
+
+// The codes of the languages the program is built to speak: "pl", then its translations'.
+QStringList programLanguages();
+
+// The language to speak: `wanted` when the program speaks it, else the first of the
+// system's languages (`systemLanguages`, as QLocale::uiLanguages() gives them: "de-DE",
+// "en") that it speaks, else Polish.
+QString chooseLanguage(const QString& wanted, const QStringList& systemLanguages);
+
+struct LanguageSetup {
+    QString language;   // the language now spoken
+    QString unreadable; // a translation that should have loaded and did not: its file
+};
+
+// Installs the translations of the language chosen for `wanted` (the program's, Qt's own,
+// and the core's translator) into `app` and makes its locale the default; Polish needs no
+// translation of the program's own. A translation that does not load leaves the program in
+// Polish and is named in the result.
+LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted,
+                              const QString& folder = translationsFolder());
 
 } // namespace korvala

@@ -18,16 +18,16 @@ namespace korvala {
 
 namespace {
 
-const QString kOursTitle = QStringLiteral("W tej bazie");
+const char* const kOursTitle = QT_TRANSLATE_NOOP("korvala::ComparisonDialog", "W tej bazie");
 constexpr QSize kStartSize(760, 460);
 
 } // namespace
 
 ComparisonDialog::ComparisonDialog(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), filter_(new QComboBox(this)),
-      table_(new QTableWidget(this)), copy_(new QPushButton(QStringLiteral("Kopiuj"), this)) {
+      table_(new QTableWidget(this)), copy_(new QPushButton(tr("Kopiuj"), this)) {
     setObjectName(QStringLiteral("ComparisonWindow"));
-    setWindowTitle(QStringLiteral("Porównanie"));
+    setWindowTitle(tr("Porównanie"));
     summary_->setObjectName(QStringLiteral("ComparisonSummary"));
     summary_->setWordWrap(true);
     filter_->setObjectName(QStringLiteral("ComparisonFilter"));
@@ -37,13 +37,13 @@ ComparisonDialog::ComparisonDialog(QWidget* parent)
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setStretchLastSection(true);
     copy_->setObjectName(QStringLiteral("CopyComparison"));
-    copy_->setToolTip(QStringLiteral("Kopiuje pokazane wiersze do schowka, do wklejenia w arkuszu"));
+    copy_->setToolTip(tr("Kopiuje pokazane wiersze do schowka, do wklejenia w arkuszu"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Zamknij"));
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
 
     auto* filterRow = new QHBoxLayout;
-    auto* filterLabel = new QLabel(QStringLiteral("Obszar:"), this);
+    auto* filterLabel = new QLabel(tr("Obszar:"), this);
     filterLabel->setBuddy(filter_);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(filter_, 1);
@@ -65,8 +65,8 @@ void ComparisonDialog::showDifferences(const DatabaseImage& ours, const Database
     theirsTitle_ = theirsTitle;
     summary_->setText(q(comparison::summaryText(differences_)));
     table_->setColumnCount(5);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Obszar"), QStringLiteral("Miejsce"),
-                                       QStringLiteral("Pole"), kOursTitle, theirsTitle});
+    table_->setHorizontalHeaderLabels({tr("Obszar"), tr("Miejsce"),
+                                       tr("Pole"), tr(kOursTitle), theirsTitle});
     fillFilter();
     applyFilter();
 }
@@ -75,7 +75,7 @@ void ComparisonDialog::showDifferences(const DatabaseImage& ours, const Database
 void ComparisonDialog::fillFilter() {
     const QSignalBlocker quiet(filter_);
     filter_->clear();
-    filter_->addItem(QStringLiteral("Wszystkie obszary (%1)").arg(differences_.size()), -1);
+    filter_->addItem(tr("Wszystkie obszary (%1)").arg(differences_.size()), -1);
     const auto counts = comparison::countsBySection(differences_);
     for (const comparison::Section section : comparison::kSections)
         if (const std::size_t n = counts[static_cast<std::size_t>(section)]; n != 0)
@@ -109,7 +109,7 @@ void ComparisonDialog::applyFilter() {
 
 void ComparisonDialog::copyShown() {
     QApplication::clipboard()->setText(
-        q(comparison::differencesCsv(shown(), kOursTitle.toStdString(), theirsTitle_.toStdString())));
+        q(comparison::differencesCsv(shown(), tr(kOursTitle).toStdString(), theirsTitle_.toStdString())));
 }
 
 } // namespace korvala

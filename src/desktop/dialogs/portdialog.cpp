@@ -22,7 +22,7 @@ PortDialog::PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath
     // A long name with its description shows whole in the open list.
     ui->ComComboBox1->view()->setMinimumWidth(320);
     connect(&probe_, &ClockProbe::trying, this, [this](const QString& port) {
-        ui->DetectStatus->setText(QStringLiteral("Sprawdzam %1…").arg(port));
+        ui->DetectStatus->setText(tr("Sprawdzam %1…").arg(port));
     });
     connect(&probe_, &ClockProbe::portTried, this, [this](const ProbeResult& result) {
         if (result.cannotOpen()) unavailable_ << result.reason;
@@ -81,27 +81,27 @@ void PortDialog::DetectButtonClick() {
         ports << ui->ComComboBox1->itemData(i).toString();
     link_.close();
     unavailable_.clear();
-    ui->DetectButton->setText(QStringLiteral("Przerwij"));
+    ui->DetectButton->setText(tr("Przerwij"));
     ui->Button1->setEnabled(false);
     ui->ComComboBox1->setEnabled(false);
     probe_.start(ports);
 }
 
 void PortDialog::detectionFinished(const QString& port) {
-    ui->DetectButton->setText(QStringLiteral("Wykryj zegar"));
+    ui->DetectButton->setText(tr("Wykryj zegar"));
     ui->Button1->setEnabled(true);
     ui->ComComboBox1->setEnabled(true);
     if (!port.isEmpty()) {
-        ui->DetectStatus->setText(QStringLiteral("Zegar odpowiada na porcie %1.").arg(port));
+        ui->DetectStatus->setText(tr("Zegar odpowiada na porcie %1.").arg(port));
         selectPort(port);
         return;
     }
-    ui->DetectStatus->setText(cancelled_ ? QStringLiteral("Wyszukiwanie przerwane.")
-                                         : QStringLiteral("Nie znaleziono zegara."));
+    ui->DetectStatus->setText(cancelled_ ? tr("Wyszukiwanie przerwane.")
+                                         : tr("Nie znaleziono zegara."));
     // The port chosen before the search is in use again.
     reportOutcome(dialogs_, link_.open(link_.settings()));
     if (cancelled_) return;
-    QString message = QStringLiteral("Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest "
+    QString message = tr("Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest "
                                      "włączony i podłączony.");
     if (!unavailable_.isEmpty()) message += QStringLiteral("\n\n") + unavailable_.join(QLatin1Char('\n'));
     dialogs_.information(message);

@@ -22,7 +22,7 @@ void QtUserDialogs::error(const QString& text) {
 }
 
 bool QtUserDialogs::warningYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, QStringLiteral("Ostrzeżenie"), text,
+    return QMessageBox::warning(parent_, tr("Ostrzeżenie"), text,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -63,10 +63,10 @@ bool QtUserDialogs::confirm(const QString& text, bool& dontAskAgain, const std::
     QMessageBox box(QMessageBox::Question, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::No);
-    auto* dontAsk = new QCheckBox(QStringLiteral("Nie pytaj więcej"), &box);
+    auto* dontAsk = new QCheckBox(tr("Nie pytaj więcej"), &box);
     box.setCheckBox(dontAsk);
     QAbstractButton* showDetails =
-        details ? box.addButton(QStringLiteral("Pokaż różnice…"), QMessageBox::ActionRole) : nullptr;
+        details ? box.addButton(tr("Pokaż różnice…"), QMessageBox::ActionRole) : nullptr;
     // Every button of a message box closes it: after the differences, the question comes back.
     for (box.exec(); showDetails != nullptr && box.clickedButton() == showDetails; box.exec())
         details();
@@ -102,14 +102,14 @@ QString QtUserDialogs::startFolder() const {
 }
 
 QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
-    QFileDialog dialog(parent_, QStringLiteral("Otwórz"), QString(), filter);
+    QFileDialog dialog(parent_, tr("Otwórz"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("kvr"));
     return runFileDialog(dialog, folder.isEmpty() ? startFolder() : folder);
 }
 
 QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), QString(), filter);
+    QFileDialog dialog(parent_, tr("Zapisz jako"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     return runFileDialog(dialog, startFolder());

@@ -4,6 +4,7 @@
 
 #include "database/outcome.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,8 @@ template <typename T> bool reportOutcome(UserDialogs& dialogs, const Outcome<T>&
 
 // The real boxes and dialogs of the toolkit.
 class QtUserDialogs : public UserDialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtUserDialogs)
+
 public:
     explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }

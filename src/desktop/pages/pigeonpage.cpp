@@ -49,7 +49,7 @@ void PigeonPage::findRingFrom(std::size_t slot) {
     if (wanted.trimmed().isEmpty()) return;
     // The line last found must not look like an answer to this search.
     unhighlightSlot();
-    if (notice_) notice_(QStringLiteral("Nie znaleziono obrączki „%1”.").arg(wanted));
+    if (notice_) notice_(tr("Nie znaleziono obrączki „%1”.").arg(wanted));
 }
 
 PigeonPage::~PigeonPage() = default;
@@ -109,7 +109,7 @@ void PigeonPage::enterSlotData() {
     // The entry stands as entered; the user only learns that the ring is there twice.
     if (const auto other = sameRingElsewhere(image_.pigeons, static_cast<std::size_t>(slot));
         other && notice_)
-        notice_(QStringLiteral("Ta sama obrączka jest już w pozycji %1.").arg(q(slotNumber(*other))));
+        notice_(tr("Ta sama obrączka jest już w pozycji %1.").arg(q(slotNumber(*other))));
 }
 
 } // namespace korvala

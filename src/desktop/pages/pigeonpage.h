@@ -20,6 +20,7 @@ namespace korvala {
 class UserDialogs;
 
 class PigeonPage : public SlotListPage {
+    Q_OBJECT
 public:
     // `today` gives today's date in the system's short date format; `stampEntryDate` stores
     // it as the date of the last entry.

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Brings the translations (data/translations/pckorvala_LL.ts) up to date with the texts of
+# the code, with Debian's lupdate: new texts come in unfinished, texts no longer in the code
+# go. With --check it changes nothing and fails when a file is not up to date or a text has
+# no finished translation: an untranslated text is a bug.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=/usr/lib/qt6/bin/lupdate
+check=false
+case "${1:-}" in
+    --check) check=true ;;
+    "") ;;
+    *) echo "Użycie: $0 [--check]" >&2; exit 2 ;;
+esac
+
+languages=$(sed -n 's/^ *set(KORVALA_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt)
+[ -n "$languages" ] || { echo "Nie znaleziono listy KORVALA_LANGUAGES w CMakeLists.txt." >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=false
+for language in $languages; do
+    ts=data/translations/pckorvala_$language.ts
+    out=$ts
+    if $check; then
+        out=$scratch/pckorvala_$language.ts
+        [ -f "$ts" ] && cp "$ts" "$out"
+    fi
+    "$lupdate" -silent -no-obsolete -locations none -source-language pl -target-language "$language" \
+        -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=KORVALA_NOOP src -ts "$out"
+    # The texts without a finished translation, each with its context.
+    python3 - "$out" <<'PY' || failed=true
+import sys, xml.etree.ElementTree as ET
+bad = []
+for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+    for message in context.iter("message"):
+        t = message.find("translation")
+        forms = [f.text for f in t.iter("numerusform")] if message.get("numerus") == "yes" else [t.text]
+        if t.get("type") == "unfinished" or not all(forms):
+            bad.append(f'{context.findtext("name")}: {message.findtext("source")!r}')
+if bad:
+    print(f"{sys.argv[1]}: {len(bad)} texts without a translation:", *bad, sep="\n  ", file=sys.stderr)
+    sys.exit(1)
+PY
+    if $check && ! cmp -s "$ts" "$out"; then
+        echo "$ts is not up to date with the code: run scripts/translations.sh." >&2
+        diff -u "$ts" "$out" | head -40 >&2 || true
+        failed=true
+    fi
+done
+! $failed

@@ -1,0 +1,37 @@
+// The program is written in Polish, its first language: every text a user reads stands in
+// the code in Polish, marked where lupdate finds it (translate() below, KORVALA_NOOP in a
+// table), and a front end that speaks another language installs a translator for them.
+// Without one, or where it has no entry, the Polish text is what the user reads.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Marks a text of a table for translation where it stands; the code that shows it passes
+// it through translate() with the same context.
+#define KORVALA_NOOP(context, text) text
+
+namespace korvala {
+
+// Returns the text in the user's language, or nothing when there is no translation. `n` is
+// the count of a text with plural forms (%n), -1 for a text without.
+using Translator =
+    std::function<std::optional<std::string>(const char* context, const char* source, int n)>;
+
+// The translator every later translate() asks; an empty one leaves the texts in Polish.
+void installTranslator(Translator translator);
+
+// The text in the user's language. A text with a count (n >= 0) has %n replaced by it; in
+// Polish, its source is the form for 5 (and `polishForms` gives the forms for 1 and for
+// 2-4: "%n gołąb", "%n gołębie"). The third argument is unused, for lupdate's sake.
+std::string translate(const char* context, const char* source, const char* comment = nullptr, int n = -1,
+                      std::initializer_list<const char*> polishForms = {});
+
+// The text with %1, %2, … replaced by the arguments, in one pass (an argument's own %1
+// stays as it is).
+std::string withArgs(std::string_view text, std::initializer_list<std::string_view> args);
+
+} // namespace korvala
