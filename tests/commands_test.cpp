@@ -62,10 +62,12 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
     const auto chosenLanguage = [](const char* code, const char* name) {
         return [code, name](Commands& t) {
             EXPECT_TRUE(t.action(QStringLiteral("Jezyk_") + QLatin1String(code))->isChecked());
-            EXPECT_EQ(t.dialogs.informations,
-                      QStringList{QStringLiteral("Program będzie mówił językiem „%1” od następnego uruchomienia.")
-                                      .arg(QLatin1String(name))});
-            EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("program/jezyk"), code);
+            EXPECT_EQ(
+                t.dialogs.informations,
+                QStringList{QStringLiteral("Program będzie mówił językiem „%1” od następnego uruchomienia.")
+                                .arg(QLatin1String(name))});
+            EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("program/jezyk"),
+                      code);
         };
     };
     // The database differs from the clock in one pigeon, one flight and one setting.
@@ -187,7 +189,8 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          [](Commands& t) {
              EXPECT_TRUE(t.action("Jezyk_pl")->isChecked());
              EXPECT_TRUE(t.dialogs.informations.isEmpty());
-             EXPECT_FALSE(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).contains("program/jezyk"));
+             EXPECT_FALSE(
+                 QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).contains("program/jezyk"));
          }},
         {"Jezyk_en", nothing, chosenLanguage("en", "English")},
         {"Jezyk_de", nothing, chosenLanguage("de", "Deutsch")},

@@ -88,6 +88,547 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Nakrapiana</source>
+        <translation>Gehämmert</translation>
+    </message>
+    <message>
+        <source>Niebieska</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Ciemna</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Nakrapiana Pstra</source>
+        <translation>Gehämmert Gescheckt</translation>
+    </message>
+    <message>
+        <source>Niebieska Pstra</source>
+        <translation>Blau Gescheckt</translation>
+    </message>
+    <message>
+        <source>Ciemna Pstra</source>
+        <translation>Dunkel Gescheckt</translation>
+    </message>
+    <message>
+        <source>Czerwona</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Czerwona Nakrapiana</source>
+        <translation>Rotgehämmert</translation>
+    </message>
+    <message>
+        <source>Płowa</source>
+        <translation>Fahl</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Biała</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Szpak</source>
+        <translation>Schimmel</translation>
+    </message>
+    <message>
+        <source>Czerwona Pstra</source>
+        <translation>Rot Gescheckt</translation>
+    </message>
+    <message>
+        <source>Niebieska Nakrapiana</source>
+        <translation>Blaugehämmert</translation>
+    </message>
+    <message>
+        <source>Schali</source>
+        <translation>Schalie</translation>
+    </message>
+    <message>
+        <source>Jasna Pstra</source>
+        <translation>Hell Gescheckt</translation>
+    </message>
+    <message>
+        <source>Czerwona Nakrapiana Pstra</source>
+        <translation>Rotgehämmert Gescheckt</translation>
+    </message>
+    <message>
+        <source>Płowa Pstra</source>
+        <translation>Fahl Gescheckt</translation>
+    </message>
+    <message>
+        <source>Czarna Pstra</source>
+        <translation>Schwarz Gescheckt</translation>
+    </message>
+    <message>
+        <source>Schali Pstra</source>
+        <translation>Schalie Gescheckt</translation>
+    </message>
+    <message>
+        <source>Niebieska Nakrapiana Pstra</source>
+        <translation>Blaugehämmert Gescheckt</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>ustawienia: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Bajty niewidoczne na stronach</source>
+        <translation>Auf keiner Seite sichtbare Bytes</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>nic</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Züchternummer</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>Regionalverband</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Sektion</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Adresse des Züchters</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Schlüsselnummer</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Seriennummer der Uhr</translation>
+    </message>
+    <message>
+        <source>Wpisany</source>
+        <translation>Erfasst</translation>
+    </message>
+    <message>
+        <source>Numer rodowy</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Getippt</translation>
+    </message>
+    <message>
+        <source>Obrączka elektroniczna</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>Ostatnia modyfikacja</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Numer lotu</source>
+        <translation>Flugnummer</translation>
+    </message>
+    <message>
+        <source>Data lotu</source>
+        <translation>Flugdatum</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi startowych</source>
+        <translation>Eingesetzte Tauben</translation>
+    </message>
+    <message>
+        <source>Liczba wierszy</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Rodzaj drukarki</source>
+        <translation>Druckertyp</translation>
+    </message>
+    <message>
+        <source>nr %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>Kod PIN1</source>
+        <translation>PIN1-Code</translation>
+    </message>
+    <message>
+        <source>Kod PIN2</source>
+        <translation>PIN2-Code</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Nr telefonu</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Limit sms</source>
+        <translation>SMS-Limit</translation>
+    </message>
+    <message>
+        <source>Wygaszacz</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>bajt %1 = %2</source>
+        <translation>Byte %1 = %2</translation>
+    </message>
+    <message>
+        <source> i %1 dalszych</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Plik bazy</source>
+        <translation>Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Bazy są jednakowe.</source>
+        <translation>Die Datenbanken sind gleich.</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>plik bazy</source>
+        <translation>Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Różnice: %1 (%2).</source>
+        <translation>Unterschiede: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Obszar</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Feld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gołębi</source>
+        <comment>%n gołąb|%n gołębie</comment>
+        <translation>
+            <numerusform>%n Taube</numerusform>
+            <numerusform>%n Tauben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lotów</source>
+        <comment>%n lot|%n loty</comment>
+        <translation>
+            <numerusform>%n Flug</numerusform>
+            <numerusform>%n Flüge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo Windows-1250</source>
+        <translation>die Datei ist in UTF-16 kodiert; speichern Sie sie als CSV in UTF-8 oder Windows-1250</translation>
+    </message>
+    <message>
+        <source>kolumna %1: bajt %2 nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik jest uszkodzony albo zapisany w dwóch kodowaniach)</source>
+        <translation>Spalte %1: Byte %2 ist kein UTF-8-Zeichen, der Rest der Datei aber ist UTF-8 (die Datei ist beschädigt oder in zwei Kodierungen geschrieben)</translation>
+    </message>
+    <message>
+        <source>cudzysłów w środku komórki (komórkę z cudzysłowem należy całą ująć w cudzysłów, a cudzysłów w niej podwoić)</source>
+        <translation>ein Anführungszeichen mitten in einer Zelle (eine Zelle mit Anführungszeichen muss ganz in Anführungszeichen stehen und das Zeichen darin verdoppelt werden)</translation>
+    </message>
+    <message>
+        <source>cudzysłów otwarty tu nie jest nigdzie zamknięty</source>
+        <translation>das hier geöffnete Anführungszeichen wird nirgends geschlossen</translation>
+    </message>
+    <message>
+        <source>po zamykającym cudzysłowie musi być średnik albo koniec wiersza</source>
+        <translation>auf ein schließendes Anführungszeichen muss ein Semikolon oder das Zeilenende folgen</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFile</name>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest bazą danych zegara Korvala: ma %2 bajtów, a baza ma %3. </source>
+        <translation>Die Datei %1 ist keine Datenbank der Korvala-Uhr: Sie hat %2 Bytes, eine Datenbank hat %3. </translation>
+    </message>
+    <message>
+        <source>Plik %1 ma %2 bajtów, a baza danych zegara ma %3: otwarto jego pierwsze %3 bajtów, reszty program nie zna.</source>
+        <translation>Die Datei %1 hat %2 Bytes, eine Datenbank der Uhr hat %3: Ihre ersten %3 Bytes wurden geöffnet, den Rest kennt das Programm nicht.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu kopii odczytów %1.</source>
+        <translation>Der Ordner der Auslesekopien %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2. Plik na dysku nie został zmieniony.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2. Die Datei auf der Festplatte wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSession</name>
+    <message>
+        <source>Nowa</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>kein Platz auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>plik lub folder nie istnieje</source>
+        <translation>die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia urządzenia</source>
+        <translation>Ein-/Ausgabefehler des Geräts</translation>
+    </message>
+    <message>
+        <source>plik byłby za duży</source>
+        <translation>die Datei wäre zu groß</translation>
+    </message>
+    <message>
+        <source>za długa nazwa pliku</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>za dużo dowiązań symbolicznych w ścieżce</source>
+        <translation>zu viele symbolische Verknüpfungen im Pfad</translation>
+    </message>
+    <message>
+        <source>to urządzenie nie jest portem szeregowym (nie przyjmuje ustawień portu)</source>
+        <translation>dieses Gerät ist kein serieller Anschluss (es nimmt keine Anschlusseinstellungen an)</translation>
+    </message>
+    <message>
+        <source>urządzenie jest zajęte</source>
+        <translation>das Gerät ist belegt</translation>
+    </message>
+    <message>
+        <source>nie ma takiego urządzenia albo nie jest gotowe</source>
+        <translation>kein solches Gerät, oder es ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>urządzenie nie przyjmuje takich ustawień</source>
+        <translation>das Gerät nimmt solche Einstellungen nicht an</translation>
+    </message>
+    <message>
+        <source>zasób jest chwilowo niedostępny</source>
+        <translation>die Ressource ist vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>przerwane przez sygnał</source>
+        <translation>durch ein Signal unterbrochen</translation>
+    </message>
+    <message>
+        <source>plik już istnieje</source>
+        <translation>die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>za dużo otwartych plików</source>
+        <translation>zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>plik jest w użyciu</source>
+        <translation>die Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>plik i folder leżą w różnych systemach plików</source>
+        <translation>Datei und Ordner liegen auf verschiedenen Dateisystemen</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>kein Speicher frei</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy uchwyt pliku</source>
+        <translation>ungültiges Datei-Handle</translation>
+    </message>
+    <message>
+        <source>połączenie zostało zerwane</source>
+        <translation>die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>plik jest tylko do odczytu</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>nieznany błąd systemu</source>
+        <translation>unbekannter Systemfehler</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>die Datei ist in einem anderen Programm geöffnet</translation>
+    </message>
+    <message>
+        <source>dysk jest chroniony przed zapisem</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa nazwa pliku</source>
+        <translation>ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę</source>
+        <translation>ein Doppelpunkt im Dateinamen bedeutet unter Windows einen Datenstrom, keine Datei; wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich</source>
+        <translation>Windows lässt einen Punkt oder ein Leerzeichen am Ende eines Dateinamens weg; wählen Sie einen Namen ohne sie</translation>
+    </message>
+    <message>
+        <source>to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku</source>
+        <translation>Windows reserviert diesen Namen für ein Gerät (CON, NUL, COM1, LPT1…), nicht für eine Datei</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest za duży: największy, jaki program czyta, ma %2 MiB.</source>
+        <translation>Die Datei %1 ist zu groß: Die größte, die das Programm liest, hat %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightCsv</name>
+    <message>
+        <source>Pozycja</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Nr lotu</source>
+        <translation>Flug-Nr.</translation>
+    </message>
+    <message>
+        <source>Wkładanych</source>
+        <translation>Eingesetzt</translation>
+    </message>
+</context>
+<context>
     <name>FlightPage</name>
     <message>
         <source>Lista lotów</source>
@@ -167,6 +708,204 @@
     <message>
         <source>Polski</source>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>Line</name>
+    <message>
+        <source>odpowiada, ale nie tak jak zegar Korvala</source>
+        <translation>antwortet, aber nicht wie eine Korvala-Uhr</translation>
+    </message>
+    <message>
+        <source>nic nie odpowiada</source>
+        <translation>nichts antwortet</translation>
+    </message>
+    <message>
+        <source>wyszukiwanie przerwane</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano w zegarze, zniknie po zamknięciu programu.</source>
+        <translation>Der Speicher der emulierten Uhr wurde nicht in der Datei %1 gesichert: %2. Was in die Uhr geschrieben wurde, ist nach dem Schließen des Programms verloren.</translation>
+    </message>
+    <message>
+        <source> — nie działa: </source>
+        <translation> — funktioniert nicht: </translation>
+    </message>
+    <message>
+        <source>brak sterownika (kod %1 w Menedżerze urządzeń); zainstaluj sterownik przewodu od jego producenta</source>
+        <translation>kein Treiber (Code %1 im Geräte-Manager); installieren Sie den Treiber des Kabels von seinem Hersteller</translation>
+    </message>
+    <message>
+        <source>urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam</source>
+        <translation>das Gerät ist deaktiviert (Code %1 im Geräte-Manager); aktivieren Sie es dort</translation>
+    </message>
+    <message>
+        <source>sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z układem FTDI działają zawsze</source>
+        <translation>der Treiber hat das Gerät nicht gestartet (Code %1 im Geräte-Manager); Kabel mit gefälschtem PL2303-Chip laufen nur mit einem älteren Treiber, Kabel mit FTDI-Chip laufen immer</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
+        <translation>Der Anschluss %1 ist nicht geöffnet. Wählen Sie den Anschluss unter Einstellungen → Kommunikation.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2</source>
+        <translation>Der Anschluss %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>port jest zajęty przez inny program. Zamknij program, który go używa, i spróbuj ponownie.</source>
+        <translation>der Anschluss wird von einem anderen Programm belegt. Schließen Sie das Programm, das ihn verwendet, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze raz.</source>
+        <translation>keine Berechtigung für das Gerät %1. Fügen Sie Ihr Konto der Gruppe „%2“ hinzu (zum Beispiel: sudo usermod -aG %2 $USER), melden Sie sich neu an und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.</source>
+        <translation>keine Berechtigung für das Gerät %1. Prüfen Sie die Berechtigungen des Geräts.</translation>
+    </message>
+    <message>
+        <source>nie ma takiego urządzenia (czy przewód jest podłączony?)</source>
+        <translation>kein solches Gerät (ist das Kabel angeschlossen?)</translation>
+    </message>
+    <message>
+        <source>brak dostępu do urządzenia</source>
+        <translation>kein Zugriff auf das Gerät</translation>
+    </message>
+    <message>
+        <source>port jest już otwarty</source>
+        <translation>der Anschluss ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>port nie jest otwarty</source>
+        <translation>der Anschluss ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>błąd wysyłania danych</source>
+        <translation>Fehler beim Senden</translation>
+    </message>
+    <message>
+        <source>błąd odbioru danych</source>
+        <translation>Fehler beim Empfangen</translation>
+    </message>
+    <message>
+        <source>urządzenie zostało odłączone</source>
+        <translation>das Gerät wurde getrennt</translation>
+    </message>
+    <message>
+        <source>urządzenie nie obsługuje tej operacji</source>
+        <translation>das Gerät unterstützt diesen Vorgang nicht</translation>
+    </message>
+    <message>
+        <source>upłynął czas oczekiwania</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>nieznany błąd portu</source>
+        <translation>unbekannter Anschlussfehler</translation>
+    </message>
+    <message>
+        <source>%1 (szczegóły: %2)</source>
+        <translation>%1 (Einzelheiten: %2)</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu do portu %1: %2.</source>
+        <translation>Fehler beim Schreiben an den Anschluss %1: %2.</translation>
+    </message>
+    <message>
+        <source>Błąd odczytu z portu %1: %2.</source>
+        <translation>Fehler beim Lesen vom Anschluss %1: %2.</translation>
+    </message>
+    <message>
+        <source>urządzenie zostało odłączone albo linia została rozłączona</source>
+        <translation>das Gerät wurde getrennt oder die Leitung aufgelegt</translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>nie ma takiego portu (czy przewód jest podłączony?)</source>
+        <translation>kein solcher Anschluss (ist das Kabel angeschlossen?)</translation>
+    </message>
+    <message>
+        <source>nie można użyć portu</source>
+        <translation>der Anschluss kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>port nie przyjmuje ustawień transmisji (szczegóły: %1)</source>
+        <translation>der Anschluss nimmt die Übertragungseinstellungen nicht an (Einzelheiten: %1)</translation>
+    </message>
+    <message>
+        <source>Połączenie z portem %1 zostało przerwane: %2. </source>
+        <translation>Die Verbindung mit dem Anschluss %1 wurde unterbrochen: %2. </translation>
+    </message>
+    <message>
+        <source>Przesyłanie danych zostało przerwane. </source>
+        <translation>Die Datenübertragung wurde abgebrochen. </translation>
+    </message>
+    <message>
+        <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
+        <translation>Schließen Sie die Uhr an; die nächste Übertragung öffnet den Anschluss selbst (der Anschluss wird unter Einstellungen → Kommunikation gewählt).</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>Poz.</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Obrączka</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Getippt</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Nr lotu</source>
+        <translation>Flug-Nr.</translation>
+    </message>
+    <message>
+        <source>Wkładanych</source>
+        <translation>Eingesetzt</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Züchter: %2, Züchternummer: %3&lt;br&gt;Datum: %4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -325,6 +1064,161 @@
     </message>
 </context>
 <context>
+    <name>PigeonCsv</name>
+    <message>
+        <source>Pozycja</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Nr szablonu</source>
+        <translation>Vorlagen-Nr.</translation>
+    </message>
+    <message>
+        <source>Szablon</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Obrączka</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Getippt</translation>
+    </message>
+    <message>
+        <source>Obrączka elektroniczna</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>Wiersz %1, kolumna „%2”: %3</source>
+        <translation>Zeile %1, Spalte „%2“: %3</translation>
+    </message>
+    <message>
+        <source>niedozwolony znak sterujący (kod %1).</source>
+        <translation>unzulässiges Steuerzeichen (Code %1).</translation>
+    </message>
+    <message>
+        <source>Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.</source>
+        <translation>Die Zellen der Datei sind durch Kommas getrennt; das Programm liest CSV-Dateien, deren Zellen durch Semikolons (;) getrennt sind, wie eine deutsche Tabellenkalkulation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (%1), a jest w nim „%2”.</source>
+        <translation>Die erste Zeile der Datei muss eine Kopfzeile mit den Spaltennamen sein (%1), sie enthält aber „%2“.</translation>
+    </message>
+    <message>
+        <source>Nagłówek, kolumna %1: nieznana kolumna „%2”. Znane kolumny: %3.</source>
+        <translation>Kopfzeile, Spalte %1: unbekannte Spalte „%2“. Bekannte Spalten: %3.</translation>
+    </message>
+    <message>
+        <source>Nagłówek, kolumna %1: kolumna „%2” jest w nagłówku drugi raz.</source>
+        <translation>Kopfzeile, Spalte %1: die Spalte „%2“ steht zum zweiten Mal in der Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>W nagłówku brakuje kolumny „%1”.</source>
+        <translation>In der Kopfzeile fehlt die Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>W nagłówku brakuje kolumny „%1” albo „%2”.</source>
+        <translation>In der Kopfzeile fehlt die Spalte „%1“ oder „%2“.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: ma komórek %2, a nagłówek ma kolumn %3.</source>
+        <translation>Zeile %1: sie hat %2 Zellen, die Kopfzeile hat %3 Spalten.</translation>
+    </message>
+    <message>
+        <source>pozycja musi być liczbą od 000 do 499.</source>
+        <translation>der Platz muss eine Zahl von 000 bis 499 sein.</translation>
+    </message>
+    <message>
+        <source>nie ma szablonu o numerze „%1”.</source>
+        <translation>es gibt keine Vorlage mit der Nummer „%1“.</translation>
+    </message>
+    <message>
+        <source>nie ma szablonu „%1”.</source>
+        <translation>es gibt keine Vorlage „%1“.</translation>
+    </message>
+    <message>
+        <source>szablon „%1” nie zgadza się z numerem szablonu %2.</source>
+        <translation>die Vorlage „%1“ passt nicht zur Vorlagennummer %2.</translation>
+    </message>
+    <message>
+        <source>podaj szablon albo jego numer.</source>
+        <translation>geben Sie die Vorlage oder ihre Nummer an.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem obrączki szablonu %2.</source>
+        <translation>„%1“ ist keine Ringnummer der Vorlage %2.</translation>
+    </message>
+    <message>
+        <source>płeć to 0 albo 1.</source>
+        <translation>das Geschlecht ist 0 oder 1.</translation>
+    </message>
+    <message>
+        <source>nie ma barwy „%1”.</source>
+        <translation>es gibt keine Farbe „%1“.</translation>
+    </message>
+    <message>
+        <source>wpisz „%1” albo „%2”.</source>
+        <translation>geben Sie „%1“ oder „%2“ ein.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).</source>
+        <translation>„%1“ passt nicht zur Vorlage %2 (jede Gruppe aus Ziffern und Buchstaben muss so viele Zeichen haben wie in der Vorlage).</translation>
+    </message>
+    <message>
+        <source>Zaimportowano gołębi: %1 (pozycje %2).</source>
+        <translation>Importierte Tauben: %1 (Plätze %2).</translation>
+    </message>
+    <message>
+        <source> Te same obrączki są już w bazie w innych pozycjach:</source>
+        <translation> Dieselben Ringe stehen schon auf anderen Plätzen der Datenbank:</translation>
+    </message>
+    <message>
+        <source>%1 (pozycje %2 i %3)</source>
+        <translation>%1 (Plätze %2 und %3)</translation>
+    </message>
+    <message>
+        <source> Nic nie zmieniono.</source>
+        <translation> Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>W pliku nie ma żadnego gołębia.</source>
+        <translation>Die Datei enthält keine Taube.</translation>
+    </message>
+    <message>
+        <source>pozycja %1 jest już w wierszu %2.</source>
+        <translation>der Platz %1 steht schon in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>obrączka %1 jest już w wierszu %2.</source>
+        <translation>der Ring %1 steht schon in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Plik ma %1 gołębi bez pozycji, a wolnych pozycji jest %2; pierwszy, który się nie mieści, jest w wierszu %3.</source>
+        <translation>Die Datei hat %1 Tauben ohne Platz, frei sind aber nur %2 Plätze; die erste, die nicht mehr passt, steht in Zeile %3.</translation>
+    </message>
+</context>
+<context>
     <name>PigeonPage</name>
     <message>
         <source>Spis gołębi</source>
@@ -467,6 +1361,52 @@
     </message>
 </context>
 <context>
+    <name>PortFile</name>
+    <message>
+        <source>Nie można wziąć ustawień portu z pliku %1: %2. Program używa portu COM1 z ustawieniami zegara.</source>
+        <translation>Die Anschlusseinstellungen können nicht aus der Datei %1 übernommen werden: %2. Das Programm verwendet den Anschluss COM1 mit den Einstellungen der Uhr.</translation>
+    </message>
+    <message>
+        <source> Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.</source>
+        <translation> Das Programm verwendet den Anschluss COM1 mit den Einstellungen der Uhr und ändert diese Datei nicht.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień portu do pliku %1: %2. Wybrany port pozostaje w użyciu do końca pracy programu.</source>
+        <translation>Die Anschlusseinstellungen können nicht in der Datei %1 gespeichert werden: %2. Der gewählte Anschluss bleibt bis zum Programmende in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>plik jest za duży (ponad 16 MiB), więc program go nie zmienia</source>
+        <translation>die Datei ist zu groß (über 16 MiB), daher ändert das Programm sie nicht</translation>
+    </message>
+    <message>
+        <source>to nie jest plik tekstowy ustawień, więc program go nie zmienia</source>
+        <translation>das ist keine Textdatei mit Einstellungen, daher ändert das Programm sie nicht</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>to nie jest plik tekstowy ustawień (są w nim bajty zerowe)</source>
+        <translation>das ist keine Textdatei mit Einstellungen (sie enthält Nullbytes)</translation>
+    </message>
+    <message>
+        <source>nie ma w nim sekcji [ComPort1]</source>
+        <translation>sie hat keinen Abschnitt [ComPort1]</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest portem szeregowym (port to %2)</source>
+        <translation>„%1“ ist kein serieller Anschluss (ein Anschluss ist %2)</translation>
+    </message>
+    <message>
+        <source>nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM%1</source>
+        <translation>ein Gerätename (ttyUSB0), ein Pfad /dev/... oder COM1–COM%1</translation>
+    </message>
+</context>
+<context>
     <name>QtUserDialogs</name>
     <message>
         <source>Ostrzeżenie</source>
@@ -487,6 +1427,25 @@
     <message>
         <source>Zapisz jako</source>
         <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>Rings</name>
+    <message>
+        <source>&apos;%1&apos; nie jest prawidłową grupą liter: należy wpisać %2 litery od A do Z.</source>
+        <translation>&apos;%1&apos; ist keine gültige Buchstabengruppe: geben Sie %2 Buchstaben von A bis Z ein.</translation>
+    </message>
+    <message>
+        <source>[nieznany szablon %1]</source>
+        <translation>[unbekannte Vorlage %1]</translation>
+    </message>
+    <message>
+        <source>Wybierz szablon numeru rodowego.</source>
+        <translation>Wählen Sie die Vorlage der Ringnummer.</translation>
+    </message>
+    <message>
+        <source>Barwa nr %1</source>
+        <translation>Farbe Nr. %1</translation>
     </message>
 </context>
 <context>
@@ -621,6 +1580,276 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Text</name>
+    <message>
+        <source>Tekst &quot;%1&quot; zawiera nieprawidłowe znaki.</source>
+        <translation>Der Text „%1“ enthält ungültige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Znaku &quot;%1&quot; nie można zapisać (kodowanie Windows-1250 go nie zawiera).</source>
+        <translation>Das Zeichen „%1“ kann nicht gespeichert werden (die Kodierung Windows-1250 enthält es nicht).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Żaden plik nie został zmieniony.</source>
+        <translation>Keine Datei wurde verändert.</translation>
+    </message>
+    <message>
+        <source>Podaj je opcją --areas.</source>
+        <translation>Geben Sie sie mit der Option --areas an.</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>listę lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Dane o hodowcy odczytano prawidłowo.</source>
+        <translation>Die Züchterdaten wurden korrekt gelesen.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi odczytany prawidłowo.</source>
+        <translation>Die Taubenliste wurde korrekt gelesen.</translation>
+    </message>
+    <message>
+        <source>Lista lotów odczytana prawidłowo.</source>
+        <translation>Die Flugliste wurde korrekt gelesen.</translation>
+    </message>
+    <message>
+        <source>Ustawienia odczytano prawidłowo.</source>
+        <translation>Die Einstellungen wurden korrekt gelesen.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi zapisano prawidłowo.</source>
+        <translation>Die Taubenliste wurde korrekt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Lista lotów zapisana prawidłowo.</source>
+        <translation>Die Flugliste wurde korrekt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Ustawienia zapisane prawidłowo.</source>
+        <translation>Die Einstellungen wurden korrekt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Dane odczytano prawidłowo.</source>
+        <translation>Die Daten wurden korrekt gelesen.</translation>
+    </message>
+    <message>
+        <source>Dane zapisano prawidłowo.</source>
+        <translation>Die Daten wurden korrekt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Zapis danych nie jest możliwy. Obrączki zostały przyporządkowane.</source>
+        <translation>Die Daten können nicht geschrieben werden. Die Ringe wurden zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Zapis danych nie jest możliwy. Trwa lot.</source>
+        <translation>Die Daten können nicht geschrieben werden. Ein Flug läuft.</translation>
+    </message>
+    <message>
+        <source>Trwa transmisja z zegarem. Poczekaj na jej koniec.</source>
+        <translation>Eine Übertragung mit der Uhr läuft. Warten Sie ihr Ende ab.</translation>
+    </message>
+    <message>
+        <source>odczyt danych hodowcy</source>
+        <translation>Lesen der Züchterdaten</translation>
+    </message>
+    <message>
+        <source>odczyt spisu gołębi</source>
+        <translation>Lesen der Taubenliste</translation>
+    </message>
+    <message>
+        <source>odczyt listy lotów</source>
+        <translation>Lesen der Flugliste</translation>
+    </message>
+    <message>
+        <source>odczyt ustawień</source>
+        <translation>Lesen der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Zegar nie odpowiedział lub odpowiedział błędnie (%1). </source>
+        <translation>Die Uhr antwortete nicht oder falsch (%1). </translation>
+    </message>
+    <message>
+        <source>Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.</source>
+        <translation>Die Uhr kann jetzt teilweise geschriebene Daten enthalten. Prüfen Sie das Kabel und wiederholen Sie das Schreiben.</translation>
+    </message>
+    <message>
+        <source>Sprawdź kabel i spróbuj ponownie.</source>
+        <translation>Prüfen Sie das Kabel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Odczytano: %1. Nie odczytano: %2.</source>
+        <translation>Gelesen: %1. Nicht gelesen: %2.</translation>
+    </message>
+    <message>
+        <source>zapis spisu gołębi</source>
+        <translation>Schreiben der Taubenliste</translation>
+    </message>
+    <message>
+        <source>zapis listy lotów</source>
+        <translation>Schreiben der Flugliste</translation>
+    </message>
+    <message>
+        <source>zapis ustawień</source>
+        <translation>Schreiben der Einstellungen</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem spisu gołębi</source>
+        <translation>Prüfen der Uhr vor dem Schreiben der Taubenliste</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem listy lotów</source>
+        <translation>Prüfen der Uhr vor dem Schreiben der Flugliste</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem danych</source>
+        <translation>Prüfen der Uhr vor dem Schreiben der Daten</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source> Kopia tego, co zegar zawierał przed zapisem: %1.</source>
+        <translation> Eine Kopie dessen, was die Uhr vor dem Schreiben enthielt: %1.</translation>
+    </message>
+    <message>
+        <source>W zegarze nic nie zmieniono.</source>
+        <translation>In der Uhr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany w czasie odczytu zegara przed zapisem. </source>
+        <translation>Schreiben abgebrochen, während die Uhr vor dem Schreiben gelesen wurde. </translation>
+    </message>
+    <message>
+        <source>Sprawdzanie zapisu przerwane. </source>
+        <translation>Prüfung des Schreibens abgebrochen. </translation>
+    </message>
+    <message>
+        <source>odczyt zegara przed zapisem: %1</source>
+        <translation>Lesen der Uhr vor dem Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>sprawdzanie zapisu: %1</source>
+        <translation>Prüfen des Schreibens: %1</translation>
+    </message>
+    <message>
+        <source> Sprawdź kabel i spróbuj ponownie.</source>
+        <translation> Prüfen Sie das Kabel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Odczyt przed zapisem: %1</source>
+        <translation>Lesen vor dem Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Zapis: %1</source>
+        <translation>Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie: %1</source>
+        <translation>Prüfen: %1</translation>
+    </message>
+    <message>
+        <source>Odczyt do porównania: %1</source>
+        <translation>Lesen zum Vergleich: %1</translation>
+    </message>
+    <message>
+        <source>Dane zapisano w zegarze, ale ich nie sprawdzono.</source>
+        <translation>Die Daten wurden in die Uhr geschrieben, aber nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>sprawdzono w zegarze</source>
+        <translation>in der Uhr geprüft</translation>
+    </message>
+    <message>
+        <source>Odczytano zegar.</source>
+        <translation>Die Uhr wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Zegar zawiera już te dane; niczego nie zapisano.</source>
+        <translation>Die Uhr enthält diese Daten bereits; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nie zaznaczono żadnego obszaru do zapisu. </source>
+        <translation>Kein Bereich zum Schreiben angekreuzt. </translation>
+    </message>
+    <message>
+        <source>Zapis anulowany. W zegarze nic nie zmieniono.</source>
+        <translation>Schreiben abgebrochen. In der Uhr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany. W zegarze nic nie zmieniono.</source>
+        <translation>Schreiben abgebrochen. In der Uhr wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany (%1): zapisano %2. Zegar zawiera częściowo zapisane dane.</source>
+        <translation>Schreiben abgebrochen (%1): %2 geschrieben. Die Uhr enthält teilweise geschriebene Daten.</translation>
+    </message>
+    <message>
+        <source>Odczyt przerwany. </source>
+        <translation>Lesen abgebrochen. </translation>
+    </message>
+    <message>
+        <source> Zegar zawiera częściowo zapisane dane (%1: zapisano %2). Powtórz zapis.</source>
+        <translation> Die Uhr enthält teilweise geschriebene Daten (%1: %2 geschrieben). Wiederholen Sie das Schreiben.</translation>
+    </message>
+    <message>
+        <source>Niczego nie zapisano w zegarze: nie udało się zachować kopii tego, co zegar zawiera, a bez niej zapis się nie zaczyna. </source>
+        <translation>Nichts wurde in die Uhr geschrieben: Eine Kopie dessen, was die Uhr enthält, konnte nicht gesichert werden, und ohne sie beginnt das Schreiben nicht. </translation>
+    </message>
+    <message>
+        <source>Zegar nie zawiera tego, co zapisano (%1): zapis potwierdził każdy rekord, ale odczyt sprawdzający zwrócił inne dane. Powtórz zapis; jeśli błąd wróci, pamięć zegara może być uszkodzona.</source>
+        <translation>Die Uhr enthält nicht, was geschrieben wurde (%1): Das Schreiben bestätigte jeden Datensatz, aber das prüfende Lesen lieferte andere Daten. Wiederholen Sie das Schreiben; kehrt der Fehler wieder, kann der Speicher der Uhr beschädigt sein.</translation>
+    </message>
+    <message>
+        <source>Dane w programie nie zostały zmienione.</source>
+        <translation>Die Daten im Programm wurden nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Wybierz je w menu Ustawienia → Synchronizacja.</source>
+        <translation>Wählen Sie sie unter Einstellungen → Synchronisierung.</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +2320,206 @@ In der Uhr ändert sich: %2.</translation>
     <message>
         <source>opcja %1 podana %2 razy; podaj ją raz.</source>
         <translation>Option %1 %2-mal angegeben; geben Sie sie einmal an.</translation>
+    </message>
+    <message>
+        <source>dziennik „%1” to ten sam plik co baza danych „%2”; podaj dla dziennika inny plik.</source>
+        <translation>das Protokoll „%1“ ist dieselbe Datei wie die Datenbank „%2“; geben Sie für das Protokoll eine andere Datei an.</translation>
+    </message>
+    <message>
+        <source>nie można zapisać dziennika „%1”: %2.</source>
+        <translation>das Protokoll „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>nieznany port „%1”; port to %2.</source>
+        <translation>unbekannter Anschluss „%1“; ein Anschluss ist %2.</translation>
+    </message>
+    <message>
+        <source>Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja --port).</source>
+        <translation>Schließen Sie die Uhr an und starten Sie den Befehl erneut (die Option --port nennt den Anschluss).</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie: dziennik łącza nie został zapisany. %1</source>
+        <translation>Warnung: das Verbindungsprotokoll wurde nicht gespeichert. %1</translation>
+    </message>
+    <message>
+        <source>wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. Nic nie zapisano.</source>
+        <translation>die Ausgabe „%1“ ist dieselbe Datei wie die Eingabe „%2“; geben Sie für die Ausgabe eine andere Datei an. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source> Polecenie nie używa takiego pliku bez opcji --accept-longer.</source>
+        <translation> Der Befehl verwendet eine solche Datei nicht ohne die Option --accept-longer.</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>plik „%1” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został nadpisany.</source>
+        <translation>die Datei „%1“ hat sich während des Befehls geändert (ein anderes Programm hat sie gespeichert); sie wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Sprawdzam %1...</source>
+        <translation>Prüfe %1...</translation>
+    </message>
+    <message>
+        <source>żaden zegar nie odpowiedział.</source>
+        <translation>keine Uhr antwortete.</translation>
+    </message>
+    <message>
+        <source>Obszar	Miejsce	Pole	%1	%2</source>
+        <translation>Bereich	Platz	Feld	%1	%2</translation>
+    </message>
+    <message>
+        <source>podaj listę: --list pigeons albo --list flights.</source>
+        <translation>geben Sie die Liste an: --list pigeons oder --list flights.</translation>
+    </message>
+    <message>
+        <source>nieznany format „%1” (csv, pdf).</source>
+        <translation>unbekanntes Format „%1“ (csv, pdf).</translation>
+    </message>
+    <message>
+        <source>z pliku CSV wczytuje się tylko spis gołębi: --list pigeons.</source>
+        <translation>aus einer CSV-Datei wird nur die Taubenliste gelesen: --list pigeons.</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono portów szeregowych.</source>
+        <translation>Keine seriellen Anschlüsse gefunden.</translation>
+    </message>
+    <message>
+        <source>, nr seryjny %1</source>
+        <translation>, Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>, USB %1:%2</source>
+        <translation>, USB %1:%2</translation>
+    </message>
+    <message>
+        <source>nieznane obszary „%1” (pigeons, flights, settings, all).</source>
+        <translation>unbekannte Bereiche „%1“ (pigeons, flights, settings, all).</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.</source>
+        <translation>die Datei „%1“ kann nicht gespeichert werden: %2. Die Uhr wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>odczyt nie skończył się w całości</source>
+        <translation>das Lesen endete nicht vollständig</translation>
+    </message>
+    <message>
+        <source>kopia odczytu nie została zachowana: %1</source>
+        <translation>die Auslesekopie wurde nicht gesichert: %1</translation>
+    </message>
+    <message>
+        <source> Odczytane dane są w kopii odczytu: %1</source>
+        <translation> Die gelesenen Daten liegen in der Auslesekopie: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Züchternummer</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>Regionalverband</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Sektion</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Adresse des Züchters</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Schlüsselnummer</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Seriennummer der Uhr</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Liczba spisanych: %1</source>
+        <translation>Erfasst: %1</translation>
+    </message>
+    <message>
+        <source>Liczba przyp.: %1</source>
+        <translation>Zugeordnet: %1</translation>
+    </message>
+    <message>
+        <source>Ostatnia modyfikacja: %1</source>
+        <translation>Letzte Änderung: %1</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>  Rodzaj drukarki: %1</source>
+        <translation>  Druckertyp: %1</translation>
+    </message>
+    <message>
+        <source>  Liczba wierszy: %1</source>
+        <translation>  Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>  Kod PIN1: %1</source>
+        <translation>  PIN1-Code: %1</translation>
+    </message>
+    <message>
+        <source>  Kod PIN2: %1</source>
+        <translation>  PIN2-Code: %1</translation>
+    </message>
+    <message>
+        <source>  SMS: %1</source>
+        <translation>  SMS: %1</translation>
+    </message>
+    <message>
+        <source>włączony</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wyłączony</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>  Nr telefonu: %1</source>
+        <translation>  Telefonnummer: %1</translation>
+    </message>
+    <message>
+        <source>  Limit sms: %1</source>
+        <translation>  SMS-Limit: %1</translation>
+    </message>
+    <message>
+        <source>  Wygaszacz: %1</source>
+        <translation>  Bildschirmschoner: %1</translation>
+    </message>
+    <message>
+        <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
+        <translation>die Datei „%1“ nennt keine zu schreibenden Bereiche; geben Sie sie an: --areas pigeons,flights,settings.</translation>
     </message>
 </context>
 <context>

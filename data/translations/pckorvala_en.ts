@@ -88,6 +88,547 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Nakrapiana</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>Niebieska</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Ciemna</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Nakrapiana Pstra</source>
+        <translation>Checker Pied</translation>
+    </message>
+    <message>
+        <source>Niebieska Pstra</source>
+        <translation>Blue Pied</translation>
+    </message>
+    <message>
+        <source>Ciemna Pstra</source>
+        <translation>Dark Pied</translation>
+    </message>
+    <message>
+        <source>Czerwona</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Czerwona Nakrapiana</source>
+        <translation>Red Checker</translation>
+    </message>
+    <message>
+        <source>Płowa</source>
+        <translation>Mealy</translation>
+    </message>
+    <message>
+        <source>Czarna</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Biała</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Szpak</source>
+        <translation>Grizzle</translation>
+    </message>
+    <message>
+        <source>Czerwona Pstra</source>
+        <translation>Red Pied</translation>
+    </message>
+    <message>
+        <source>Niebieska Nakrapiana</source>
+        <translation>Blue Checker</translation>
+    </message>
+    <message>
+        <source>Schali</source>
+        <translation>Schalie</translation>
+    </message>
+    <message>
+        <source>Jasna Pstra</source>
+        <translation>Light Pied</translation>
+    </message>
+    <message>
+        <source>Czerwona Nakrapiana Pstra</source>
+        <translation>Red Checker Pied</translation>
+    </message>
+    <message>
+        <source>Płowa Pstra</source>
+        <translation>Mealy Pied</translation>
+    </message>
+    <message>
+        <source>Czarna Pstra</source>
+        <translation>Black Pied</translation>
+    </message>
+    <message>
+        <source>Schali Pstra</source>
+        <translation>Schalie Pied</translation>
+    </message>
+    <message>
+        <source>Niebieska Nakrapiana Pstra</source>
+        <translation>Blue Checker Pied</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>ustawienia: %1</source>
+        <translation>settings: %1</translation>
+    </message>
+    <message>
+        <source>Bajty niewidoczne na stronach</source>
+        <translation>Bytes no page shows</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>pigeon list</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>flight list</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>nic</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Breeder number</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Breeder address</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Key number</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Clock serial number</translation>
+    </message>
+    <message>
+        <source>Wpisany</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Numer rodowy</source>
+        <translation>Ring number</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Nominated</translation>
+    </message>
+    <message>
+        <source>Obrączka elektroniczna</source>
+        <translation>Chip ring</translation>
+    </message>
+    <message>
+        <source>Ostatnia modyfikacja</source>
+        <translation>Last modified</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Release point</translation>
+    </message>
+    <message>
+        <source>Numer lotu</source>
+        <translation>Flight number</translation>
+    </message>
+    <message>
+        <source>Data lotu</source>
+        <translation>Flight date</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi startowych</source>
+        <translation>Pigeons basketed</translation>
+    </message>
+    <message>
+        <source>Liczba wierszy</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Rodzaj drukarki</source>
+        <translation>Printer type</translation>
+    </message>
+    <message>
+        <source>nr %1</source>
+        <translation>no. %1</translation>
+    </message>
+    <message>
+        <source>Kod PIN1</source>
+        <translation>PIN1 code</translation>
+    </message>
+    <message>
+        <source>Kod PIN2</source>
+        <translation>PIN2 code</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Nr telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Limit sms</source>
+        <translation>SMS limit</translation>
+    </message>
+    <message>
+        <source>Wygaszacz</source>
+        <translation>Screen saver</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>bajt %1 = %2</source>
+        <translation>byte %1 = %2</translation>
+    </message>
+    <message>
+        <source> i %1 dalszych</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Breeder data</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Plik bazy</source>
+        <translation>Database file</translation>
+    </message>
+    <message>
+        <source>Bazy są jednakowe.</source>
+        <translation>The databases are the same.</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>breeder data</translation>
+    </message>
+    <message>
+        <source>plik bazy</source>
+        <translation>database file</translation>
+    </message>
+    <message>
+        <source>Różnice: %1 (%2).</source>
+        <translation>Differences: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Obszar</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gołębi</source>
+        <comment>%n gołąb|%n gołębie</comment>
+        <translation>
+            <numerusform>%n pigeon</numerusform>
+            <numerusform>%n pigeons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lotów</source>
+        <comment>%n lot|%n loty</comment>
+        <translation>
+            <numerusform>%n flight</numerusform>
+            <numerusform>%n flights</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo Windows-1250</source>
+        <translation>the file is in UTF-16; save it as CSV in UTF-8 or Windows-1250</translation>
+    </message>
+    <message>
+        <source>kolumna %1: bajt %2 nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik jest uszkodzony albo zapisany w dwóch kodowaniach)</source>
+        <translation>column %1: byte %2 is not UTF-8, while the rest of the file is UTF-8 (the file is damaged or written in two encodings)</translation>
+    </message>
+    <message>
+        <source>cudzysłów w środku komórki (komórkę z cudzysłowem należy całą ująć w cudzysłów, a cudzysłów w niej podwoić)</source>
+        <translation>a quote inside a cell (a cell with a quote must be quoted as a whole, and the quote in it doubled)</translation>
+    </message>
+    <message>
+        <source>cudzysłów otwarty tu nie jest nigdzie zamknięty</source>
+        <translation>the quote opened here is never closed</translation>
+    </message>
+    <message>
+        <source>po zamykającym cudzysłowie musi być średnik albo koniec wiersza</source>
+        <translation>a closing quote must be followed by a semicolon or the end of the row</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFile</name>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2.</source>
+        <translation>Cannot open the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest bazą danych zegara Korvala: ma %2 bajtów, a baza ma %3. </source>
+        <translation>The file %1 is not a Korvala clock database: it has %2 bytes, and a database has %3. </translation>
+    </message>
+    <message>
+        <source>Plik %1 ma %2 bajtów, a baza danych zegara ma %3: otwarto jego pierwsze %3 bajtów, reszty program nie zna.</source>
+        <translation>The file %1 has %2 bytes, and a clock database has %3: its first %3 bytes were opened, the program does not know the rest.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu kopii odczytów %1.</source>
+        <translation>Cannot create the folder of read copies %1.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2. Plik na dysku nie został zmieniony.</source>
+        <translation>Cannot save the file %1: %2. The file on disk was not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSession</name>
+    <message>
+        <source>Nowa</source>
+        <translation>New</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>plik lub folder nie istnieje</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia urządzenia</source>
+        <translation>input/output error of the device</translation>
+    </message>
+    <message>
+        <source>plik byłby za duży</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>za długa nazwa pliku</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>za dużo dowiązań symbolicznych w ścieżce</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>to urządzenie nie jest portem szeregowym (nie przyjmuje ustawień portu)</source>
+        <translation>this device is not a serial port (it does not take port settings)</translation>
+    </message>
+    <message>
+        <source>urządzenie jest zajęte</source>
+        <translation>the device is busy</translation>
+    </message>
+    <message>
+        <source>nie ma takiego urządzenia albo nie jest gotowe</source>
+        <translation>no such device, or it is not ready</translation>
+    </message>
+    <message>
+        <source>urządzenie nie przyjmuje takich ustawień</source>
+        <translation>the device does not take such settings</translation>
+    </message>
+    <message>
+        <source>zasób jest chwilowo niedostępny</source>
+        <translation>the resource is temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>przerwane przez sygnał</source>
+        <translation>interrupted by a signal</translation>
+    </message>
+    <message>
+        <source>plik już istnieje</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>za dużo otwartych plików</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>plik jest w użyciu</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>plik i folder leżą w różnych systemach plików</source>
+        <translation>the file and the folder are on different file systems</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy uchwyt pliku</source>
+        <translation>invalid file handle</translation>
+    </message>
+    <message>
+        <source>połączenie zostało zerwane</source>
+        <translation>the connection was broken</translation>
+    </message>
+    <message>
+        <source>plik jest tylko do odczytu</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>nieznany błąd systemu</source>
+        <translation>unknown system error</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>the file is open in another program</translation>
+    </message>
+    <message>
+        <source>dysk jest chroniony przed zapisem</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa nazwa pliku</source>
+        <translation>invalid file name</translation>
+    </message>
+    <message>
+        <source>dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę</source>
+        <translation>in Windows a colon in a file name means a data stream, not a file; choose another name</translation>
+    </message>
+    <message>
+        <source>Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich</source>
+        <translation>Windows drops a dot or a space at the end of a file name; choose a name without them</translation>
+    </message>
+    <message>
+        <source>to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku</source>
+        <translation>Windows reserves this name for a device (CON, NUL, COM1, LPT1…), not a file</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2.</source>
+        <translation>Cannot read the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest za duży: największy, jaki program czyta, ma %2 MiB.</source>
+        <translation>The file %1 is too large: the largest the program reads has %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2.</source>
+        <translation>Cannot save the file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightCsv</name>
+    <message>
+        <source>Pozycja</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Release point</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nr lotu</source>
+        <translation>Flight no.</translation>
+    </message>
+    <message>
+        <source>Wkładanych</source>
+        <translation>Basketed</translation>
+    </message>
+</context>
+<context>
     <name>FlightPage</name>
     <message>
         <source>Lista lotów</source>
@@ -167,6 +708,204 @@
     <message>
         <source>Polski</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Line</name>
+    <message>
+        <source>odpowiada, ale nie tak jak zegar Korvala</source>
+        <translation>answers, but not as a Korvala clock does</translation>
+    </message>
+    <message>
+        <source>nic nie odpowiada</source>
+        <translation>nothing answers</translation>
+    </message>
+    <message>
+        <source>wyszukiwanie przerwane</source>
+        <translation>search stopped</translation>
+    </message>
+    <message>
+        <source>Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano w zegarze, zniknie po zamknięciu programu.</source>
+        <translation>The emulated clock&apos;s memory was not kept in the file %1: %2. What was written into the clock will be gone when the program closes.</translation>
+    </message>
+    <message>
+        <source> — nie działa: </source>
+        <translation> — not working: </translation>
+    </message>
+    <message>
+        <source>brak sterownika (kod %1 w Menedżerze urządzeń); zainstaluj sterownik przewodu od jego producenta</source>
+        <translation>no driver (code %1 in Device Manager); install the cable&apos;s driver from its maker</translation>
+    </message>
+    <message>
+        <source>urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam</source>
+        <translation>the device is disabled (code %1 in Device Manager); enable it there</translation>
+    </message>
+    <message>
+        <source>sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z układem FTDI działają zawsze</source>
+        <translation>the driver did not start the device (code %1 in Device Manager); cables with a counterfeit PL2303 chip work only with an older driver, cables with an FTDI chip always work</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
+        <translation>The port %1 is not open. Choose the port under Settings → Communication.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2</source>
+        <translation>Cannot open the port %1: %2</translation>
+    </message>
+    <message>
+        <source>port jest zajęty przez inny program. Zamknij program, który go używa, i spróbuj ponownie.</source>
+        <translation>the port is taken by another program. Close the program that uses it and try again.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze raz.</source>
+        <translation>no permission for the device %1. Add your account to the group &quot;%2&quot; (for example: sudo usermod -aG %2 $USER), log in again and try once more.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.</source>
+        <translation>no permission for the device %1. Check the permissions of the device.</translation>
+    </message>
+    <message>
+        <source>nie ma takiego urządzenia (czy przewód jest podłączony?)</source>
+        <translation>no such device (is the cable connected?)</translation>
+    </message>
+    <message>
+        <source>brak dostępu do urządzenia</source>
+        <translation>no access to the device</translation>
+    </message>
+    <message>
+        <source>port jest już otwarty</source>
+        <translation>the port is already open</translation>
+    </message>
+    <message>
+        <source>port nie jest otwarty</source>
+        <translation>the port is not open</translation>
+    </message>
+    <message>
+        <source>błąd wysyłania danych</source>
+        <translation>error sending data</translation>
+    </message>
+    <message>
+        <source>błąd odbioru danych</source>
+        <translation>error receiving data</translation>
+    </message>
+    <message>
+        <source>urządzenie zostało odłączone</source>
+        <translation>the device was unplugged</translation>
+    </message>
+    <message>
+        <source>urządzenie nie obsługuje tej operacji</source>
+        <translation>the device does not support this operation</translation>
+    </message>
+    <message>
+        <source>upłynął czas oczekiwania</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>nieznany błąd portu</source>
+        <translation>unknown port error</translation>
+    </message>
+    <message>
+        <source>%1 (szczegóły: %2)</source>
+        <translation>%1 (details: %2)</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu do portu %1: %2.</source>
+        <translation>Error writing to the port %1: %2.</translation>
+    </message>
+    <message>
+        <source>Błąd odczytu z portu %1: %2.</source>
+        <translation>Error reading from the port %1: %2.</translation>
+    </message>
+    <message>
+        <source>urządzenie zostało odłączone albo linia została rozłączona</source>
+        <translation>the device was unplugged or the line was hung up</translation>
+    </message>
+    <message>
+        <source>błąd %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>nie ma takiego portu (czy przewód jest podłączony?)</source>
+        <translation>no such port (is the cable connected?)</translation>
+    </message>
+    <message>
+        <source>nie można użyć portu</source>
+        <translation>the port cannot be used</translation>
+    </message>
+    <message>
+        <source>port nie przyjmuje ustawień transmisji (szczegóły: %1)</source>
+        <translation>the port does not take the transmission settings (details: %1)</translation>
+    </message>
+    <message>
+        <source>Połączenie z portem %1 zostało przerwane: %2. </source>
+        <translation>The connection with the port %1 was lost: %2. </translation>
+    </message>
+    <message>
+        <source>Przesyłanie danych zostało przerwane. </source>
+        <translation>The data transfer was stopped. </translation>
+    </message>
+    <message>
+        <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
+        <translation>Connect the clock; the next transfer opens the port by itself (the port is chosen under Settings → Communication).</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>Poz.</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Obrączka</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Nominated</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Release point</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nr lotu</source>
+        <translation>Flight no.</translation>
+    </message>
+    <message>
+        <source>Wkładanych</source>
+        <translation>Basketed</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Breeder: %2, breeder number: %3&lt;br&gt;Date: %4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -325,6 +1064,161 @@
     </message>
 </context>
 <context>
+    <name>PigeonCsv</name>
+    <message>
+        <source>Pozycja</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Nr szablonu</source>
+        <translation>Template no.</translation>
+    </message>
+    <message>
+        <source>Szablon</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Obrączka</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Barwa</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Typowany</source>
+        <translation>Nominated</translation>
+    </message>
+    <message>
+        <source>Obrączka elektroniczna</source>
+        <translation>Chip ring</translation>
+    </message>
+    <message>
+        <source>Wiersz %1, kolumna „%2”: %3</source>
+        <translation>Row %1, column &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>niedozwolony znak sterujący (kod %1).</source>
+        <translation>a control character is not allowed (code %1).</translation>
+    </message>
+    <message>
+        <source>Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.</source>
+        <translation>The file&apos;s cells are separated by commas; the program reads CSV files whose cells are separated by semicolons (;), as a spreadsheet set to a European locale writes them.</translation>
+    </message>
+    <message>
+        <source>Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (%1), a jest w nim „%2”.</source>
+        <translation>The first row of the file must be a header with the column names (%1), but it holds &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Nagłówek, kolumna %1: nieznana kolumna „%2”. Znane kolumny: %3.</source>
+        <translation>Header, column %1: unknown column &quot;%2&quot;. Known columns: %3.</translation>
+    </message>
+    <message>
+        <source>Nagłówek, kolumna %1: kolumna „%2” jest w nagłówku drugi raz.</source>
+        <translation>Header, column %1: the column &quot;%2&quot; is in the header a second time.</translation>
+    </message>
+    <message>
+        <source>W nagłówku brakuje kolumny „%1”.</source>
+        <translation>The header lacks the column &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>W nagłówku brakuje kolumny „%1” albo „%2”.</source>
+        <translation>The header lacks the column &quot;%1&quot; or &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: ma komórek %2, a nagłówek ma kolumn %3.</source>
+        <translation>Row %1: it has %2 cells, and the header has %3 columns.</translation>
+    </message>
+    <message>
+        <source>pozycja musi być liczbą od 000 do 499.</source>
+        <translation>the slot must be a number from 000 to 499.</translation>
+    </message>
+    <message>
+        <source>nie ma szablonu o numerze „%1”.</source>
+        <translation>there is no template numbered &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>nie ma szablonu „%1”.</source>
+        <translation>there is no template &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>szablon „%1” nie zgadza się z numerem szablonu %2.</source>
+        <translation>the template &quot;%1&quot; does not match the template number %2.</translation>
+    </message>
+    <message>
+        <source>podaj szablon albo jego numer.</source>
+        <translation>give the template or its number.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem obrączki szablonu %2.</source>
+        <translation>&quot;%1&quot; is not a ring number of the template %2.</translation>
+    </message>
+    <message>
+        <source>płeć to 0 albo 1.</source>
+        <translation>the sex is 0 or 1.</translation>
+    </message>
+    <message>
+        <source>nie ma barwy „%1”.</source>
+        <translation>there is no colour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>wpisz „%1” albo „%2”.</source>
+        <translation>enter &quot;%1&quot; or &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).</source>
+        <translation>&quot;%1&quot; does not fit the template %2 (each group of digits and letters must have as many characters as in the template).</translation>
+    </message>
+    <message>
+        <source>Zaimportowano gołębi: %1 (pozycje %2).</source>
+        <translation>Pigeons imported: %1 (slots %2).</translation>
+    </message>
+    <message>
+        <source> Te same obrączki są już w bazie w innych pozycjach:</source>
+        <translation> The same rings are already in the database in other slots:</translation>
+    </message>
+    <message>
+        <source>%1 (pozycje %2 i %3)</source>
+        <translation>%1 (slots %2 and %3)</translation>
+    </message>
+    <message>
+        <source> Nic nie zmieniono.</source>
+        <translation> Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku: %1.</source>
+        <translation>Cannot read the file: %1.</translation>
+    </message>
+    <message>
+        <source>W pliku nie ma żadnego gołębia.</source>
+        <translation>The file holds no pigeon.</translation>
+    </message>
+    <message>
+        <source>pozycja %1 jest już w wierszu %2.</source>
+        <translation>the slot %1 is already in row %2.</translation>
+    </message>
+    <message>
+        <source>obrączka %1 jest już w wierszu %2.</source>
+        <translation>the ring %1 is already in row %2.</translation>
+    </message>
+    <message>
+        <source>Plik ma %1 gołębi bez pozycji, a wolnych pozycji jest %2; pierwszy, który się nie mieści, jest w wierszu %3.</source>
+        <translation>The file has %1 pigeons without a slot, and there are %2 free slots; the first that does not fit is in row %3.</translation>
+    </message>
+</context>
+<context>
     <name>PigeonPage</name>
     <message>
         <source>Spis gołębi</source>
@@ -467,6 +1361,52 @@
     </message>
 </context>
 <context>
+    <name>PortFile</name>
+    <message>
+        <source>Nie można wziąć ustawień portu z pliku %1: %2. Program używa portu COM1 z ustawieniami zegara.</source>
+        <translation>Cannot take the port settings from the file %1: %2. The program uses the port COM1 with the clock&apos;s settings.</translation>
+    </message>
+    <message>
+        <source> Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.</source>
+        <translation> The program uses the port COM1 with the clock&apos;s settings and will not change this file.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień portu do pliku %1: %2. Wybrany port pozostaje w użyciu do końca pracy programu.</source>
+        <translation>Cannot save the port settings in the file %1: %2. The chosen port stays in use until the program ends.</translation>
+    </message>
+    <message>
+        <source>plik jest za duży (ponad 16 MiB), więc program go nie zmienia</source>
+        <translation>the file is too large (over 16 MiB), so the program does not change it</translation>
+    </message>
+    <message>
+        <source>to nie jest plik tekstowy ustawień, więc program go nie zmienia</source>
+        <translation>it is not a text file of settings, so the program does not change it</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>to nie jest plik tekstowy ustawień (są w nim bajty zerowe)</source>
+        <translation>it is not a text file of settings (it holds zero bytes)</translation>
+    </message>
+    <message>
+        <source>nie ma w nim sekcji [ComPort1]</source>
+        <translation>it has no section [ComPort1]</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest portem szeregowym (port to %2)</source>
+        <translation>&quot;%1&quot; is not a serial port (a port is %2)</translation>
+    </message>
+    <message>
+        <source>nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM%1</source>
+        <translation>a device name (ttyUSB0), a path /dev/... or COM1–COM%1</translation>
+    </message>
+</context>
+<context>
     <name>QtUserDialogs</name>
     <message>
         <source>Ostrzeżenie</source>
@@ -487,6 +1427,25 @@
     <message>
         <source>Zapisz jako</source>
         <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>Rings</name>
+    <message>
+        <source>&apos;%1&apos; nie jest prawidłową grupą liter: należy wpisać %2 litery od A do Z.</source>
+        <translation>&apos;%1&apos; is not a valid group of letters: enter %2 letters from A to Z.</translation>
+    </message>
+    <message>
+        <source>[nieznany szablon %1]</source>
+        <translation>[unknown template %1]</translation>
+    </message>
+    <message>
+        <source>Wybierz szablon numeru rodowego.</source>
+        <translation>Choose the template of the ring number.</translation>
+    </message>
+    <message>
+        <source>Barwa nr %1</source>
+        <translation>Colour no. %1</translation>
     </message>
 </context>
 <context>
@@ -621,6 +1580,276 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Text</name>
+    <message>
+        <source>Tekst &quot;%1&quot; zawiera nieprawidłowe znaki.</source>
+        <translation>The text &quot;%1&quot; contains invalid characters.</translation>
+    </message>
+    <message>
+        <source>Znaku &quot;%1&quot; nie można zapisać (kodowanie Windows-1250 go nie zawiera).</source>
+        <translation>The character &quot;%1&quot; cannot be stored (the Windows-1250 encoding lacks it).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
+        <translation>&apos;%1&apos; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Żaden plik nie został zmieniony.</source>
+        <translation>No file was changed.</translation>
+    </message>
+    <message>
+        <source>Podaj je opcją --areas.</source>
+        <translation>Give them with the option --areas.</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>breeder data</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>pigeon list</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>flight list</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Breeder data</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>listę lotów</source>
+        <translation>flight list</translation>
+    </message>
+    <message>
+        <source>Dane o hodowcy odczytano prawidłowo.</source>
+        <translation>The breeder data were read correctly.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi odczytany prawidłowo.</source>
+        <translation>The pigeon list was read correctly.</translation>
+    </message>
+    <message>
+        <source>Lista lotów odczytana prawidłowo.</source>
+        <translation>The flight list was read correctly.</translation>
+    </message>
+    <message>
+        <source>Ustawienia odczytano prawidłowo.</source>
+        <translation>The settings were read correctly.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi zapisano prawidłowo.</source>
+        <translation>The pigeon list was written correctly.</translation>
+    </message>
+    <message>
+        <source>Lista lotów zapisana prawidłowo.</source>
+        <translation>The flight list was written correctly.</translation>
+    </message>
+    <message>
+        <source>Ustawienia zapisane prawidłowo.</source>
+        <translation>The settings were written correctly.</translation>
+    </message>
+    <message>
+        <source>Dane odczytano prawidłowo.</source>
+        <translation>The data were read correctly.</translation>
+    </message>
+    <message>
+        <source>Dane zapisano prawidłowo.</source>
+        <translation>The data were written correctly.</translation>
+    </message>
+    <message>
+        <source>Zapis danych nie jest możliwy. Obrączki zostały przyporządkowane.</source>
+        <translation>The data cannot be written. The rings have been assigned.</translation>
+    </message>
+    <message>
+        <source>Zapis danych nie jest możliwy. Trwa lot.</source>
+        <translation>The data cannot be written. A flight is in progress.</translation>
+    </message>
+    <message>
+        <source>Trwa transmisja z zegarem. Poczekaj na jej koniec.</source>
+        <translation>A transfer with the clock is running. Wait for it to end.</translation>
+    </message>
+    <message>
+        <source>odczyt danych hodowcy</source>
+        <translation>reading the breeder data</translation>
+    </message>
+    <message>
+        <source>odczyt spisu gołębi</source>
+        <translation>reading the pigeon list</translation>
+    </message>
+    <message>
+        <source>odczyt listy lotów</source>
+        <translation>reading the flight list</translation>
+    </message>
+    <message>
+        <source>odczyt ustawień</source>
+        <translation>reading the settings</translation>
+    </message>
+    <message>
+        <source>Zegar nie odpowiedział lub odpowiedział błędnie (%1). </source>
+        <translation>The clock did not answer or answered wrongly (%1). </translation>
+    </message>
+    <message>
+        <source>Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.</source>
+        <translation>The clock may now hold partly written data. Check the cable and repeat the write.</translation>
+    </message>
+    <message>
+        <source>Sprawdź kabel i spróbuj ponownie.</source>
+        <translation>Check the cable and try again.</translation>
+    </message>
+    <message>
+        <source>Odczytano: %1. Nie odczytano: %2.</source>
+        <translation>Read: %1. Not read: %2.</translation>
+    </message>
+    <message>
+        <source>zapis spisu gołębi</source>
+        <translation>writing the pigeon list</translation>
+    </message>
+    <message>
+        <source>zapis listy lotów</source>
+        <translation>writing the flight list</translation>
+    </message>
+    <message>
+        <source>zapis ustawień</source>
+        <translation>writing the settings</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem spisu gołębi</source>
+        <translation>checking the clock before writing the pigeon list</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem listy lotów</source>
+        <translation>checking the clock before writing the flight list</translation>
+    </message>
+    <message>
+        <source>sprawdzenie zegara przed zapisem danych</source>
+        <translation>checking the clock before writing the data</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source> Kopia tego, co zegar zawierał przed zapisem: %1.</source>
+        <translation> A copy of what the clock held before the write: %1.</translation>
+    </message>
+    <message>
+        <source>W zegarze nic nie zmieniono.</source>
+        <translation>Nothing was changed in the clock.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany w czasie odczytu zegara przed zapisem. </source>
+        <translation>Write stopped while the clock was read before the write. </translation>
+    </message>
+    <message>
+        <source>Sprawdzanie zapisu przerwane. </source>
+        <translation>Checking the write stopped. </translation>
+    </message>
+    <message>
+        <source>odczyt zegara przed zapisem: %1</source>
+        <translation>reading the clock before the write: %1</translation>
+    </message>
+    <message>
+        <source>sprawdzanie zapisu: %1</source>
+        <translation>checking the write: %1</translation>
+    </message>
+    <message>
+        <source> Sprawdź kabel i spróbuj ponownie.</source>
+        <translation> Check the cable and try again.</translation>
+    </message>
+    <message>
+        <source>Odczyt przed zapisem: %1</source>
+        <translation>Reading before the write: %1</translation>
+    </message>
+    <message>
+        <source>Zapis: %1</source>
+        <translation>Writing: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie: %1</source>
+        <translation>Checking: %1</translation>
+    </message>
+    <message>
+        <source>Odczyt do porównania: %1</source>
+        <translation>Reading to compare: %1</translation>
+    </message>
+    <message>
+        <source>Dane zapisano w zegarze, ale ich nie sprawdzono.</source>
+        <translation>The data were written into the clock but not checked.</translation>
+    </message>
+    <message>
+        <source>sprawdzono w zegarze</source>
+        <translation>checked in the clock</translation>
+    </message>
+    <message>
+        <source>Odczytano zegar.</source>
+        <translation>The clock was read.</translation>
+    </message>
+    <message>
+        <source>Zegar zawiera już te dane; niczego nie zapisano.</source>
+        <translation>The clock already holds these data; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Nie zaznaczono żadnego obszaru do zapisu. </source>
+        <translation>No area is ticked for writing. </translation>
+    </message>
+    <message>
+        <source>Zapis anulowany. W zegarze nic nie zmieniono.</source>
+        <translation>Write cancelled. Nothing was changed in the clock.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany. W zegarze nic nie zmieniono.</source>
+        <translation>Write stopped. Nothing was changed in the clock.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany (%1): zapisano %2. Zegar zawiera częściowo zapisane dane.</source>
+        <translation>Write stopped (%1): %2 written. The clock holds partly written data.</translation>
+    </message>
+    <message>
+        <source>Odczyt przerwany. </source>
+        <translation>Read stopped. </translation>
+    </message>
+    <message>
+        <source> Zegar zawiera częściowo zapisane dane (%1: zapisano %2). Powtórz zapis.</source>
+        <translation> The clock holds partly written data (%1: %2 written). Repeat the write.</translation>
+    </message>
+    <message>
+        <source>Niczego nie zapisano w zegarze: nie udało się zachować kopii tego, co zegar zawiera, a bez niej zapis się nie zaczyna. </source>
+        <translation>Nothing was written into the clock: a copy of what the clock holds could not be kept, and without it the write does not start. </translation>
+    </message>
+    <message>
+        <source>Zegar nie zawiera tego, co zapisano (%1): zapis potwierdził każdy rekord, ale odczyt sprawdzający zwrócił inne dane. Powtórz zapis; jeśli błąd wróci, pamięć zegara może być uszkodzona.</source>
+        <translation>The clock does not hold what was written (%1): the write acknowledged every record, but the checking read returned other data. Repeat the write; if the error comes back, the clock&apos;s memory may be damaged.</translation>
+    </message>
+    <message>
+        <source>Dane w programie nie zostały zmienione.</source>
+        <translation>The data in the program were not changed.</translation>
+    </message>
+    <message>
+        <source>Wybierz je w menu Ustawienia → Synchronizacja.</source>
+        <translation>Choose them under Settings → Synchronisation.</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +2320,206 @@ What will change in the clock: %2.</translation>
     <message>
         <source>opcja %1 podana %2 razy; podaj ją raz.</source>
         <translation>option %1 given %2 times; give it once.</translation>
+    </message>
+    <message>
+        <source>dziennik „%1” to ten sam plik co baza danych „%2”; podaj dla dziennika inny plik.</source>
+        <translation>the log &quot;%1&quot; is the same file as the database &quot;%2&quot;; give another file for the log.</translation>
+    </message>
+    <message>
+        <source>nie można zapisać dziennika „%1”: %2.</source>
+        <translation>cannot save the log &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>nieznany port „%1”; port to %2.</source>
+        <translation>unknown port &quot;%1&quot;; a port is %2.</translation>
+    </message>
+    <message>
+        <source>Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja --port).</source>
+        <translation>Connect the clock and run the command again (the option --port names the port).</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie: dziennik łącza nie został zapisany. %1</source>
+        <translation>warning: the line log was not saved. %1</translation>
+    </message>
+    <message>
+        <source>wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. Nic nie zapisano.</source>
+        <translation>the output &quot;%1&quot; is the same file as the input &quot;%2&quot;; give another file for the output. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source> Polecenie nie używa takiego pliku bez opcji --accept-longer.</source>
+        <translation> The command does not use such a file without the option --accept-longer.</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>plik „%1” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został nadpisany.</source>
+        <translation>the file &quot;%1&quot; changed while the command ran (another program saved it); it was not overwritten.</translation>
+    </message>
+    <message>
+        <source>Sprawdzam %1...</source>
+        <translation>Checking %1...</translation>
+    </message>
+    <message>
+        <source>żaden zegar nie odpowiedział.</source>
+        <translation>no clock answered.</translation>
+    </message>
+    <message>
+        <source>Obszar	Miejsce	Pole	%1	%2</source>
+        <translation>Area	Slot	Field	%1	%2</translation>
+    </message>
+    <message>
+        <source>podaj listę: --list pigeons albo --list flights.</source>
+        <translation>give the list: --list pigeons or --list flights.</translation>
+    </message>
+    <message>
+        <source>nieznany format „%1” (csv, pdf).</source>
+        <translation>unknown format &quot;%1&quot; (csv, pdf).</translation>
+    </message>
+    <message>
+        <source>z pliku CSV wczytuje się tylko spis gołębi: --list pigeons.</source>
+        <translation>only the pigeon list is read from a CSV file: --list pigeons.</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono portów szeregowych.</source>
+        <translation>No serial ports found.</translation>
+    </message>
+    <message>
+        <source>, nr seryjny %1</source>
+        <translation>, serial number %1</translation>
+    </message>
+    <message>
+        <source>, USB %1:%2</source>
+        <translation>, USB %1:%2</translation>
+    </message>
+    <message>
+        <source>nieznane obszary „%1” (pigeons, flights, settings, all).</source>
+        <translation>unknown areas &quot;%1&quot; (pigeons, flights, settings, all).</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.</source>
+        <translation>cannot save the file &quot;%1&quot;: %2. The clock was not read.</translation>
+    </message>
+    <message>
+        <source>odczyt nie skończył się w całości</source>
+        <translation>the read did not end whole</translation>
+    </message>
+    <message>
+        <source>kopia odczytu nie została zachowana: %1</source>
+        <translation>the copy of the read was not kept: %1</translation>
+    </message>
+    <message>
+        <source> Odczytane dane są w kopii odczytu: %1</source>
+        <translation> The data read are in the copy of the read: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Breeder number</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Breeder address</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Key number</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Clock serial number</translation>
+    </message>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Breeder data</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Liczba spisanych: %1</source>
+        <translation>Entered: %1</translation>
+    </message>
+    <message>
+        <source>Liczba przyp.: %1</source>
+        <translation>Assigned: %1</translation>
+    </message>
+    <message>
+        <source>Ostatnia modyfikacja: %1</source>
+        <translation>Last modified: %1</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>  Rodzaj drukarki: %1</source>
+        <translation>  Printer type: %1</translation>
+    </message>
+    <message>
+        <source>  Liczba wierszy: %1</source>
+        <translation>  Lines: %1</translation>
+    </message>
+    <message>
+        <source>  Kod PIN1: %1</source>
+        <translation>  PIN1 code: %1</translation>
+    </message>
+    <message>
+        <source>  Kod PIN2: %1</source>
+        <translation>  PIN2 code: %1</translation>
+    </message>
+    <message>
+        <source>  SMS: %1</source>
+        <translation>  SMS: %1</translation>
+    </message>
+    <message>
+        <source>włączony</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>wyłączony</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>  Nr telefonu: %1</source>
+        <translation>  Phone number: %1</translation>
+    </message>
+    <message>
+        <source>  Limit sms: %1</source>
+        <translation>  SMS limit: %1</translation>
+    </message>
+    <message>
+        <source>  Wygaszacz: %1</source>
+        <translation>  Screen saver: %1</translation>
+    </message>
+    <message>
+        <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
+        <translation>the file &quot;%1&quot; names no areas to write; give them: --areas pigeons,flights,settings.</translation>
     </message>
 </context>
 <context>

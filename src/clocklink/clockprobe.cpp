@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace korvala {
 
 namespace {
@@ -23,8 +25,8 @@ ClockProbe::ClockProbe(std::chrono::milliseconds replyTimeout, QObject* parent, 
     connect(&timeout_, &QTimer::timeout, this, [this] {
         const bool anything = line_ && line_->bytesWaiting() > 0;
         conclude(anything ? FailureKind::BadData : FailureKind::TimedOut,
-                 anything ? QStringLiteral("odpowiada, ale nie tak jak zegar Korvala")
-                          : QStringLiteral("nic nie odpowiada"));
+                 anything ? QCoreApplication::translate("Line", "odpowiada, ale nie tak jak zegar Korvala")
+                          : QCoreApplication::translate("Line", "nic nie odpowiada"));
     });
 }
 
@@ -42,7 +44,8 @@ void ClockProbe::cancel() {
     timeout_.stop();
     retireLine();
     running_ = false;
-    emit portTried({current_, FailureKind::Cancelled, QStringLiteral("wyszukiwanie przerwane")});
+    emit portTried(
+        {current_, FailureKind::Cancelled, QCoreApplication::translate("Line", "wyszukiwanie przerwane")});
     emit finished(QString());
 }
 
@@ -80,7 +83,8 @@ void ClockProbe::onBytes() {
     const auto got = line_->read(bytes);
     const bool clock = got.ok() && got.value() == length && acceptDataReply(bytes).has_value();
     if (clock) return conclude(std::nullopt, QString());
-    conclude(FailureKind::BadData, QStringLiteral("odpowiada, ale nie tak jak zegar Korvala"));
+    conclude(FailureKind::BadData,
+             QCoreApplication::translate("Line", "odpowiada, ale nie tak jak zegar Korvala"));
 }
 
 // The line may be the sender of the signal being handled (its reply has just come): it is

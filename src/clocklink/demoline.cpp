@@ -3,6 +3,7 @@
 #include "database/fileio.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -87,8 +88,9 @@ void DemoLine::keepMemory(bool tell) {
     }
     if (!tell || std::exchange(keepFailureTold_, true)) return;
     emit trouble(
-        QStringLiteral("Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano "
-                       "w zegarze, zniknie po zamknięciu programu.")
+        QCoreApplication::translate(
+            "Line", "Pamięć emulowanego zegara nie została zachowana w pliku %1: %2. To, co zapisano "
+                    "w zegarze, zniknie po zamknięciu programu.")
             .arg(QString::fromStdString(quotedPath(memoryPath_)), QString::fromStdString(kept.error())));
 }
 

@@ -1,6 +1,7 @@
 #include "clocklink/portconfigfile.h"
 
 #include "database/fileio.h"
+#include "database/translation.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -19,14 +20,18 @@ Outcome<PortSettings> loadPortConfigFile(const QString& path) {
     PortSettings settings;
     if (fileMissing(fileSystemPath(path))) return settings;
     const auto failure = [&](FailureKind kind, const std::string& reason) {
-        return Outcome<PortSettings>::failure(kind, "Nie można wziąć ustawień portu z pliku " +
-                                                        quotedPath(path) + ": " + reason +
-                                                        ". Program używa portu COM1 z ustawieniami zegara.");
+        return Outcome<PortSettings>::failure(
+            kind, withArgs(translate("PortFile",
+                                     "Nie można wziąć ustawień portu z pliku %1: %2. Program używa portu "
+                                     "COM1 z ustawieniami zegara."),
+                           {quotedPath(path), reason}));
     };
     const auto file = readFile(path, kLargestConfig);
     if (!file.ok())
         return Outcome<PortSettings>::failure(
-            file, file.error() + " Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku.");
+            file, file.error() +
+                      translate("PortFile",
+                                " Program używa portu COM1 z ustawieniami zegara i nie zmieni tego pliku."));
     const std::string_view text = textOf(file.value());
     if (const auto problem = portConfigProblem(text)) return failure(FailureKind::BadData, *problem);
     applyPortConfig(settings, text);
@@ -35,8 +40,11 @@ Outcome<PortSettings> loadPortConfigFile(const QString& path) {
 
 Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings) {
     const auto failure = [&](const std::string& reason) {
-        return Outcome<>::failure("Nie można zapisać ustawień portu do pliku " + quotedPath(path) + ": " +
-                                  reason + ". Wybrany port pozostaje w użyciu do końca pracy programu.");
+        return Outcome<>::failure(
+            withArgs(translate("PortFile", "Nie można zapisać ustawień portu do pliku %1: %2. "
+                                           "Wybrany port pozostaje w użyciu do końca pracy "
+                                           "programu."),
+                     {quotedPath(path), reason}));
     };
     std::string existing;
     if (!fileMissing(fileSystemPath(path))) {
@@ -45,14 +53,17 @@ Outcome<> storePortConfigFile(const QString& path, const PortSettings& settings)
         const auto file = readRegularFile(fileSystemPath(path), kLargestConfig + 1);
         if (!file.ok()) return failure(file.error());
         if (file.value().size() > kLargestConfig)
-            return failure("plik jest za duży (ponad 16 MiB), więc program go nie zmienia");
+            return failure(
+                translate("PortFile", "plik jest za duży (ponad 16 MiB), więc program go nie zmienia"));
         existing.assign(textOf(file.value()));
         if (!isPortConfigText(existing))
-            return failure("to nie jest plik tekstowy ustawień, więc program go nie zmienia");
+            return failure(
+                translate("PortFile", "to nie jest plik tekstowy ustawień, więc program go nie zmienia"));
     }
     const std::string text = storePortConfig(existing, settings);
     // The user's configuration folder is made when the settings are first stored.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return failure("nie można utworzyć folderu");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failure(translate("PortFile", "nie można utworzyć folderu"));
     const auto saved = writeFileSafely(
         fileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!saved.ok()) return failure(saved.error());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <QCoreApplication>
+
 namespace korvala {
 
 QString PortEntry::label() const {
@@ -10,7 +12,7 @@ QString PortEntry::label() const {
     if (!description.isEmpty()) text += QStringLiteral(" — ") + description;
     if (!manufacturer.isEmpty() && manufacturer != description)
         text += QStringLiteral(" (%1)").arg(manufacturer);
-    if (!problem.isEmpty()) text += QStringLiteral(" — nie działa: ") + problem;
+    if (!problem.isEmpty()) text += QCoreApplication::translate("Line", " — nie działa: ") + problem;
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include <initguid.h>
 #include <setupapi.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -50,17 +51,19 @@ QString problemHint(ULONG code) {
     switch (code) {
     case CM_PROB_FAILED_INSTALL:
     case CM_PROB_DRIVER_FAILED_LOAD:
-        return QStringLiteral("brak sterownika (kod %1 w Menedżerze urządzeń); zainstaluj sterownik przewodu "
-                              "od jego producenta")
+        return QCoreApplication::translate(
+                   "Line", "brak sterownika (kod %1 w Menedżerze urządzeń); zainstaluj sterownik przewodu "
+                           "od jego producenta")
             .arg(code);
     case CM_PROB_DISABLED:
-        return QStringLiteral("urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam")
+        return QCoreApplication::translate(
+                   "Line", "urządzenie jest wyłączone (kod %1 w Menedżerze urządzeń); włącz je tam")
             .arg(code);
     default:
-        return QStringLiteral(
-                   "sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z "
-                   "podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z "
-                   "układem FTDI działają zawsze")
+        return QCoreApplication::translate(
+                   "Line", "sterownik nie uruchomił urządzenia (kod %1 w Menedżerze urządzeń); przewody z "
+                           "podrobionym układem PL2303 działają tylko ze starszym sterownikiem, przewody z "
+                           "układem FTDI działają zawsze")
             .arg(code);
     }
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace korvala {
 
 Outcome<> SerialLine::notOpen(const QString& name) const {
     return Outcome<>::failure(
         FailureKind::LineLost,
-        QStringLiteral("Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
+        QCoreApplication::translate("Line",
+                                    "Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
             .arg(name)
             .toStdString());
 }
@@ -25,8 +28,9 @@ Outcome<std::size_t> SerialLine::takeReceived(std::vector<Byte>& received, std::
 }
 
 Outcome<> SerialLine::cannotOpen(FailureKind kind, const QString& name, const QString& reason) {
-    const QString message = QStringLiteral("Nie można otworzyć portu %1: %2").arg(name, reason) +
-                            (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+    const QString message =
+        QCoreApplication::translate("Line", "Nie można otworzyć portu %1: %2").arg(name, reason) +
+        (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
     return Outcome<>::failure(kind, message.toStdString());
 }
 

@@ -2,6 +2,7 @@
 #include "clocklink/serialline.h"
 #include "database/errnotext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSerialPort>
 #include <utility>
@@ -61,21 +62,24 @@ std::pair<FailureKind, QString> accessAdvice(const QString& device) {
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0)
         return {FailureKind::Busy,
-                QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
-                               "używa, i spróbuj ponownie.")};
+                QCoreApplication::translate("Line",
+                                            "port jest zajęty przez inny program. Zamknij program, który go "
+                                            "używa, i spróbuj ponownie.")};
     struct stat info {};
     if (::stat(path.constData(), &info) == 0 && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid); owner != nullptr)
-            return {
-                FailureKind::NoPermission,
-                QStringLiteral("brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
-                               "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
-                               "raz.")
-                    .arg(device, QString::fromLocal8Bit(owner->gr_name))};
+            return {FailureKind::NoPermission,
+                    QCoreApplication::translate(
+                        "Line",
+                        "brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na "
+                        "przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze "
+                        "raz.")
+                        .arg(device, QString::fromLocal8Bit(owner->gr_name))};
     }
-    return {
-        FailureKind::NoPermission,
-        QStringLiteral("brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.").arg(device)};
+    return {FailureKind::NoPermission,
+            QCoreApplication::translate("Line",
+                                        "brak uprawnień do urządzenia %1. Sprawdź uprawnienia do urządzenia.")
+                .arg(device)};
 }
 
 // USB serial adapters (FTDI and others) hold received bytes until their latency timer
@@ -98,37 +102,38 @@ QString polishPortError(const QSerialPort& port) {
     QString reason;
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError:
-        reason = QStringLiteral("nie ma takiego urządzenia (czy przewód jest podłączony?)");
+        reason =
+            QCoreApplication::translate("Line", "nie ma takiego urządzenia (czy przewód jest podłączony?)");
         break;
     case QSerialPort::PermissionError:
-        reason = QStringLiteral("brak dostępu do urządzenia");
+        reason = QCoreApplication::translate("Line", "brak dostępu do urządzenia");
         break;
     case QSerialPort::OpenError:
-        reason = QStringLiteral("port jest już otwarty");
+        reason = QCoreApplication::translate("Line", "port jest już otwarty");
         break;
     case QSerialPort::NotOpenError:
-        reason = QStringLiteral("port nie jest otwarty");
+        reason = QCoreApplication::translate("Line", "port nie jest otwarty");
         break;
     case QSerialPort::WriteError:
-        reason = QStringLiteral("błąd wysyłania danych");
+        reason = QCoreApplication::translate("Line", "błąd wysyłania danych");
         break;
     case QSerialPort::ReadError:
-        reason = QStringLiteral("błąd odbioru danych");
+        reason = QCoreApplication::translate("Line", "błąd odbioru danych");
         break;
     case QSerialPort::ResourceError:
-        reason = QStringLiteral("urządzenie zostało odłączone");
+        reason = QCoreApplication::translate("Line", "urządzenie zostało odłączone");
         break;
     case QSerialPort::UnsupportedOperationError:
-        reason = QStringLiteral("urządzenie nie obsługuje tej operacji");
+        reason = QCoreApplication::translate("Line", "urządzenie nie obsługuje tej operacji");
         break;
     case QSerialPort::TimeoutError:
-        reason = QStringLiteral("upłynął czas oczekiwania");
+        reason = QCoreApplication::translate("Line", "upłynął czas oczekiwania");
         break;
     default:
-        reason = QStringLiteral("nieznany błąd portu");
+        reason = QCoreApplication::translate("Line", "nieznany błąd portu");
         break;
     }
-    return QStringLiteral("%1 (szczegóły: %2)")
+    return QCoreApplication::translate("Line", "%1 (szczegóły: %2)")
         .arg(reason, QString::fromStdString(errnoTextOf(port.errorString().toStdString())));
 }
 
@@ -180,7 +185,8 @@ public:
         if (!port_.isOpen()) return notOpen(name_);
         const auto size = static_cast<qint64>(bytes.size());
         if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-            return Outcome<>::failure(FailureKind::LineLost, failureText("Błąd zapisu do"));
+            return Outcome<>::failure(FailureKind::LineLost, failureText(QCoreApplication::translate(
+                                                                 "Line", "Błąd zapisu do portu %1: %2.")));
         return {};
     }
 
@@ -194,7 +200,10 @@ public:
             return Outcome<std::size_t>::failure(closed, closed.error());
         }
         const qint64 n = port_.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        if (n < 0) return Outcome<std::size_t>::failure(FailureKind::LineLost, failureText("Błąd odczytu z"));
+        if (n < 0)
+            return Outcome<std::size_t>::failure(
+                FailureKind::LineLost,
+                failureText(QCoreApplication::translate("Line", "Błąd odczytu z portu %1: %2.")));
         return static_cast<std::size_t>(n);
     }
 
@@ -205,10 +214,9 @@ public:
     }
 
 private:
-    std::string failureText(const char* what) const {
-        return QStringLiteral("%1 portu %2: %3.")
-            .arg(QString::fromUtf8(what), name_, polishPortError(port_))
-            .toStdString();
+    // `text` names the port (%1) and the reason (%2).
+    std::string failureText(const QString& text) const {
+        return text.arg(name_, polishPortError(port_)).toStdString();
     }
 
     void onError(QSerialPort::SerialPortError error) {
@@ -218,7 +226,8 @@ private:
                           error == QSerialPort::WriteError;
         if (!gone || !port_.isOpen()) return;
         port_.close();
-        emit lost(QStringLiteral("urządzenie zostało odłączone albo linia została rozłączona"));
+        emit lost(QCoreApplication::translate("Line",
+                                              "urządzenie zostało odłączone albo linia została rozłączona"));
     }
 
     QSerialPort port_;

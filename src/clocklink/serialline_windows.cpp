@@ -16,6 +16,8 @@
 #endif
 #include <windows.h>
 
+#include <QCoreApplication>
+
 namespace korvala {
 
 namespace {
@@ -27,7 +29,7 @@ QString systemText(DWORD error) {
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed()
-                              : QStringLiteral("błąd %1").arg(error);
+                              : QCoreApplication::translate("Line", "błąd %1").arg(error);
     if (buffer != nullptr) LocalFree(buffer);
     return text;
 }
@@ -36,15 +38,18 @@ std::pair<FailureKind, QString> openFailure(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return {FailureKind::NotFound, QStringLiteral("nie ma takiego portu (czy przewód jest podłączony?)")};
+        return {FailureKind::NotFound,
+                QCoreApplication::translate("Line", "nie ma takiego portu (czy przewód jest podłączony?)")};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
         return {FailureKind::Busy,
-                QStringLiteral("port jest zajęty przez inny program. Zamknij program, który go "
-                               "używa, i spróbuj ponownie.")};
+                QCoreApplication::translate("Line",
+                                            "port jest zajęty przez inny program. Zamknij program, który go "
+                                            "używa, i spróbuj ponownie.")};
     default:
-        return {FailureKind::Failed, QStringLiteral("%1 (szczegóły: %2)")
-                                         .arg(QStringLiteral("nie można użyć portu"), systemText(error))};
+        return {FailureKind::Failed,
+                QCoreApplication::translate("Line", "%1 (szczegóły: %2)")
+                    .arg(QCoreApplication::translate("Line", "nie można użyć portu"), systemText(error))};
     }
 }
 
@@ -134,9 +139,10 @@ public:
         if (!configured) {
             const DWORD error = GetLastError();
             CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
-            return cannotOpen(FailureKind::Failed, name_,
-                              QStringLiteral("port nie przyjmuje ustawień transmisji (szczegóły: %1)")
-                                  .arg(systemText(error)));
+            return cannotOpen(
+                FailureKind::Failed, name_,
+                QCoreApplication::translate("Line", "port nie przyjmuje ustawień transmisji (szczegóły: %1)")
+                    .arg(systemText(error)));
         }
         PurgeComm(handle_, PURGE_RXCLEAR | PURGE_TXCLEAR);
         received_.clear();
@@ -160,14 +166,19 @@ public:
     Outcome<> write(std::span<const Byte> bytes) override {
         if (!isOpen()) return notOpen(name_);
         if (!finishWrite())
-            return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
+            return Outcome<>::failure(
+                FailureKind::LineLost,
+                lostText(QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2."),
+                         GetLastError()));
         writing_.assign(bytes.begin(), bytes.end());
         if (WriteFile(handle_, writing_.data(), static_cast<DWORD>(writing_.size()), nullptr, &writeDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
             writePending_ = true;
             return {};
         }
-        return Outcome<>::failure(FailureKind::LineLost, lostText("Błąd zapisu do", GetLastError()));
+        return Outcome<>::failure(
+            FailureKind::LineLost,
+            lostText(QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2."), GetLastError()));
     }
 
     std::size_t bytesWaiting() override { return received_.size(); }
@@ -192,10 +203,9 @@ public:
 private:
     static constexpr DWORD kWriteTimeoutMs = 2'000;
 
-    std::string lostText(const char* what, DWORD error) const {
-        return QStringLiteral("%1 portu %2: %3.")
-            .arg(QString::fromUtf8(what), name_, systemText(error))
-            .toStdString();
+    // `text` names the port (%1) and the reason (%2).
+    std::string lostText(const QString& text, DWORD error) const {
+        return text.arg(name_, systemText(error)).toStdString();
     }
 
     // Waits for the rest of the awaited reply in one read, or for any one byte when none is
@@ -290,7 +300,8 @@ private:
         abandonWrite();
         CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
         received_.clear();
-        emit lost(QStringLiteral("urządzenie zostało odłączone albo linia została rozłączona"));
+        emit lost(QCoreApplication::translate("Line",
+                                              "urządzenie zostało odłączone albo linia została rozłączona"));
     }
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;

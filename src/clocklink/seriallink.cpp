@@ -1,5 +1,7 @@
 #include "clocklink/seriallink.h"
 
+#include <QCoreApplication>
+
 namespace korvala {
 
 ClockLink::ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* parent,
@@ -46,9 +48,9 @@ void ClockLink::bytesArrived() {
 
 void ClockLink::onLineLost(const QString& reason) {
     const bool wasBusy = engine_.busy();
-    QString message = QStringLiteral("Połączenie z portem %1 zostało przerwane: %2. ")
+    QString message = QCoreApplication::translate("Line", "Połączenie z portem %1 zostało przerwane: %2. ")
                           .arg(QString::fromStdString(settings_.port), reason);
-    if (wasBusy) message += QStringLiteral("Przesyłanie danych zostało przerwane. ");
+    if (wasBusy) message += QCoreApplication::translate("Line", "Przesyłanie danych zostało przerwane. ");
     message += reconnectAdvice_;
     log_.lineEvent(message.toStdString());
     if (wasBusy)

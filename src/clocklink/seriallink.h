@@ -8,6 +8,7 @@
 #include "protocol/linelog.h"
 #include "protocol/transfer.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -59,8 +60,9 @@ private:
     PortSettings settings_;
     std::chrono::milliseconds replyTimeout_;
     QTimer watch_;
-    QString reconnectAdvice_ = QStringLiteral("Podłącz zegar; następne przesyłanie otworzy port samo (port "
-                                              "wybiera się w menu Ustawienia → Komunikacja).");
+    QString reconnectAdvice_ =
+        QCoreApplication::translate("Line", "Podłącz zegar; następne przesyłanie otworzy port samo (port "
+                                            "wybiera się w menu Ustawienia → Komunikacja).");
 };
 
 } // namespace korvala

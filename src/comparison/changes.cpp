@@ -2,6 +2,7 @@
 
 #include "comparison/comparison.h"
 #include "database/slots.h"
+#include "database/translation.h"
 
 #include <algorithm>
 
@@ -9,18 +10,12 @@ namespace korvala::comparison {
 
 namespace {
 
-// "1 gołąb", "3 gołębie", "5 gołębi", "22 gołębie".
-std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t tens = n % 100;
-    const std::size_t units = n % 10;
-    const char* word = n == 1 ? one : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few : many;
-    return std::to_string(n) + " " + word;
-}
-
-// "Liczba wierszy" reads "liczba wierszy" inside a sentence; "SMS" stays as it is.
-std::string inSentence(std::string caption) {
-    if (caption.size() > 1 && caption[0] >= 'A' && caption[0] <= 'Z' && caption[1] >= 'a' &&
-        caption[1] <= 'z')
+// "Liczba wierszy" reads "liczba wierszy" inside a Polish sentence; "SMS" stays as it is. A
+// translation keeps its own capitals (German nouns keep theirs).
+std::string inSentence(const std::string& field) {
+    std::string caption = fieldCaption(field);
+    if (caption == field && caption.size() > 1 && caption[0] >= 'A' && caption[0] <= 'Z' &&
+        caption[1] >= 'a' && caption[1] <= 'z')
         caption[0] = static_cast<char>(caption[0] - 'A' + 'a');
     return caption;
 }
@@ -64,15 +59,17 @@ std::string changeText(const AreaChange& change, std::size_t listed) {
         std::string fields;
         for (const std::string& field : change.fields)
             fields += (fields.empty() ? "" : ", ") + inSentence(field);
-        return "ustawienia: " + fields;
+        return withArgs(translate("Comparison", "ustawienia: %1"), {fields});
     }
     const std::size_t n = change.changedSlots.size();
-    std::string text = change.area == Area::Pigeons ? counted(n, "gołąb", "gołębie", "gołębi")
-                                                    : counted(n, "lot", "loty", "lotów");
+    const int count = static_cast<int>(n);
+    std::string text = change.area == Area::Pigeons
+                           ? translate("Comparison", "%n gołębi", "%n gołąb|%n gołębie", count)
+                           : translate("Comparison", "%n lotów", "%n lot|%n loty", count);
     std::string slots;
     for (std::size_t k = 0; k < n && k < listed; ++k)
         slots += (slots.empty() ? "" : ", ") + slotNumber(change.changedSlots[k]);
-    if (n > listed) slots += " i " + std::to_string(n - listed) + " dalszych";
+    if (n > listed) slots += moreText(n - listed);
     return text + " (" + slots + ")";
 }
 

@@ -3,6 +3,7 @@
 #include "breeder/breederview.h"
 #include "database/csv.h"
 #include "database/slots.h"
+#include "database/translation.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
@@ -14,7 +15,7 @@
 
 namespace korvala::comparison {
 
-const char* const kUnshownBytes = "Bajty niewidoczne na stronach";
+const char* const kUnshownBytes = KORVALA_NOOP("Comparison", "Bajty niewidoczne na stronach");
 
 namespace {
 
@@ -40,7 +41,7 @@ struct RecordKind {
 };
 
 std::string yesNo(bool on) {
-    return on ? "Tak" : "Nie";
+    return on ? translate("Comparison", "Tak") : translate("Comparison", "Nie");
 }
 
 const PigeonRecord& pigeon(const DatabaseImage& image, std::size_t slot) {
@@ -71,12 +72,13 @@ std::string settingsPin(const ClockSettings& settings, int pin) {
 
 std::string syncChoice(Byte bits) {
     std::string text;
-    const std::pair<Byte, const char*> areas[] = {{SyncOptions::kPigeons, "spis gołębi"},
-                                                  {SyncOptions::kFlights, "lista lotów"},
-                                                  {SyncOptions::kSettings, "ustawienia"}};
+    const std::pair<Byte, const char*> areas[] = {
+        {SyncOptions::kPigeons, KORVALA_NOOP("Comparison", "spis gołębi")},
+        {SyncOptions::kFlights, KORVALA_NOOP("Comparison", "lista lotów")},
+        {SyncOptions::kSettings, KORVALA_NOOP("Comparison", "ustawienia")}};
     for (const auto& [bit, name] : areas)
-        if ((bits & bit) != 0) text += (text.empty() ? "" : ", ") + std::string(name);
-    return text.empty() ? "nic" : text;
+        if ((bits & bit) != 0) text += (text.empty() ? "" : ", ") + translate("Comparison", name);
+    return text.empty() ? translate("Comparison", "nic") : text;
 }
 
 const std::vector<RecordKind>& recordKinds() {
@@ -86,15 +88,23 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(BreederRecord),
          1,
          {
-             {"Imię i nazwisko", 48, 18, 0xFF, [](auto& i, auto) { return breederView(i).breederName; }},
-             {"Numer hodowcy", 67, 18, 0xFF, [](auto& i, auto) { return breederView(i).breederNumber; }},
-             {"Oddział", 86, 18, 0xFF, [](auto& i, auto) { return breederView(i).division; }},
-             {"Okręg", 105, 18, 0xFF, [](auto& i, auto) { return breederView(i).district; }},
-             {"Sekcja", 124, 18, 0xFF, [](auto& i, auto) { return breederView(i).section; }},
-             {"Adres hodowcy", 143, 50, 0xFF, [](auto& i, auto) { return breederView(i).address; }},
-             {"Numer klucza", 209, 4, 0xFF, [](auto& i, auto) { return breederView(i).keyNumber; }},
-             {"Diler", 28, 10, 0xFF, [](auto& i, auto) { return breederView(i).dealer; }},
-             {"Numer seryjny zegara", 38, 10, 0xFF,
+             {KORVALA_NOOP("Comparison", "Imię i nazwisko"), 48, 18, 0xFF,
+              [](auto& i, auto) { return breederView(i).breederName; }},
+             {KORVALA_NOOP("Comparison", "Numer hodowcy"), 67, 18, 0xFF,
+              [](auto& i, auto) { return breederView(i).breederNumber; }},
+             {KORVALA_NOOP("Comparison", "Oddział"), 86, 18, 0xFF,
+              [](auto& i, auto) { return breederView(i).division; }},
+             {KORVALA_NOOP("Comparison", "Okręg"), 105, 18, 0xFF,
+              [](auto& i, auto) { return breederView(i).district; }},
+             {KORVALA_NOOP("Comparison", "Sekcja"), 124, 18, 0xFF,
+              [](auto& i, auto) { return breederView(i).section; }},
+             {KORVALA_NOOP("Comparison", "Adres hodowcy"), 143, 50, 0xFF,
+              [](auto& i, auto) { return breederView(i).address; }},
+             {KORVALA_NOOP("Comparison", "Numer klucza"), 209, 4, 0xFF,
+              [](auto& i, auto) { return breederView(i).keyNumber; }},
+             {KORVALA_NOOP("Comparison", "Diler"), 28, 10, 0xFF,
+              [](auto& i, auto) { return breederView(i).dealer; }},
+             {KORVALA_NOOP("Comparison", "Numer seryjny zegara"), 38, 10, 0xFF,
               [](auto& i, auto) { return breederView(i).clockSerialNumber; }},
          }},
         {Section::Pigeons,
@@ -102,13 +112,17 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(PigeonRecord),
          kPigeonSlots,
          {
-             {"Wpisany", 0, 1, PigeonRecord::kEntered,
+             {KORVALA_NOOP("Comparison", "Wpisany"), 0, 1, PigeonRecord::kEntered,
               [](auto& i, auto s) { return yesNo(pigeon(i, s).entered()); }},
-             {"Numer rodowy", 1, 7, 0xFF, [](auto& i, auto s) { return ringText(pigeon(i, s)); }},
-             {"Płeć", 8, 1, 0x10, [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }},
-             {"Barwa", 8, 1, 0x4F, [](auto& i, auto s) { return colourName(attributes(i, s).colour); }},
-             {"Typowany", 8, 1, 0x20, [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }},
-             {"Obrączka elektroniczna", 9, 5, 0xFF,
+             {KORVALA_NOOP("Comparison", "Numer rodowy"), 1, 7, 0xFF,
+              [](auto& i, auto s) { return ringText(pigeon(i, s)); }},
+             {KORVALA_NOOP("Comparison", "Płeć"), 8, 1, 0x10,
+              [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }},
+             {KORVALA_NOOP("Comparison", "Barwa"), 8, 1, 0x4F,
+              [](auto& i, auto s) { return colourName(attributes(i, s).colour); }},
+             {KORVALA_NOOP("Comparison", "Typowany"), 8, 1, 0x20,
+              [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }},
+             {KORVALA_NOOP("Comparison", "Obrączka elektroniczna"), 9, 5, 0xFF,
               [](auto& i, auto s) { return hexBytes(pigeon(i, s).chipRing); }},
          }},
         {Section::Pigeons,
@@ -116,18 +130,21 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(LastModificationDate),
          1,
          {
-             {"Ostatnia modyfikacja", 0, 1, 0xFF, [](auto& i, auto) { return lastModificationText(i, ""); }},
+             {KORVALA_NOOP("Comparison", "Ostatnia modyfikacja"), 0, 1, 0xFF,
+              [](auto& i, auto) { return lastModificationText(i, ""); }},
          }},
         {Section::Flights,
          kFlightsOffset,
          sizeof(FlightRecord),
          kFlightSlots,
          {
-             {"Miejscowość", 0, 18, 0xFF, [](auto& i, auto s) { return placeText(flight(i, s)); }},
-             {"Numer lotu", 19, 3, 0xFF, [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }},
-             {"Data lotu", 22, 3, 0xFF,
+             {KORVALA_NOOP("Comparison", "Miejscowość"), 0, 18, 0xFF,
+              [](auto& i, auto s) { return placeText(flight(i, s)); }},
+             {KORVALA_NOOP("Comparison", "Numer lotu"), 19, 3, 0xFF,
+              [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }},
+             {KORVALA_NOOP("Comparison", "Data lotu"), 22, 3, 0xFF,
               [](auto& i, auto s) { return flightDateText(flightToEdits(flight(i, s))); }},
-             {"Liczba gołębi startowych", 25, 2, 0xFF,
+             {KORVALA_NOOP("Comparison", "Liczba gołębi startowych"), 25, 2, 0xFF,
               [](auto& i, auto s) { return flightToEdits(flight(i, s)).basketed; }},
          }},
         {Section::Settings,
@@ -135,19 +152,26 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(ClockSettings),
          1,
          {
-             {"Liczba wierszy", 0, 1, 0xFF, [](auto& i, auto) { return settingsView(i.settings).lineCount; }},
-             {"Rodzaj drukarki", 1, 1, 0xFF,
+             {KORVALA_NOOP("Comparison", "Liczba wierszy"), 0, 1, 0xFF,
+              [](auto& i, auto) { return settingsView(i.settings).lineCount; }},
+             {KORVALA_NOOP("Comparison", "Rodzaj drukarki"), 1, 1, 0xFF,
               [](auto& i, auto) {
                   const int index = settingsView(i.settings).printerIndex;
-                  return index < 0 ? "nr " + std::to_string(i.settings.printerType)
+                  return index < 0 ? withArgs(translate("Comparison", "nr %1"),
+                                              {std::to_string(i.settings.printerType)})
                                    : std::string(kPrinterTypes[static_cast<std::size_t>(index)]);
               }},
-             {"Kod PIN1", 2, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 0); }},
-             {"Kod PIN2", 5, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 1); }},
-             {"SMS", 8, 1, 0xFF, [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }},
-             {"Nr telefonu", 9, 12, 0xFF, [](auto& i, auto) { return phoneText(i.settings); }},
-             {"Limit sms", 21, 1, 0xFF, [](auto& i, auto) { return settingsView(i.settings).smsLimit; }},
-             {"Wygaszacz", 22, 1, 0xFF,
+             {KORVALA_NOOP("Comparison", "Kod PIN1"), 2, 3, 0xFF,
+              [](auto& i, auto) { return settingsPin(i.settings, 0); }},
+             {KORVALA_NOOP("Comparison", "Kod PIN2"), 5, 3, 0xFF,
+              [](auto& i, auto) { return settingsPin(i.settings, 1); }},
+             {KORVALA_NOOP("Comparison", "SMS"), 8, 1, 0xFF,
+              [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }},
+             {KORVALA_NOOP("Comparison", "Nr telefonu"), 9, 12, 0xFF,
+              [](auto& i, auto) { return phoneText(i.settings); }},
+             {KORVALA_NOOP("Comparison", "Limit sms"), 21, 1, 0xFF,
+              [](auto& i, auto) { return settingsView(i.settings).smsLimit; }},
+             {KORVALA_NOOP("Comparison", "Wygaszacz"), 22, 1, 0xFF,
               [](auto& i, auto) { return yesNo(settingsView(i.settings).screenSaverEnabled); }},
          }},
         {Section::File,
@@ -155,7 +179,8 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(SyncOptions),
          1,
          {
-             {"Synchronizacja", 0, 1, SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings,
+             {KORVALA_NOOP("Comparison", "Synchronizacja"), 0, 1,
+              SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings,
               [](auto& i, auto) { return syncChoice(i.syncOptions.bits); }},
          }},
     };
@@ -187,10 +212,10 @@ constexpr std::size_t kListedBytes = 16;
 std::string unshownText(std::span<const Byte> record, const std::vector<std::size_t>& offsets) {
     std::string text;
     for (std::size_t n = 0; n < offsets.size() && n < kListedBytes; ++n)
-        text += (text.empty() ? "" : ", ") + std::string("bajt ") + std::to_string(offsets[n]) + " = " +
-                hexBytes(record.subspan(offsets[n], 1));
-    if (offsets.size() > kListedBytes)
-        text += " i " + std::to_string(offsets.size() - kListedBytes) + " dalszych";
+        text += (text.empty() ? "" : ", ") +
+                withArgs(translate("Comparison", "bajt %1 = %2"),
+                         {std::to_string(offsets[n]), hexBytes(record.subspan(offsets[n], 1))});
+    if (offsets.size() > kListedBytes) text += moreText(offsets.size() - kListedBytes);
     return text;
 }
 
@@ -227,10 +252,20 @@ void compareRecord(const RecordKind& kind, std::size_t slot, const DatabaseImage
 
 } // namespace
 
+std::string fieldCaption(const std::string& field) {
+    return translate("Comparison", field.c_str());
+}
+
+std::string moreText(std::size_t more) {
+    return withArgs(translate("Comparison", " i %1 dalszych"), {std::to_string(more)});
+}
+
 std::string sectionName(Section section) {
-    constexpr const char* kNames[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia",
-                                      "Plik bazy"};
-    return kNames[static_cast<int>(section)];
+    constexpr const char* kNames[] = {
+        KORVALA_NOOP("Comparison", "Dane hodowcy"), KORVALA_NOOP("Comparison", "Spis gołębi"),
+        KORVALA_NOOP("Comparison", "Lista lotów"), KORVALA_NOOP("Comparison", "Ustawienia"),
+        KORVALA_NOOP("Comparison", "Plik bazy")};
+    return translate("Comparison", kNames[static_cast<int>(section)]);
 }
 
 std::vector<Difference> compare(const DatabaseImage& ours, const DatabaseImage& theirs) {
@@ -265,25 +300,32 @@ std::array<std::size_t, std::size(kSections)> countsBySection(const std::vector<
 }
 
 std::string summaryText(const std::vector<Difference>& differences) {
-    if (differences.empty()) return "Bazy są jednakowe.";
+    if (differences.empty()) return translate("Comparison", "Bazy są jednakowe.");
+    // The sections' names inside the sentence.
+    constexpr const char* kInSentence[] = {
+        KORVALA_NOOP("Comparison", "dane hodowcy"), KORVALA_NOOP("Comparison", "spis gołębi"),
+        KORVALA_NOOP("Comparison", "lista lotów"), KORVALA_NOOP("Comparison", "ustawienia"),
+        KORVALA_NOOP("Comparison", "plik bazy")};
     const auto counts = countsBySection(differences);
     std::string bySection;
     for (const Section section : kSections) {
         const std::size_t n = counts[static_cast<std::size_t>(section)];
         if (n == 0) continue;
-        std::string name = sectionName(section);
-        name[0] = static_cast<char>(name[0] - 'A' + 'a'); // every section's name begins with an ASCII capital
-        bySection += (bySection.empty() ? "" : ", ") + name + ": " + std::to_string(n);
+        bySection += (bySection.empty() ? "" : ", ") +
+                     translate("Comparison", kInSentence[static_cast<std::size_t>(section)]) + ": " +
+                     std::to_string(n);
     }
-    return "Różnice: " + std::to_string(differences.size()) + " (" + bySection + ").";
+    return withArgs(translate("Comparison", "Różnice: %1 (%2)."),
+                    {std::to_string(differences.size()), bySection});
 }
 
 std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,
                            const std::string& theirsTitle) {
-    std::string text = csv::line({"Obszar", "Miejsce", "Pole", oursTitle, theirsTitle});
+    std::string text = csv::line({translate("Comparison", "Obszar"), translate("Comparison", "Miejsce"),
+                                  translate("Comparison", "Pole"), oursTitle, theirsTitle});
     for (const Difference& d : differences)
-        text +=
-            csv::line({sectionName(d.section), d.slot ? slotNumber(*d.slot) : "", d.field, d.ours, d.theirs});
+        text += csv::line({sectionName(d.section), d.slot ? slotNumber(*d.slot) : "", fieldCaption(d.field),
+                           d.ours, d.theirs});
     return text;
 }
 

@@ -23,13 +23,18 @@ inline constexpr Section kSections[] = {Section::Breeder, Section::Pigeons, Sect
 // "Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia", "Plik bazy".
 std::string sectionName(Section section);
 
+// A field's caption (Difference::field, Place::field) in the user's language.
+std::string fieldCaption(const std::string& field);
+// " i 3 dalszych": the items of a list left out of it.
+std::string moreText(std::size_t more);
+
 // The caption under which bytes no page shows are compared.
 extern const char* const kUnshownBytes; // "Bajty niewidoczne na stronach"
 
 struct Difference {
     Section section;
     std::optional<std::size_t> slot; // the pigeon's or flight's slot, numbered as the pages number them
-    std::string field;               // the page's caption
+    std::string field;               // the page's caption, as the code writes it (fieldCaption words it)
     std::string ours;
     std::string theirs;
     friend bool operator==(const Difference&, const Difference&) = default;

@@ -1,6 +1,7 @@
 #include "database/csv.h"
 
 #include "database/text.h"
+#include "database/translation.h"
 
 #include <cstdio>
 #include <utility>
@@ -61,7 +62,7 @@ std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t o
 }
 
 std::string onLine(std::size_t line, const std::string& why) {
-    return "wiersz " + std::to_string(line) + ": " + why;
+    return withArgs(translate("Csv", "wiersz %1: %2"), {std::to_string(line), why});
 }
 
 } // namespace
@@ -87,8 +88,8 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
     using Result = Outcome<std::vector<Record>>;
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
         return Result::failure(FailureKind::BadData,
-                               "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w UTF-8 albo "
-                               "Windows-1250");
+                               translate("Csv", "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w "
+                                                "UTF-8 albo Windows-1250"));
     const bool marked = raw.starts_with(kByteOrderMark);
     if (marked) raw.remove_prefix(kByteOrderMark.size());
     std::string converted;
@@ -101,9 +102,12 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(raw[*bad]));
             return Result::failure(
                 FailureKind::BadData,
-                onLine(row, "kolumna " + std::to_string(column) + ": bajt " + code +
-                                " nie jest znakiem UTF-8, a reszta pliku jest w UTF-8 (plik "
-                                "jest uszkodzony albo zapisany w dwóch kodowaniach)"));
+                onLine(row,
+                       withArgs(translate("Csv",
+                                          "kolumna %1: bajt %2 nie jest znakiem UTF-8, a reszta pliku jest "
+                                          "w UTF-8 (plik jest uszkodzony albo zapisany w dwóch "
+                                          "kodowaniach)"),
+                                {std::to_string(column), code})));
         }
         converted = cp1250ToUtf8(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
         raw = converted;
@@ -135,17 +139,20 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
         const char c = raw[i];
         if (c == '"') {
             if (cellStarted)
-                return Result::failure(FailureKind::BadData,
-                                       onLine(line,
-                                              "cudzysłów w środku komórki (komórkę z cudzysłowem należy "
-                                              "całą ująć w cudzysłów, a cudzysłów w niej podwoić)"));
+                return Result::failure(
+                    FailureKind::BadData,
+                    onLine(line, translate("Csv", "cudzysłów w środku komórki (komórkę z cudzysłowem "
+                                                  "należy całą ująć w cudzysłów, a cudzysłów w niej "
+                                                  "podwoić)")));
             // A quoted cell: up to the quote that is not doubled; line ends inside belong to it.
             const std::size_t opened = line;
             ++i;
             for (;;) {
                 if (i >= raw.size())
-                    return Result::failure(FailureKind::BadData,
-                                           onLine(opened, "cudzysłów otwarty tu nie jest nigdzie zamknięty"));
+                    return Result::failure(
+                        FailureKind::BadData,
+                        onLine(opened, translate("Csv", "cudzysłów otwarty tu nie jest nigdzie "
+                                                        "zamknięty")));
                 if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
                     cell += '"';
                     i += 2;
@@ -161,9 +168,10 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             cellStarted = true;
             rowHasContent = true;
             if (i < raw.size() && raw[i] != kSeparator && lineEndAt(i) == 0)
-                return Result::failure(FailureKind::BadData,
-                                       onLine(line, "po zamykającym cudzysłowie musi być średnik albo koniec "
-                                                    "wiersza"));
+                return Result::failure(
+                    FailureKind::BadData,
+                    onLine(line, translate("Csv", "po zamykającym cudzysłowie musi być średnik "
+                                                  "albo koniec wiersza")));
             continue;
         }
         if (c == kSeparator) {

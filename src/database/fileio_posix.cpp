@@ -1,5 +1,6 @@
 #include "database/errnotext.h"
 #include "database/fileio.h"
+#include "database/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,57 +41,57 @@ FailureKind kindOfError(int error) {
 std::string systemErrorText(int error) {
     switch (error) {
     case ENOSPC:
-        return "brak miejsca na dysku";
+        return translate("Files", "brak miejsca na dysku");
     case EDQUOT:
-        return "przekroczony przydział miejsca na dysku";
+        return translate("Files", "przekroczony przydział miejsca na dysku");
     case EACCES:
     case EPERM:
-        return "brak uprawnień";
+        return translate("Files", "brak uprawnień");
     case EROFS:
-        return "system plików jest tylko do odczytu";
+        return translate("Files", "system plików jest tylko do odczytu");
     case ENOENT:
-        return "plik lub folder nie istnieje";
+        return translate("Files", "plik lub folder nie istnieje");
     case EISDIR:
-        return "to jest folder";
+        return translate("Files", "to jest folder");
     case ENOTDIR:
-        return "część ścieżki nie jest folderem";
+        return translate("Files", "część ścieżki nie jest folderem");
     case EIO:
-        return "błąd wejścia/wyjścia urządzenia";
+        return translate("Files", "błąd wejścia/wyjścia urządzenia");
     case EFBIG:
-        return "plik byłby za duży";
+        return translate("Files", "plik byłby za duży");
     case ENAMETOOLONG:
-        return "za długa nazwa pliku";
+        return translate("Files", "za długa nazwa pliku");
     case ELOOP:
-        return "za dużo dowiązań symbolicznych w ścieżce";
+        return translate("Files", "za dużo dowiązań symbolicznych w ścieżce");
     case ENOTTY:
-        return "to urządzenie nie jest portem szeregowym (nie przyjmuje ustawień portu)";
+        return translate("Files", "to urządzenie nie jest portem szeregowym (nie przyjmuje ustawień portu)");
     case EBUSY:
-        return "urządzenie jest zajęte";
+        return translate("Files", "urządzenie jest zajęte");
     case ENXIO:
     case ENODEV:
-        return "nie ma takiego urządzenia albo nie jest gotowe";
+        return translate("Files", "nie ma takiego urządzenia albo nie jest gotowe");
     case EINVAL:
-        return "urządzenie nie przyjmuje takich ustawień";
+        return translate("Files", "urządzenie nie przyjmuje takich ustawień");
     case EAGAIN:
-        return "zasób jest chwilowo niedostępny";
+        return translate("Files", "zasób jest chwilowo niedostępny");
     case EINTR:
-        return "przerwane przez sygnał";
+        return translate("Files", "przerwane przez sygnał");
     case EEXIST:
-        return "plik już istnieje";
+        return translate("Files", "plik już istnieje");
     case EMFILE:
     case ENFILE:
-        return "za dużo otwartych plików";
+        return translate("Files", "za dużo otwartych plików");
     case ETXTBSY:
-        return "plik jest w użyciu";
+        return translate("Files", "plik jest w użyciu");
     case EXDEV:
-        return "plik i folder leżą w różnych systemach plików";
+        return translate("Files", "plik i folder leżą w różnych systemach plików");
     case ENOMEM:
-        return "brak pamięci";
+        return translate("Files", "brak pamięci");
     case EBADF:
-        return "nieprawidłowy uchwyt pliku";
+        return translate("Files", "nieprawidłowy uchwyt pliku");
     case ECONNRESET:
     case EPIPE:
-        return "połączenie zostało zerwane";
+        return translate("Files", "połączenie zostało zerwane");
     default:
         return "błąd systemu nr " + std::to_string(error);
     }
@@ -143,7 +144,7 @@ std::string resolved(const std::string& path) {
 // as a shell's redirection would refuse it.
 Outcome<> replaceable(const std::string& target, const struct stat& info) {
     if ((info.st_mode & 0222) == 0)
-        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+        return Outcome<>::failure(FailureKind::ReadOnly, translate("Files", "plik jest tylko do odczytu"));
     if (::access(target.c_str(), W_OK) != 0) return failed(errno);
     return {};
 }
@@ -181,8 +182,8 @@ void removeLeftovers(const std::string& folder) {
 }
 
 Outcome<> regular(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return Outcome<>::failure("to jest folder");
-    if (!S_ISREG(info.st_mode)) return Outcome<>::failure("to nie jest zwykły plik");
+    if (S_ISDIR(info.st_mode)) return Outcome<>::failure(translate("Files", "to jest folder"));
+    if (!S_ISREG(info.st_mode)) return Outcome<>::failure(translate("Files", "to nie jest zwykły plik"));
     return {};
 }
 
@@ -192,7 +193,7 @@ std::string errnoTextOf(std::string_view systemText) {
     // The C library's own English text of each number it knows, matched back to it.
     for (int error = 1; error < 200; ++error)
         if (systemText == std::strerror(error)) return systemErrorText(error);
-    return "nieznany błąd systemu";
+    return translate("Files", "nieznany błąd systemu");
 }
 
 Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {

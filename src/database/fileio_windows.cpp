@@ -2,6 +2,7 @@
 // counts; a save goes to a temporary file beside the target, reaches the disk, and only
 // then replaces the target in one step.
 #include "database/fileio.h"
+#include "database/translation.h"
 
 #include <windows.h>
 
@@ -61,23 +62,23 @@ std::string errorText(DWORD error) {
     switch (error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "brak miejsca na dysku";
+        return translate("Files", "brak miejsca na dysku");
     case ERROR_ACCESS_DENIED:
-        return "brak uprawnień";
+        return translate("Files", "brak uprawnień");
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return "plik jest otwarty w innym programie";
+        return translate("Files", "plik jest otwarty w innym programie");
     case ERROR_WRITE_PROTECT:
-        return "dysk jest chroniony przed zapisem";
+        return translate("Files", "dysk jest chroniony przed zapisem");
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return "plik lub folder nie istnieje";
+        return translate("Files", "plik lub folder nie istnieje");
     case ERROR_INVALID_NAME:
-        return "nieprawidłowa nazwa pliku";
+        return translate("Files", "nieprawidłowa nazwa pliku");
     case ERROR_FILENAME_EXCED_RANGE:
-        return "za długa nazwa pliku";
+        return translate("Files", "za długa nazwa pliku");
     case ERROR_FILE_TOO_LARGE:
-        return "plik byłby za duży";
+        return translate("Files", "plik byłby za duży");
     default:
         return "błąd systemu Windows " + std::to_string(error);
     }
@@ -114,8 +115,10 @@ Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes
         if (error == ERROR_FILE_NOT_FOUND) return {};
         return failed(error);
     }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Outcome<>::failure("to jest folder");
-    if (attributes & FILE_ATTRIBUTE_DEVICE) return Outcome<>::failure("to nie jest zwykły plik");
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return Outcome<>::failure(translate("Files", "to jest folder"));
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+        return Outcome<>::failure(translate("Files", "to nie jest zwykły plik"));
     return {};
 }
 
@@ -128,10 +131,12 @@ Outcome<> ordinaryName(const std::wstring& path) {
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     const auto bad = [](const char* why) { return Outcome<>::failure(FailureKind::BadData, why); };
     if (name.find(L':') != std::wstring::npos && !(slash == std::wstring::npos && name.size() == 2))
-        return bad(
-            "dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę");
+        return bad(translate(
+            "Files",
+            "dwukropek w nazwie pliku oznacza w Windows strumień danych, nie plik; wybierz inną nazwę"));
     if (!name.empty() && (name.back() == L'.' || name.back() == L' '))
-        return bad("Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich");
+        return bad(translate(
+            "Files", "Windows pomija kropkę albo spację na końcu nazwy pliku; wybierz nazwę bez nich"));
     std::wstring stem = name.substr(0, name.find(L'.'));
     while (!stem.empty() && stem.back() == L' ')
         stem.pop_back();
@@ -141,7 +146,8 @@ Outcome<> ordinaryName(const std::wstring& path) {
     const bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
                           stem[3] >= L'1' && stem[3] <= L'9';
     if (numbered || std::ranges::find(kDevices, stem) != std::end(kDevices))
-        return bad("to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku");
+        return bad(translate(
+            "Files", "to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku"));
     return {};
 }
 
@@ -149,7 +155,7 @@ Outcome<> replaceable(const std::wstring& path, bool& exists, DWORD& attributes)
     if (auto ok = ordinaryName(path); !ok.ok()) return ok;
     if (auto ok = existingFile(path, exists, attributes); !ok.ok()) return ok;
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        return Outcome<>::failure(FailureKind::ReadOnly, "plik jest tylko do odczytu");
+        return Outcome<>::failure(FailureKind::ReadOnly, translate("Files", "plik jest tylko do odczytu"));
     return {};
 }
 
@@ -171,7 +177,8 @@ Outcome<Bytes> readRegularFile(const std::string& path, std::size_t limit) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return failed<Bytes>(::GetLastError());
     // A pipe or a device would block or never end.
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return Result::failure("to nie jest zwykły plik");
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK)
+        return Result::failure(translate("Files", "to nie jest zwykły plik"));
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size)) return failed<Bytes>(::GetLastError());
     Bytes bytes(std::min<std::size_t>(limit, static_cast<std::size_t>(size.QuadPart)));

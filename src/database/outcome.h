@@ -13,10 +13,6 @@
 
 namespace korvala {
 
-// How a message for the window ends when a failure left the program's data as they were;
-// kvrtool words the same for the command line.
-inline constexpr std::string_view kProgramDataUnchanged = "Dane w programie nie zostały zmienione.";
-
 enum class FailureKind : std::uint8_t {
     Failed,       // anything that none of the others names
     NotFound,     // no such file, folder or device

@@ -1,4 +1,5 @@
 #include "database/text.h"
+#include "database/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -98,13 +99,13 @@ Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text) {
         const std::size_t start = pos;
         char32_t c = 0;
         if (!nextCodePoint(text, pos, c))
-            return Outcome<std::vector<Byte>>::failure("Tekst \"" + std::string(text) +
-                                                       "\" zawiera nieprawidłowe znaki.");
+            return Outcome<std::vector<Byte>>::failure(
+                withArgs(translate("Text", "Tekst \"%1\" zawiera nieprawidłowe znaki."), {text}));
         const auto encoded = encodeCp1250(c);
         if (!encoded)
-            return Outcome<std::vector<Byte>>::failure(
-                "Znaku \"" + std::string(text.substr(start, pos - start)) +
-                "\" nie można zapisać (kodowanie Windows-1250 go nie zawiera).");
+            return Outcome<std::vector<Byte>>::failure(withArgs(
+                translate("Text", "Znaku \"%1\" nie można zapisać (kodowanie Windows-1250 go nie zawiera)."),
+                {text.substr(start, pos - start)}));
         out.push_back(*encoded);
     }
     return out;
@@ -216,7 +217,7 @@ std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t l
 }
 
 std::string integerError(std::string_view text) {
-    return "'" + std::string(text) + "' nie jest prawidłową liczbą całkowitą.";
+    return withArgs(translate("Text", "'%1' nie jest prawidłową liczbą całkowitą."), {text});
 }
 
 Outcome<std::uint64_t> readInteger(std::string_view text, std::uint64_t limit) {

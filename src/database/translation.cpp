@@ -1,5 +1,6 @@
 #include "database/translation.h"
 
+#include <algorithm>
 #include <string>
 
 namespace korvala {
@@ -11,12 +12,14 @@ Translator& installed() {
     return translator;
 }
 
-// Polish: 1 gołąb; 2-4, 22-24, … gołębie; the rest gołębi.
-const char* polishForm(const char* many, std::initializer_list<const char*> forms, int n) {
-    if (forms.size() != 2) return many;
-    if (n == 1) return forms.begin()[0];
+// Polish: 1 gołąb; 2-4, 22-24, … gołębie; the rest gołębi. `forms` is "one|few".
+std::string polishForm(const char* many, const char* forms, int n) {
+    const std::string_view both = forms ? forms : "";
+    const std::size_t bar = both.find('|');
+    if (bar == std::string_view::npos) return many;
+    if (n == 1) return std::string(both.substr(0, bar));
     const int tens = n % 100, units = n % 10;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return forms.begin()[1];
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return std::string(both.substr(bar + 1));
     return many;
 }
 
@@ -32,12 +35,20 @@ void installTranslator(Translator translator) {
     installed() = std::move(translator);
 }
 
-std::string translate(const char* context, const char* source, const char* /*comment*/, int n,
-                      std::initializer_list<const char*> polishForms) {
-    if (installed())
-        if (auto text = installed()(context, source, n)) return n >= 0 ? withCount(std::move(*text), n) : *text;
+std::string translate(const char* context, const char* source, const char* comment, int n) {
+    if (installed().current)
+        if (auto text = installed().current(context, source, comment, n))
+            return n >= 0 ? withCount(std::move(*text), n) : *text;
     if (n < 0) return source;
-    return withCount(polishForm(source, polishForms, n), n);
+    return withCount(polishForm(source, comment, n), n);
+}
+
+std::vector<std::string> everyTranslation(const char* context, const char* source) {
+    std::vector<std::string> texts{source};
+    if (installed().others)
+        for (std::string& text : installed().others(context, source))
+            if (std::ranges::find(texts, text) == texts.end()) texts.push_back(std::move(text));
+    return texts;
 }
 
 std::string withArgs(std::string_view text, std::initializer_list<std::string_view> args) {

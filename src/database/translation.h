@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text of a table for translation where it stands; the code that shows it passes
 // it through translate() with the same context.
@@ -16,19 +17,27 @@
 
 namespace korvala {
 
-// Returns the text in the user's language, or nothing when there is no translation. `n` is
-// the count of a text with plural forms (%n), -1 for a text without.
-using Translator =
-    std::function<std::optional<std::string>(const char* context, const char* source, int n)>;
+struct Translator {
+    // The text in the user's language, or nothing when there is no translation. `n` is the
+    // count of a text with plural forms (%n), -1 for a text without.
+    std::function<std::optional<std::string>(const char* context, const char* source, const char* comment,
+                                             int n)>
+        current;
+    // The text in each language the program speaks other than Polish, for reading back
+    // what the program wrote in any of them (a CSV file's header, a colour's name).
+    std::function<std::vector<std::string>(const char* context, const char* source)> others;
+};
 
 // The translator every later translate() asks; an empty one leaves the texts in Polish.
 void installTranslator(Translator translator);
 
-// The text in the user's language. A text with a count (n >= 0) has %n replaced by it; in
-// Polish, its source is the form for 5 (and `polishForms` gives the forms for 1 and for
-// 2-4: "%n gołąb", "%n gołębie"). The third argument is unused, for lupdate's sake.
-std::string translate(const char* context, const char* source, const char* comment = nullptr, int n = -1,
-                      std::initializer_list<const char*> polishForms = {});
+// The text in the user's language. A text with a count (n >= 0) has %n replaced by it; its
+// Polish source is the form for 5, and its comment gives the forms for 1 and for 2-4:
+// translate("Comparison", "%n gołębi", "%n gołąb|%n gołębie", n).
+std::string translate(const char* context, const char* source, const char* comment = nullptr, int n = -1);
+
+// The text in every language the program speaks: the Polish source first.
+std::vector<std::string> everyTranslation(const char* context, const char* source);
 
 // The text with %1, %2, … replaced by the arguments, in one pass (an argument's own %1
 // stays as it is).

@@ -68,9 +68,8 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVALA_VERSION));
     korvala::installLanguage(probe, chosenLanguage());
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Words::tr("Program do odczytu, edycji i zapisu danych zegara gołębiego "
-           "Korvala."));
+    parser.setApplicationDescription(Words::tr("Program do odczytu, edycji i zapisu danych zegara gołębiego "
+                                               "Korvala."));
     // Qt's own help and version options describe themselves in English.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   Words::tr("Wyświetla ten opis i kończy pracę."));
@@ -80,14 +79,15 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
     const QCommandLineOption userConfig(
         QStringLiteral("user-config"),
         Words::tr("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
-           "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
+                  "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
     parser.addOption(userConfig);
     const QCommandLineOption demo(
         QStringLiteral("demo"),
         Words::tr("Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; "
-           "pamięć zegara zostaje w folderze danych użytkownika."));
+                  "pamięć zegara zostaje w folderze danych użytkownika."));
     parser.addOption(demo);
-    parser.addPositionalArgument(Words::tr("plik"), Words::tr("baza danych (.kvr) do otwarcia"), Words::tr("[plik.kvr]"));
+    parser.addPositionalArgument(Words::tr("plik"), Words::tr("baza danych (.kvr) do otwarcia"),
+                                 Words::tr("[plik.kvr]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(parser.errorText()));
         exitCode = 2;
@@ -102,7 +102,8 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
         return std::nullopt;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(Words::tr("podaj najwyżej jeden plik bazy danych.")));
+        std::fprintf(stderr, "pckorvala: %s\n",
+                     qUtf8Printable(Words::tr("podaj najwyżej jeden plik bazy danych.")));
         exitCode = 2;
         return std::nullopt;
     }

@@ -20,13 +20,13 @@
 #include "session/databasefile.h"
 #include "ui_mainwindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QActionGroup>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -320,8 +320,7 @@ bool MainWindow::transferring() const {
 }
 
 void MainWindow::refreshTitle() {
-    setWindowTitle(kTitle +
-                   (options_.demoClockMemory ? tr(" — demo (zegar emulowany)") : QString()) +
+    setWindowTitle(kTitle + (options_.demoClockMemory ? tr(" — demo (zegar emulowany)") : QString()) +
                    QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
 }
 
@@ -369,8 +368,7 @@ bool MainWindow::settleUnsavedChanges() {
 }
 
 void MainWindow::askAndStartNewDatabase() {
-    if (dialogs_.warningYesNo(tr("Wszystkie pola zostaną wyzerowane. Czy kontynuować?")))
-        startNewDatabase();
+    if (dialogs_.warningYesNo(tr("Wszystkie pola zostaną wyzerowane. Czy kontynuować?"))) startNewDatabase();
 }
 
 void MainWindow::openFromDialog() {
@@ -386,9 +384,8 @@ void MainWindow::openDatabase(const QString& path) {
     refreshAll();
     databaseReplaced();
     if (const auto note = session_.longerFileNote())
-        dialogs_.information(q(*note) +
-                             tr(" Zapisanie bazy do tego pliku skróci go (program zapyta "
-                                            "przedtem)."));
+        dialogs_.information(q(*note) + tr(" Zapisanie bazy do tego pliku skróci go (program zapyta "
+                                           "przedtem)."));
 }
 
 void MainWindow::saveDatabaseAs() {
@@ -412,17 +409,16 @@ bool MainWindow::saveTo(const QString& path) {
         if (session_.changedOnDisk()) {
             const int choice = dialogs_.choose(
                 tr("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
-                    "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
+                   "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
                     .arg(shownPath(path)),
                 {tr("Nadpisz"), tr("Zapisz jako...")});
             if (choice == 1) return saveToChosenFile();
             if (choice != 0) return false;
         }
         if (const auto note = session_.longerFileNote();
-            note &&
-            !dialogs_.warningYesNo(q(*note) + tr(" Zapis skróci plik do %1 bajtów i usunie "
-                                                             "resztę. Zapisać?")
-                                                  .arg(DatabaseImage::kSize)))
+            note && !dialogs_.warningYesNo(q(*note) + tr(" Zapis skróci plik do %1 bajtów i usunie "
+                                                         "resztę. Zapisać?")
+                                                          .arg(DatabaseImage::kSize)))
             return false;
     }
     if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
@@ -434,8 +430,8 @@ bool MainWindow::saveTo(const QString& path) {
 // A file the program writes besides the database never lands on the open database.
 bool MainWindow::refuseTheOpenDatabase(const QString& path) {
     if (!sameFile(path, session_.path())) return false;
-    dialogs_.error(tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
-                       .arg(shownPath(path)));
+    dialogs_.error(
+        tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.").arg(shownPath(path)));
     return true;
 }
 
@@ -499,7 +495,7 @@ void MainWindow::openKeptRead() {
     const QString folder = session_.readCopiesFolder();
     if (!QFileInfo(folder).isDir()) {
         dialogs_.information(tr("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
-                                            "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
+                                "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
                                  .arg(shownPath(folder)));
         return;
     }
@@ -580,7 +576,8 @@ void MainWindow::setCheckAfterWrite(bool check) {
 
 void MainWindow::installLanguageMenu() {
     auto* group = new QActionGroup(this);
-    const QString folder = options_.translationsFolder.isEmpty() ? translationsFolder() : options_.translationsFolder;
+    const QString folder =
+        options_.translationsFolder.isEmpty() ? translationsFolder() : options_.translationsFolder;
     for (const Language& language : availableLanguages(folder)) {
         QAction* action = ui->Jezyk1->addAction(language.name);
         action->setObjectName(QStringLiteral("Jezyk_") + language.code);
@@ -605,7 +602,7 @@ void MainWindow::storeUserChoice(const QString& key, const QVariant& value, cons
     userSettings_->sync();
     if (userSettings_->status() == QSettings::NoError || std::exchange(settingsFailureShown_, true)) return;
     dialogs_.error(tr("Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje "
-                                  "tylko do końca pracy programu.")
+                      "tylko do końca pracy programu.")
                        .arg(QDir::toNativeSeparators(userSettings_->fileName()), caption));
 }
 
@@ -623,8 +620,7 @@ void MainWindow::showSyncDialog() {
 }
 
 void MainWindow::saveLineLog() {
-    const QString path =
-        dialogs_.saveFileName(tr("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
+    const QString path = dialogs_.saveFileName(tr("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
     reportOutcome(dialogs_, saveFile(path, clock_->link().log().text()));
 }

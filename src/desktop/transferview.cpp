@@ -27,8 +27,7 @@ TransferView::TransferView(View view, UserDialogs& dialogs, ClockSession& clock,
     QObject::connect(&clock, &ClockSession::progressPosition, &view_.progress, &QProgressBar::setValue);
     QObject::connect(&clock, &ClockSession::readCopyNotKept, &view_.stop, [this](const QString& reason) {
         if (std::exchange(copyFailureShown_, true)) return;
-        dialogs_.error(
-            tr("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(reason));
+        dialogs_.error(tr("Kopia odczytu nie została zachowana (odczyt się udał): %1").arg(reason));
     });
     QObject::connect(&clock, &ClockSession::ended, &view_.stop,
                      [this](const TransferEnd& end) { ended(end); });
@@ -62,8 +61,7 @@ void TransferView::areaStarted(Area area, TransferEnd::Phase phase) {
 
 void TransferView::areaDone(Area area, bool writing) {
     areasDone_ << q(messages::areaName(area));
-    QString text = (writing ? tr("Zapisano: ") : tr("Odczytano: ")) +
-                   areasDone_.join(QStringLiteral(", "));
+    QString text = (writing ? tr("Zapisano: ") : tr("Odczytano: ")) + areasDone_.join(QStringLiteral(", "));
     // "Zegar -> PC" with nothing ticked reads the breeder data alone: the user learns why.
     if (!writing && area == Area::Breeder && clock_.link().engine().batchRunning() &&
         batch::readAreas(database_.image().syncOptions).size() == 1)

@@ -8,6 +8,7 @@
 #include "platform/qtstrings.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -29,22 +30,27 @@ QString header(const QStringList& titles) {
 }
 
 QString pigeonRows(const PigeonTable& pigeons) {
-    QString rows = header({QStringLiteral("Poz."), QStringLiteral("Obrączka"), QStringLiteral("Płeć"),
-                           QStringLiteral("Barwa"), QStringLiteral("Typowany")});
+    QString rows =
+        header({QCoreApplication::translate("List", "Poz."), QCoreApplication::translate("List", "Obrączka"),
+                QCoreApplication::translate("List", "Płeć"), QCoreApplication::translate("List", "Barwa"),
+                QCoreApplication::translate("List", "Typowany")});
     for (std::size_t i = 0; i < pigeons.size(); ++i) {
         if (!pigeons[i].entered()) continue;
         const PigeonAttributes a = unpackAttributes(pigeons[i].attributes);
         rows += QStringLiteral("<tr>") + cell(q(slotNumber(i))) + cell(q(ringText(pigeons[i])).trimmed()) +
                 cell(QString::number(a.sex)) + cell(q(colourName(a.colour))) +
-                cell(a.nominated != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie")) +
+                cell(a.nominated != 0 ? QCoreApplication::translate("List", "Tak")
+                                      : QCoreApplication::translate("List", "Nie")) +
                 QStringLiteral("</tr>");
     }
     return rows;
 }
 
 QString flightRows(const FlightTable& flights) {
-    QString rows = header({QStringLiteral("Poz."), QStringLiteral("Miejsce"), QStringLiteral("Data"),
-                           QStringLiteral("Nr lotu"), QStringLiteral("Wkładanych")});
+    QString rows =
+        header({QCoreApplication::translate("List", "Poz."), QCoreApplication::translate("List", "Miejsce"),
+                QCoreApplication::translate("List", "Data"), QCoreApplication::translate("List", "Nr lotu"),
+                QCoreApplication::translate("List", "Wkładanych")});
     for (std::size_t i = 0; i < flights.size(); ++i) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);
@@ -59,11 +65,12 @@ QString flightRows(const FlightTable& flights) {
 
 void paintList(const DatabaseImage& image, ListKind kind, const QString& today, QPagedPaintDevice& device) {
     const BreederView breeder = breederView(image);
-    const QString title =
-        kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi") : QStringLiteral("Lista lotów");
-    QString html = QStringLiteral("<h2>%1</h2><p>Hodowca: %2, numer hodowcy: %3<br>Data: %4</p>")
-                       .arg(title, q(breeder.breederName).toHtmlEscaped(),
-                            q(breeder.breederNumber).toHtmlEscaped(), today.toHtmlEscaped());
+    const QString title = kind == ListKind::Pigeons ? QCoreApplication::translate("List", "Spis gołębi")
+                                                    : QCoreApplication::translate("List", "Lista lotów");
+    QString html =
+        QCoreApplication::translate("List", "<h2>%1</h2><p>Hodowca: %2, numer hodowcy: %3<br>Data: %4</p>")
+            .arg(title, q(breeder.breederName).toHtmlEscaped(), q(breeder.breederNumber).toHtmlEscaped(),
+                 today.toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\" width=\"100%\">") +
             (kind == ListKind::Pigeons ? pigeonRows(image.pigeons) : flightRows(image.flights)) +
             QStringLiteral("</table>");
@@ -81,8 +88,8 @@ Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QString&
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(kind == ListKind::Pigeons ? QStringLiteral("Spis gołębi")
-                                                  : QStringLiteral("Lista lotów"));
+        writer.setTitle(kind == ListKind::Pigeons ? QCoreApplication::translate("List", "Spis gołębi")
+                                                  : QCoreApplication::translate("List", "Lista lotów"));
         writer.setCreator(QStringLiteral("PCKorvala"));
         paintList(image, kind, today, writer);
     }

@@ -2,13 +2,16 @@
 
 #include "database/csv.h"
 #include "database/slots.h"
+#include "database/translation.h"
 #include "flights/flightrecord.h"
 
 namespace korvala {
 
 std::string flightsToCsv(const FlightTable& flights) {
     std::string out(csv::kByteOrderMark);
-    out += csv::line({"Pozycja", "Miejsce", "Data", "Nr lotu", "Wkładanych"});
+    out += csv::line({translate("FlightCsv", "Pozycja"), translate("FlightCsv", "Miejsce"),
+                      translate("FlightCsv", "Data"), translate("FlightCsv", "Nr lotu"),
+                      translate("FlightCsv", "Wkładanych")});
     for (std::size_t i = 0; i < flights.size(); ++i) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);

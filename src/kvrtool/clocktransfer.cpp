@@ -100,13 +100,12 @@ Outcome<> checkLogPath(const QString& logPath, const QStringList& databaseFiles)
     if (logPath.isEmpty()) return {};
     for (const QString& file : databaseFiles)
         if (sameFile(logPath, file))
-            return Outcome<>::failure(
-                QStringLiteral("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
-                               "dla dziennika inny plik.")
-                    .arg(logPath, file)
-                    .toStdString());
+            return Outcome<>::failure(Words::tr("dziennik „%1” to ten sam plik co baza danych „%2”; podaj "
+                                                "dla dziennika inny plik.")
+                                          .arg(logPath, file)
+                                          .toStdString());
     if (const auto writable = checkWritable(fileSystemPath(logPath)); !writable.ok())
-        return Outcome<>::failure(QStringLiteral("nie można zapisać dziennika „%1”: %2.")
+        return Outcome<>::failure(Words::tr("nie można zapisać dziennika „%1”: %2.")
                                       .arg(logPath, q(writable.error()))
                                       .toStdString());
     return {};
@@ -116,14 +115,14 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
                      DatabaseImage* clockImage) {
     const auto port = portName(device.toStdString());
     if (!port) {
-        printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(device, q(portForms())));
+        printError(Words::tr("nieznany port „%1”; port to %2.").arg(device, q(portForms())));
         return {Usage, true, {}};
     }
     ClockSession clock(database);
     ConsoleProgress progress(clock);
     ClockLink& link = clock.link();
-    link.setReconnectAdvice(QStringLiteral("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
-                                           "--port)."));
+    link.setReconnectAdvice(Words::tr("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
+                                      "--port)."));
     // The log is kept in memory and saved once the transfer has ended, through the safe
     // save: a port that never opens leaves whatever file the log names untouched.
     std::string logText;
@@ -165,7 +164,7 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     if (!logPath.isEmpty()) {
         if (const auto saved = saveFile(logPath, logText); !saved.ok()) {
             printError(
-                QStringLiteral("ostrzeżenie: dziennik łącza nie został zapisany. %1").arg(q(saved.error())));
+                Words::tr("ostrzeżenie: dziennik łącza nie został zapisany. %1").arg(q(saved.error())));
             result.logSaved = false;
         }
     }

@@ -48,9 +48,8 @@ ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kin
 std::optional<QString> sameAsInput(const QString& output, const QStringList& inputs) {
     for (const QString& input : inputs)
         if (sameFile(output, input))
-            return QStringLiteral(
-                       "wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. "
-                       "Nic nie zapisano.")
+            return Words::tr("wynik „%1” to ten sam plik co dane wejściowe „%2”; podaj dla wyniku inny plik. "
+                             "Nic nie zapisano.")
                 .arg(output, input);
     return std::nullopt;
 }

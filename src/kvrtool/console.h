@@ -5,12 +5,18 @@
 #include "database/outcome.h"
 #include "protocol/transfermessages.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <string>
 
 namespace korvala::kvrtool {
+
+// kvrtool's own words, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(kvrtool)
+};
 
 // What kvrtool's exit code says; a transfer stopped by a signal ends with 128 and the
 // signal's number (130 for Ctrl+C).
@@ -41,8 +47,9 @@ void printError(const std::string& text);
 QString visible(const QString& text);
 // kvrtool's own words inside the shared sentences: it changes files, not a program's data,
 // and has options, not menus.
-inline const messages::FrontEndWords kCommandLineWords{"Żaden plik nie został zmieniony.",
-                                                       "Podaj je opcją --areas."};
+inline constexpr messages::FrontEndWords kCommandLineWords{
+    KORVALA_NOOP("Transfer", "Żaden plik nie został zmieniony."),
+    KORVALA_NOOP("Transfer", "Podaj je opcją --areas.")};
 // Prints the error and gives Failure, for a command that ends with it.
 ExitCode failWith(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "kvrtool/databasefiles.h"
 
+#include "platform/qtstrings.h"
 #include "session/databasesession.h"
 
 namespace korvala::kvrtool {
@@ -11,17 +12,19 @@ std::optional<ExitCode> openDatabase(DatabaseSession& session, const QString& pa
     const auto note = session.longerFileNote();
     if (!note) return std::nullopt;
     if (longer == LongerFile::NeedsConsent && !request.acceptLonger)
-        return failWith(*note + " Polecenie nie używa takiego pliku bez opcji --accept-longer.");
-    printError("ostrzeżenie: " + *note);
+        return failWith(
+            *note + Words::tr(" Polecenie nie używa takiego pliku bez opcji --accept-longer.").toStdString());
+    printError(Words::tr("ostrzeżenie: %1").arg(q(*note)));
     return std::nullopt;
 }
 
 Outcome<> saveDatabase(DatabaseSession& session, const QString& path, const FileStamp& before) {
     if (stampOf(path) != before)
         return Outcome<>::failure(
-            "plik „" + path.toStdString() +
-            "” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został "
-            "nadpisany.");
+            Words::tr("plik „%1” zmienił się w czasie pracy polecenia (zapisał go inny program); nie został "
+                      "nadpisany.")
+                .arg(path)
+                .toStdString());
     return session.saveAs(path);
 }
 

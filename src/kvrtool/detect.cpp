@@ -15,7 +15,7 @@ ExitCode detectCommand(const Request& request) {
     for (const QString& port : request.ports) {
         const auto name = portName(port.toStdString());
         if (!name) {
-            printError(QStringLiteral("nieznany port „%1”; port to %2.").arg(port, q(portForms())));
+            printError(Words::tr("nieznany port „%1”; port to %2.").arg(port, q(portForms())));
             return Usage;
         }
         candidates << QString::fromStdString(*name);
@@ -27,7 +27,7 @@ ExitCode detectCommand(const Request& request) {
     ClockProbe probe;
     QString found;
     QObject::connect(&probe, &ClockProbe::trying, [](const QString& port) {
-        std::fprintf(stderr, "Sprawdzam %s...\n", qUtf8Printable(port));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Sprawdzam %1...").arg(port)));
     });
     QObject::connect(&probe, &ClockProbe::portTried, [](const ProbeResult& result) {
         if (!result.clock())
@@ -40,7 +40,7 @@ ExitCode detectCommand(const Request& request) {
     probe.start(candidates);
     if (probe.running()) QCoreApplication::exec();
     if (found.isEmpty()) {
-        printError(QStringLiteral("żaden zegar nie odpowiedział."));
+        printError(Words::tr("żaden zegar nie odpowiedział."));
         return NoAnswer;
     }
     std::printf("%s\n", qUtf8Printable(found));

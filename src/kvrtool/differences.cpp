@@ -42,12 +42,13 @@ QByteArray text(const std::vector<comparison::Difference>& differences,
                 const std::pair<QString, QString>& titles) {
     QStringList lines;
     if (!differences.empty()) {
-        lines << QStringLiteral("Obszar\tMiejsce\tPole\t%1\t%2")
-                     .arg(visible(titles.first), visible(titles.second));
+        lines
+            << Words::tr("Obszar\tMiejsce\tPole\t%1\t%2").arg(visible(titles.first), visible(titles.second));
         for (const comparison::Difference& d : differences)
             lines << QStringList{q(comparison::sectionName(d.section)),
-                                 d.slot ? q(slotNumber(*d.slot)) : QString(), visible(q(d.field)),
-                                 visible(q(d.ours)), visible(q(d.theirs))}
+                                 d.slot ? q(slotNumber(*d.slot)) : QString(),
+                                 visible(q(comparison::fieldCaption(d.field))), visible(q(d.ours)),
+                                 visible(q(d.theirs))}
                          .join(QLatin1Char('\t'));
     }
     lines << q(comparison::summaryText(differences));

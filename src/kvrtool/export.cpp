@@ -7,11 +7,11 @@ namespace korvala::kvrtool {
 ExitCode exportCommand(const Request& request) {
     const bool pigeons = request.list == QLatin1String("pigeons");
     if (!pigeons && request.list != QLatin1String("flights")) {
-        printError(QStringLiteral("podaj listę: --list pigeons albo --list flights."));
+        printError(Words::tr("podaj listę: --list pigeons albo --list flights."));
         return Usage;
     }
     if (request.format != QLatin1String("csv") && request.format != QLatin1String("pdf")) {
-        printError(QStringLiteral("nieznany format „%1” (csv, pdf).").arg(request.format));
+        printError(Words::tr("nieznany format „%1” (csv, pdf).").arg(request.format));
         return Usage;
     }
     if (const auto same = sameAsInput(request.files[1], {request.files[0]})) {

@@ -9,7 +9,7 @@ namespace korvala::kvrtool {
 
 ExitCode importCommand(const Request& request) {
     if (request.list != QLatin1String("pigeons")) {
-        printError(QStringLiteral("z pliku CSV wczytuje się tylko spis gołębi: --list pigeons."));
+        printError(Words::tr("z pliku CSV wczytuje się tylko spis gołębi: --list pigeons."));
         return Usage;
     }
     const QString& list = request.files[0];

@@ -43,25 +43,36 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"read", QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] WYJŚCIE.kvr"),
-     QT_TRANSLATE_NOOP("kvrtool", "czyta zegar do nowego pliku bazy danych"), 1, Port | Areas | Log, Port, 0, readCommand},
+     QT_TRANSLATE_NOOP("kvrtool", "czyta zegar do nowego pliku bazy danych"), 1, Port | Areas | Log, Port, 0,
+     readCommand},
     {"write",
-     QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] [--no-check] WEJŚCIE.kvr"),
-     QT_TRANSLATE_NOOP("kvrtool", "zapisuje plik bazy danych do zegara (najpierw zachowuje kopię zegara, po zapisie go sprawdza)"), 1,
-     Port | Areas | Log | AcceptLonger | NoCheck, Port, 0, writeCommand},
+     QT_TRANSLATE_NOOP(
+         "kvrtool",
+         "--port URZĄDZENIE [--areas OBSZARY] [--log DZIENNIK] [--accept-longer] [--no-check] WEJŚCIE.kvr"),
+     QT_TRANSLATE_NOOP(
+         "kvrtool",
+         "zapisuje plik bazy danych do zegara (najpierw zachowuje kopię zegara, po zapisie go sprawdza)"),
+     1, Port | Areas | Log | AcceptLonger | NoCheck, Port, 0, writeCommand},
     {"compare", QT_TRANSLATE_NOOP("kvrtool", "--port URZĄDZENIE [--json] [--log DZIENNIK] BAZA.kvr"),
-     QT_TRANSLATE_NOOP("kvrtool", "wypisuje różnice między plikiem bazy danych a zegarem (niczego nie zapisuje)"), 1, Port | Json | Log,
-     Port, 0, compareCommand},
-    {"show", QT_TRANSLATE_NOOP("kvrtool", "[--json] PLIK.kvr"), QT_TRANSLATE_NOOP("kvrtool", "pokazuje, co zawiera plik bazy danych"), 1, Json, 0, 0, showCommand},
-    {"diff", QT_TRANSLATE_NOOP("kvrtool", "[--json] A.kvr B.kvr"), QT_TRANSLATE_NOOP("kvrtool", "wypisuje różnice między dwoma plikami bazy danych"), 2, Json, 0, 0,
+     QT_TRANSLATE_NOOP("kvrtool",
+                       "wypisuje różnice między plikiem bazy danych a zegarem (niczego nie zapisuje)"),
+     1, Port | Json | Log, Port, 0, compareCommand},
+    {"show", QT_TRANSLATE_NOOP("kvrtool", "[--json] PLIK.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "pokazuje, co zawiera plik bazy danych"), 1, Json, 0, 0, showCommand},
+    {"diff", QT_TRANSLATE_NOOP("kvrtool", "[--json] A.kvr B.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool", "wypisuje różnice między dwoma plikami bazy danych"), 2, Json, 0, 0,
      diffCommand},
-    {"ports", QT_TRANSLATE_NOOP("kvrtool", "[--json]"), QT_TRANSLATE_NOOP("kvrtool", "wypisuje porty szeregowe komputera"), 0, Json, 0, 0, portsCommand},
-    {"detect", QT_TRANSLATE_NOOP("kvrtool", "[--port URZĄDZENIE]..."), QT_TRANSLATE_NOOP("kvrtool", "szuka portu, na którym odpowiada zegar"), 0, Port, 0, Port,
-     detectCommand},
+    {"ports", QT_TRANSLATE_NOOP("kvrtool", "[--json]"),
+     QT_TRANSLATE_NOOP("kvrtool", "wypisuje porty szeregowe komputera"), 0, Json, 0, 0, portsCommand},
+    {"detect", QT_TRANSLATE_NOOP("kvrtool", "[--port URZĄDZENIE]..."),
+     QT_TRANSLATE_NOOP("kvrtool", "szuka portu, na którym odpowiada zegar"), 0, Port, 0, Port, detectCommand},
     {"export", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK"),
-     QT_TRANSLATE_NOOP("kvrtool", "zapisuje spis gołębi albo listę lotów jako CSV albo PDF"), 2, List | Format, List, 0, exportCommand},
+     QT_TRANSLATE_NOOP("kvrtool", "zapisuje spis gołębi albo listę lotów jako CSV albo PDF"), 2,
+     List | Format, List, 0, exportCommand},
     {"import", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr"),
-     QT_TRANSLATE_NOOP("kvrtool", "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)"), 3,
-     List | AcceptLonger, List, 0, importCommand},
+     QT_TRANSLATE_NOOP("kvrtool",
+                       "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)"),
+     3, List | AcceptLonger, List, 0, importCommand},
 };
 
 const char* const kExitCodes = QT_TRANSLATE_NOOP(
@@ -79,14 +90,8 @@ const char* const kExitCodes = QT_TRANSLATE_NOOP(
     "     compare: 4 i 5 jak wyżej\n"
     "  128 + numer sygnału: przesyłanie przerwane sygnałem (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP)");
 
-// The program's own words outside any window.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(kvrtool)
-};
-
 QString description() {
-    QString text =
-        Words::tr("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
+    QString text = Words::tr("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("\n  kvrtool %1 %2\n      %3")
                     .arg(QLatin1String(c.name), Words::tr(c.synopsis), Words::tr(c.summary));
@@ -100,8 +105,10 @@ QString languageAsked(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") break;
-        if (arg == "--lang" && i + 1 < argc) language = QString::fromLocal8Bit(argv[++i]);
-        else if (arg.starts_with("--lang=")) language = QString::fromLocal8Bit(argv[i] + 7);
+        if (arg == "--lang" && i + 1 < argc)
+            language = QString::fromLocal8Bit(argv[++i]);
+        else if (arg.starts_with("--lang="))
+            language = QString::fromLocal8Bit(argv[i] + 7);
     }
     return language;
 }
@@ -126,7 +133,8 @@ int main(int argc, char** argv) {
     const QString language = languageAsked(argc, argv);
     const korvala::LanguageSetup spoken = korvala::installLanguage(app, language);
     if (!spoken.unreadable.isEmpty())
-        printError(Words::tr("nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.").arg(spoken.unreadable));
+        printError(Words::tr("nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.")
+                       .arg(spoken.unreadable));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
@@ -140,51 +148,49 @@ int main(int argc, char** argv) {
                                   Words::tr("Port szeregowy zegara (%1); dla detect może się powtarzać.")
                                       .arg(QString::fromStdString(korvala::portForms())),
                                   Words::tr("URZĄDZENIE"))},
-        {Areas, QCommandLineOption(
-                    QStringLiteral("areas"),
-                    Words::tr("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
-                                   "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
-                    Words::tr("OBSZARY"))},
-        {Log,
-         QCommandLineOption(QStringLiteral("log"),
-                            Words::tr("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
+        {Areas,
+         QCommandLineOption(QStringLiteral("areas"),
+                            Words::tr("Obszary: pigeons, flights, settings, all. Domyślnie read czyta "
+                                      "wszystkie, a write zapisuje te, które zapisał w pliku odczyt (read)."),
+                            Words::tr("OBSZARY"))},
+        {Log, QCommandLineOption(QStringLiteral("log"),
+                                 Words::tr("Dziennik łącza: każda ramka przesłana w obie strony, z czasem; "
                                            "zapisywany po zakończeniu przesyłania."),
-                            Words::tr("DZIENNIK"))},
+                                 Words::tr("DZIENNIK"))},
         {Json, QCommandLineOption(QStringLiteral("json"), Words::tr("Wynik w formacie JSON."))},
         {List, QCommandLineOption(QStringLiteral("list"),
                                   Words::tr("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
                                   Words::tr("LISTA"))},
-        {Format, QCommandLineOption(QStringLiteral("format"),
-                                    Words::tr("Format eksportu: csv (domyślnie) albo pdf."),
-                                    Words::tr("FORMAT"), QStringLiteral("csv"))},
-        {NoCheck,
-         QCommandLineOption(QStringLiteral("no-check"),
-                            Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
-                                           "powstaje zawsze."))},
-        {AcceptLonger,
-         QCommandLineOption(QStringLiteral("accept-longer"),
-                            Words::tr("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
-                                           "bajtów): liczy się jego początek, reszta przepada."))},
+        {Format,
+         QCommandLineOption(QStringLiteral("format"), Words::tr("Format eksportu: csv (domyślnie) albo pdf."),
+                            Words::tr("FORMAT"), QStringLiteral("csv"))},
+        {NoCheck, QCommandLineOption(QStringLiteral("no-check"),
+                                     Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
+                                               "powstaje zawsze."))},
+        {AcceptLonger, QCommandLineOption(QStringLiteral("accept-longer"),
+                                          Words::tr("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
+                                                    "bajtów): liczy się jego początek, reszta przepada."))},
     };
     parser.addOptions({helpOption, versionOption});
     for (const auto& [bit, option] : options)
         parser.addOption(option);
-    const QCommandLineOption langOption(
-        QStringLiteral("lang"),
-        Words::tr("Język komunikatów: %1 (domyślnie język systemu).").arg(korvala::programLanguages().join(QLatin1Char('|'))),
-        Words::tr("JĘZYK"));
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        Words::tr("Język komunikatów: %1 (domyślnie język systemu).")
+                                            .arg(korvala::programLanguages().join(QLatin1Char('|'))),
+                                        Words::tr("JĘZYK"));
     parser.addOption(langOption);
     parser.addPositionalArgument(Words::tr("polecenie"), Words::tr("jedno z poleceń powyżej"));
-    parser.addPositionalArgument(Words::tr("pliki"),
-                                 Words::tr("pliki, których polecenie potrzebuje"));
+    parser.addPositionalArgument(Words::tr("pliki"), Words::tr("pliki, których polecenie potrzebuje"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
         return Usage;
     }
     // The language was taken from the command line before the parser; here it is checked.
-    if (parser.values(langOption).size() > 1 || (parser.isSet(langOption) && !korvala::programLanguages().contains(language))) {
+    if (parser.values(langOption).size() > 1 ||
+        (parser.isSet(langOption) && !korvala::programLanguages().contains(language))) {
         printError(parser.values(langOption).size() > 1
-                       ? Words::tr("opcja --lang podana %1 razy; podaj ją raz.").arg(parser.values(langOption).size())
+                       ? Words::tr("opcja --lang podana %1 razy; podaj ją raz.")
+                             .arg(parser.values(langOption).size())
                        : Words::tr("nieznany język „%1”; kvrtool mówi: %2.")
                              .arg(language, korvala::programLanguages().join(QStringLiteral(", "))));
         return Usage;
@@ -207,11 +213,9 @@ int main(int argc, char** argv) {
                                   : Words::tr("nieznane polecenie „%1” (kvrtool --help).").arg(name));
         return Usage;
     }
-    const QString usage =
-        Words::tr(" Użycie: kvrtool %1 %2").arg(name, Words::tr(command->synopsis));
+    const QString usage = Words::tr(" Użycie: kvrtool %1 %2").arg(name, Words::tr(command->synopsis));
     if (args.size() - 1 != command->files) {
-        printError(Words::tr("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) +
-                   usage);
+        printError(Words::tr("polecenie %1 przyjmuje plików: %2.").arg(name).arg(command->files) + usage);
         return Usage;
     }
     for (const auto& [bit, option] : options) {

@@ -33,15 +33,16 @@ ExitCode portsCommand(const Request& request) {
         std::fputs(QJsonDocument(array).toJson(QJsonDocument::Indented).constData(), stdout);
         return Success;
     }
-    if (ports.isEmpty()) std::fprintf(stderr, "Nie znaleziono portów szeregowych.\n");
+    if (ports.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Nie znaleziono portów szeregowych.")));
     for (const PortEntry& p : ports) {
         QString line = p.label();
         // "COM1" alone would not say which device it is on Linux.
         if (!deviceAddsNothing(p.name.toStdString(), p.device.toStdString()))
             line.insert(p.name.size(), QStringLiteral(" (%1)").arg(p.device));
-        if (!p.serialNumber.isEmpty()) line += QStringLiteral(", nr seryjny %1").arg(p.serialNumber);
+        if (!p.serialNumber.isEmpty()) line += Words::tr(", nr seryjny %1").arg(p.serialNumber);
         if (p.vendorId && p.productId)
-            line += QStringLiteral(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
+            line += Words::tr(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
         std::printf("%s\n", qUtf8Printable(visible(line)));
     }
     return Success;

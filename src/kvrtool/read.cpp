@@ -16,8 +16,7 @@ ExitCode readCommand(const Request& request) {
     constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
     const std::optional<Byte> areas = request.areas ? parseAreas(*request.areas) : kAllAreas;
     if (!areas) {
-        printError(
-            QStringLiteral("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
+        printError(Words::tr("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
         return Usage;
     }
     if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
@@ -26,7 +25,7 @@ ExitCode readCommand(const Request& request) {
     }
     // A read takes seconds of the line: where it will go is checked before the first byte.
     if (const auto writable = checkWritable(fileSystemPath(request.path)); !writable.ok())
-        return failWith(QStringLiteral("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
+        return failWith(Words::tr("nie można zapisać pliku „%1”: %2. Zegar nie został odczytany.")
                             .arg(request.path, q(writable.error()))
                             .toStdString());
     const FileStamp before = stampOf(request.path);
@@ -38,16 +37,17 @@ ExitCode readCommand(const Request& request) {
     if (read.code != Success) return read.code;
     // The clock session kept the copy first: a finished read is never lost, even when the
     // output fails.
-    const Outcome<QString> kept =
-        read.readCopy.value_or(Outcome<QString>::failure("odczyt nie skończył się w całości"));
-    if (!kept.ok()) printError("kopia odczytu nie została zachowana: " + kept.error());
+    const Outcome<QString> kept = read.readCopy.value_or(
+        Outcome<QString>::failure(Words::tr("odczyt nie skończył się w całości").toStdString()));
+    if (!kept.ok()) printError(Words::tr("kopia odczytu nie została zachowana: %1").arg(q(kept.error())));
     if (const auto saved = saveDatabase(session, request.path, before); !saved.ok()) {
         if (kept.ok())
-            return failWith(saved.error() + " Odczytane dane są w kopii odczytu: " +
-                            QDir::toNativeSeparators(kept.value()).toStdString());
+            return failWith(saved.error() + Words::tr(" Odczytane dane są w kopii odczytu: %1")
+                                                .arg(QDir::toNativeSeparators(kept.value()))
+                                                .toStdString());
         return failWith(saved.error());
     }
-    std::fprintf(stderr, "Zapisano %s\n", qUtf8Printable(visible(request.path)));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Zapisano %1").arg(visible(request.path))));
     return read.logSaved ? Success : LogNotSaved;
 }
 

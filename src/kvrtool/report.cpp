@@ -25,15 +25,16 @@ struct Labelled {
 };
 
 constexpr Labelled kBreederFields[] = {
-    {"Imię i nazwisko", "breederName", &BreederView::breederName},
-    {"Numer hodowcy", "breederNumber", &BreederView::breederNumber},
-    {"Oddział", "division", &BreederView::division},
-    {"Okręg", "district", &BreederView::district},
-    {"Sekcja", "section", &BreederView::section},
-    {"Adres hodowcy", "address", &BreederView::address},
-    {"Numer klucza", "keyNumber", &BreederView::keyNumber},
-    {"Diler", "dealer", &BreederView::dealer},
-    {"Numer seryjny zegara", "clockSerialNumber", &BreederView::clockSerialNumber},
+    {QT_TRANSLATE_NOOP("kvrtool", "Imię i nazwisko"), "breederName", &BreederView::breederName},
+    {QT_TRANSLATE_NOOP("kvrtool", "Numer hodowcy"), "breederNumber", &BreederView::breederNumber},
+    {QT_TRANSLATE_NOOP("kvrtool", "Oddział"), "division", &BreederView::division},
+    {QT_TRANSLATE_NOOP("kvrtool", "Okręg"), "district", &BreederView::district},
+    {QT_TRANSLATE_NOOP("kvrtool", "Sekcja"), "section", &BreederView::section},
+    {QT_TRANSLATE_NOOP("kvrtool", "Adres hodowcy"), "address", &BreederView::address},
+    {QT_TRANSLATE_NOOP("kvrtool", "Numer klucza"), "keyNumber", &BreederView::keyNumber},
+    {QT_TRANSLATE_NOOP("kvrtool", "Diler"), "dealer", &BreederView::dealer},
+    {QT_TRANSLATE_NOOP("kvrtool", "Numer seryjny zegara"), "clockSerialNumber",
+     &BreederView::clockSerialNumber},
 };
 
 QString pinText(const std::array<std::string, kPinDigits>& digits) {
@@ -52,35 +53,35 @@ QString printerName(int index) {
 
 QString databaseReportText(const DatabaseImage& image, const QString& today) {
     QStringList out;
-    out << QStringLiteral("Dane hodowcy");
+    out << kvrtool::Words::tr("Dane hodowcy");
     const BreederView breeder = breederView(image);
     for (const Labelled& f : kBreederFields)
-        out << QStringLiteral("  %1: %2").arg(QString::fromUtf8(f.label), q(breeder.*f.field));
+        out << QStringLiteral("  %1: %2").arg(kvrtool::Words::tr(f.label), q(breeder.*f.field));
 
-    out << QString() << QStringLiteral("Spis gołębi");
+    out << QString() << kvrtool::Words::tr("Spis gołębi");
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         out << q(pigeonLine(i, image.pigeons[i]));
-    out << QStringLiteral("Liczba spisanych: %1").arg(countListedPigeons(image))
-        << QStringLiteral("Liczba przyp.: %1").arg(countAssignedRings(image))
-        << QStringLiteral("Ostatnia modyfikacja: %1")
+    out << kvrtool::Words::tr("Liczba spisanych: %1").arg(countListedPigeons(image))
+        << kvrtool::Words::tr("Liczba przyp.: %1").arg(countAssignedRings(image))
+        << kvrtool::Words::tr("Ostatnia modyfikacja: %1")
                .arg(q(lastModificationText(image, today.toStdString())));
 
-    out << QString() << QStringLiteral("Lista lotów");
+    out << QString() << kvrtool::Words::tr("Lista lotów");
     for (std::size_t i = 0; i < kFlightSlots; ++i)
         out << q(flightLine(i, image.flights[i]));
 
     const SettingsView s = settingsView(image.settings);
     out << QString() << QStringLiteral("Ustawienia")
-        << QStringLiteral("  Rodzaj drukarki: %1").arg(printerName(s.printerIndex))
-        << QStringLiteral("  Liczba wierszy: %1").arg(q(s.lineCount))
-        << QStringLiteral("  Kod PIN1: %1").arg(pinText(s.pins[0]))
-        << QStringLiteral("  Kod PIN2: %1").arg(pinText(s.pins[1]))
-        << QStringLiteral("  SMS: %1")
-               .arg(s.smsEnabled ? QStringLiteral("włączony") : QStringLiteral("wyłączony"))
-        << QStringLiteral("  Nr telefonu: %1").arg(q(s.phoneNumber))
-        << QStringLiteral("  Limit sms: %1").arg(q(s.smsLimit))
-        << QStringLiteral("  Wygaszacz: %1")
-               .arg(s.screenSaverEnabled ? QStringLiteral("włączony") : QStringLiteral("wyłączony"));
+        << kvrtool::Words::tr("  Rodzaj drukarki: %1").arg(printerName(s.printerIndex))
+        << kvrtool::Words::tr("  Liczba wierszy: %1").arg(q(s.lineCount))
+        << kvrtool::Words::tr("  Kod PIN1: %1").arg(pinText(s.pins[0]))
+        << kvrtool::Words::tr("  Kod PIN2: %1").arg(pinText(s.pins[1]))
+        << kvrtool::Words::tr("  SMS: %1")
+               .arg(s.smsEnabled ? kvrtool::Words::tr("włączony") : kvrtool::Words::tr("wyłączony"))
+        << kvrtool::Words::tr("  Nr telefonu: %1").arg(q(s.phoneNumber))
+        << kvrtool::Words::tr("  Limit sms: %1").arg(q(s.smsLimit))
+        << kvrtool::Words::tr("  Wygaszacz: %1")
+               .arg(s.screenSaverEnabled ? kvrtool::Words::tr("włączony") : kvrtool::Words::tr("wyłączony"));
     // A text from the clock is shown, never obeyed: no control character reaches the terminal.
     for (QString& line : out)
         line = kvrtool::visible(line);

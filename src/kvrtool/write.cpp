@@ -16,13 +16,12 @@ ExitCode writeCommand(const Request& request) {
     const std::optional<Byte> areas =
         request.areas ? parseAreas(*request.areas) : static_cast<Byte>(image.syncOptions.bits & kAllAreas);
     if (!areas) {
-        printError(
-            QStringLiteral("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
+        printError(Words::tr("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
         return Usage;
     }
     if (*areas == 0) {
-        printError(QStringLiteral("plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas "
-                                  "pigeons,flights,settings.")
+        printError(Words::tr("plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas "
+                             "pigeons,flights,settings.")
                        .arg(request.path));
         return Usage;
     }

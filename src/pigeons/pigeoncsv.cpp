@@ -3,6 +3,7 @@
 #include "database/csv.h"
 #include "database/slots.h"
 #include "database/text.h"
+#include "database/translation.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 
@@ -17,15 +18,32 @@ namespace {
 
 enum Column { Slot, TemplateNumber, TemplateText, Ring, Sex, Colour, Nominated, ChipRing, kColumns };
 
-constexpr const char* kHeader[kColumns] = {"Pozycja", "Nr szablonu", "Szablon",  "Obrączka",
-                                           "Płeć",    "Barwa",       "Typowany", "Obrączka elektroniczna"};
+// The header's names, in the user's language; a file's header may name the columns in any
+// of the program's languages.
+constexpr const char* kHeader[kColumns] = {
+    KORVALA_NOOP("PigeonCsv", "Pozycja"),  KORVALA_NOOP("PigeonCsv", "Nr szablonu"),
+    KORVALA_NOOP("PigeonCsv", "Szablon"),  KORVALA_NOOP("PigeonCsv", "Obrączka"),
+    KORVALA_NOOP("PigeonCsv", "Płeć"),     KORVALA_NOOP("PigeonCsv", "Barwa"),
+    KORVALA_NOOP("PigeonCsv", "Typowany"), KORVALA_NOOP("PigeonCsv", "Obrączka elektroniczna")};
 
-// The index of a name in a table, compared without regard to case, or of a number.
-std::optional<int> pick(const std::string& value, const auto& names) {
+std::string columnName(Column column) {
+    return translate("PigeonCsv", kHeader[column]);
+}
+
+// Whether a cell reads as the text in any of the program's languages, without regard to case.
+bool readsAs(std::string_view cell, const char* context, const char* text) {
+    return std::ranges::any_of(everyTranslation(context, text),
+                               [&](const std::string& word) { return sameText(word, cell); });
+}
+
+// The index of a name in a table, compared without regard to case (in any of the program's
+// languages, for a table it translates under `context`), or of a number.
+std::optional<int> pick(const std::string& value, const auto& names, const char* context = nullptr) {
     if (const auto number = parseInteger(value); number && *number < names.size())
         return static_cast<int>(*number);
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (sameText(names[i], value)) return static_cast<int>(i);
+        if (context ? readsAs(value, context, names[i]) : sameText(names[i], value))
+            return static_cast<int>(i);
     return std::nullopt;
 }
 
@@ -54,7 +72,8 @@ public:
     RowFailure(std::size_t row, Column column, std::string why)
         : row_(row), column_(column), why_(std::move(why)) {}
     std::string text() const {
-        return "Wiersz " + std::to_string(row_) + ", kolumna „" + kHeader[column_] + "”: " + why_;
+        return withArgs(translate("PigeonCsv", "Wiersz %1, kolumna „%2”: %3"),
+                        {std::to_string(row_), columnName(column_), why_});
     }
 
 private:
@@ -70,7 +89,7 @@ std::optional<std::string> controlCharacter(std::string_view cell) {
         if (byte < 0x20 || byte == 0x7F) {
             char code[8];
             std::snprintf(code, sizeof code, "0x%02X", byte);
-            return std::string("niedozwolony znak sterujący (kod ") + code + ").";
+            return withArgs(translate("PigeonCsv", "niedozwolony znak sterujący (kod %1)."), {code});
         }
     }
     return std::nullopt;
@@ -97,38 +116,51 @@ using ColumnPlaces = std::array<std::optional<std::size_t>, kColumns>;
 
 Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
     using Result = Outcome<ColumnPlaces>;
-    const std::string expected = "Pozycja;Nr szablonu;Szablon;Obrączka;Płeć;Barwa;Typowany";
+    std::string expected;
+    for (int c = Slot; c < ChipRing; ++c)
+        expected += (expected.empty() ? "" : ";") + columnName(static_cast<Column>(c));
     if (header.size() == 1 && header[0].find(',') != std::string::npos)
-        return Result::failure(FailureKind::BadData,
-                               "Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
-                               "komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny.");
+        return Result::failure(
+            FailureKind::BadData,
+            translate("PigeonCsv",
+                      "Komórki pliku są rozdzielone przecinkami; program czyta pliki CSV, w których "
+                      "komórki rozdziela średnik (;), jak zapisuje je polski arkusz kalkulacyjny."));
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(trimSpace(header[i]));
-        const auto* known = std::ranges::find_if(kHeader, [&](const char* h) { return sameText(h, name); });
+        const auto* known =
+            std::ranges::find_if(kHeader, [&](const char* h) { return readsAs(name, "PigeonCsv", h); });
         if (known == std::end(kHeader)) {
             if (i == 0)
-                return Result::failure(FailureKind::BadData,
-                                       "Pierwszy wiersz pliku musi być nagłówkiem z nazwami kolumn (" +
-                                           expected + "), a jest w nim „" + name + "”.");
-            return Result::failure(FailureKind::BadData,
-                                   "Nagłówek, kolumna " + std::to_string(i + 1) + ": nieznana kolumna „" +
-                                       name + "”. Znane kolumny: " + expected + ";Obrączka elektroniczna.");
+                return Result::failure(
+                    FailureKind::BadData,
+                    withArgs(translate("PigeonCsv", "Pierwszy wiersz pliku musi być nagłówkiem "
+                                                    "z nazwami kolumn (%1), a jest w nim „%2”."),
+                             {expected, name}));
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(
+                    translate("PigeonCsv", "Nagłówek, kolumna %1: nieznana kolumna „%2”. Znane kolumny: %3."),
+                    {std::to_string(i + 1), name, expected + ";" + columnName(ChipRing)}));
         }
         auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
         if (place)
-            return Result::failure(FailureKind::BadData, "Nagłówek, kolumna " + std::to_string(i + 1) +
-                                                             ": kolumna „" + name +
-                                                             "” jest w nagłówku drugi raz.");
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(
+                    translate("PigeonCsv", "Nagłówek, kolumna %1: kolumna „%2” jest w nagłówku drugi raz."),
+                    {std::to_string(i + 1), name}));
         place = i;
     }
     for (const Column required : {Ring, Sex, Colour, Nominated})
         if (!places[required])
-            return Result::failure(FailureKind::BadData,
-                                   std::string("W nagłówku brakuje kolumny „") + kHeader[required] + "”.");
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonCsv", "W nagłówku brakuje kolumny „%1”."), {columnName(required)}));
     if (!places[TemplateNumber] && !places[TemplateText])
         return Result::failure(FailureKind::BadData,
-                               "W nagłówku brakuje kolumny „Nr szablonu” albo „Szablon”.");
+                               withArgs(translate("PigeonCsv", "W nagłówku brakuje kolumny „%1” albo „%2”."),
+                                        {columnName(TemplateNumber), columnName(TemplateText)}));
     return places;
 }
 
@@ -145,10 +177,11 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         return Result::failure(FailureKind::BadData, RowFailure(record.line, column, why).text());
     };
     if (record.cells.size() != columns)
-        return Result::failure(FailureKind::BadData,
-                               "Wiersz " + std::to_string(record.line) + ": ma komórek " +
-                                   std::to_string(record.cells.size()) + ", a nagłówek ma kolumn " +
-                                   std::to_string(columns) + ".");
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(
+                translate("PigeonCsv", "Wiersz %1: ma komórek %2, a nagłówek ma kolumn %3."),
+                {std::to_string(record.line), std::to_string(record.cells.size()), std::to_string(columns)}));
     std::array<std::string, kColumns> cell;
     for (std::size_t c = 0; c < kColumns; ++c) {
         if (!places[c]) continue;
@@ -159,64 +192,79 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
     ImportedRow row{record.line, std::nullopt, {}};
     if (!cell[Slot].empty()) {
         const auto value = parseInteger(cell[Slot]);
-        if (!value || *value >= kPigeonSlots) return fail(Slot, "pozycja musi być liczbą od 000 do 499.");
+        if (!value || *value >= kPigeonSlots)
+            return fail(Slot, translate("PigeonCsv", "pozycja musi być liczbą od 000 do 499."));
         row.slot = static_cast<std::size_t>(*value);
     }
     std::optional<int> templateIndex;
     if (!cell[TemplateNumber].empty()) {
         const auto value = parseInteger(cell[TemplateNumber]);
         if (!value || !isKnownTemplate(static_cast<int>(*value)))
-            return fail(TemplateNumber, "nie ma szablonu o numerze „" + cell[TemplateNumber] + "”.");
+            return fail(TemplateNumber, withArgs(translate("PigeonCsv", "nie ma szablonu o numerze „%1”."),
+                                                 {cell[TemplateNumber]}));
         templateIndex = static_cast<int>(*value);
     }
     if (!cell[TemplateText].empty()) {
         const auto named = pick(cell[TemplateText], kTemplateTexts);
-        if (!named) return fail(TemplateText, "nie ma szablonu „" + cell[TemplateText] + "”.");
+        if (!named)
+            return fail(TemplateText,
+                        withArgs(translate("PigeonCsv", "nie ma szablonu „%1”."), {cell[TemplateText]}));
         if (templateIndex && *named != *templateIndex)
-            return fail(TemplateText, "szablon „" + cell[TemplateText] +
-                                          "” nie zgadza się z numerem szablonu " + cell[TemplateNumber] +
-                                          ".");
+            return fail(TemplateText,
+                        withArgs(translate("PigeonCsv", "szablon „%1” nie zgadza się z numerem szablonu %2."),
+                                 {cell[TemplateText], cell[TemplateNumber]}));
         templateIndex = named;
     }
-    if (!templateIndex) return fail(TemplateText, "podaj szablon albo jego numer.");
+    if (!templateIndex) return fail(TemplateText, translate("PigeonCsv", "podaj szablon albo jego numer."));
     const std::string pattern = kTemplateTexts[static_cast<std::size_t>(*templateIndex)];
     const auto edits = ringEdits(*templateIndex, cell[Ring]);
-    if (!edits) return fail(Ring, "„" + cell[Ring] + "” nie jest numerem obrączki szablonu " + pattern + ".");
+    if (!edits)
+        return fail(Ring, withArgs(translate("PigeonCsv", "„%1” nie jest numerem obrączki szablonu %2."),
+                                   {cell[Ring], pattern}));
     const auto sex = parseInteger(cell[Sex]);
-    if (!sex || *sex > 1) return fail(Sex, "płeć to 0 albo 1.");
-    const auto colour = pick(cell[Colour], kColourNames);
-    if (!colour) return fail(Colour, "nie ma barwy „" + cell[Colour] + "”.");
-    const bool nominated = sameText(cell[Nominated], "tak");
-    if (!nominated && !sameText(cell[Nominated], "nie")) return fail(Nominated, "wpisz „Tak” albo „Nie”.");
+    if (!sex || *sex > 1) return fail(Sex, translate("PigeonCsv", "płeć to 0 albo 1."));
+    const auto colour = pick(cell[Colour], kColourNames, kColourContext);
+    if (!colour) return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {cell[Colour]}));
+    const bool nominated = readsAs(cell[Nominated], "PigeonCsv", "Tak");
+    if (!nominated && !readsAs(cell[Nominated], "PigeonCsv", "Nie"))
+        return fail(Nominated, withArgs(translate("PigeonCsv", "wpisz „%1” albo „%2”."),
+                                        {translate("PigeonCsv", "Tak"), translate("PigeonCsv", "Nie")}));
     row.entry = {*templateIndex, *edits, static_cast<int>(*sex), *colour, nominated ? 1 : 0};
     // The ring must come back as it was written: a group too long or too short for the
     // template would otherwise be stored as another number.
     const auto record0 = enterPigeon(PigeonRecord{}, row.entry);
     if (!record0.ok()) return fail(Ring, record0.error());
     if (!sameText(trimSpace(ringText(record0.value())), cell[Ring]))
-        return fail(Ring, "„" + cell[Ring] + "” nie pasuje do szablonu " + pattern +
-                              " (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).");
+        return fail(
+            Ring, withArgs(translate("PigeonCsv", "„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter "
+                                                  "musi mieć tyle znaków, ile w szablonie)."),
+                           {cell[Ring], pattern}));
     return row;
 }
 
 } // namespace
 
 std::string importSummary(const PigeonImport& result) {
-    std::string text = "Zaimportowano gołębi: " + std::to_string(result.filled.size()) + " (pozycje " +
-                       slotRanges(result.filled) + ").";
+    std::string text = withArgs(translate("PigeonCsv", "Zaimportowano gołębi: %1 (pozycje %2)."),
+                                {std::to_string(result.filled.size()), slotRanges(result.filled)});
     if (result.alreadyHeld.empty()) return text;
-    text += " Te same obrączki są już w bazie w innych pozycjach:";
+    text += translate("PigeonCsv", " Te same obrączki są już w bazie w innych pozycjach:");
     for (std::size_t k = 0; k < result.alreadyHeld.size(); ++k) {
         const auto& [slot, other] = result.alreadyHeld[k];
-        text += (k == 0 ? " " : ", ") + ringText(result.table[slot]) + " (pozycje " + slotNumber(slot) +
-                " i " + slotNumber(other) + ")";
+        text += (k == 0 ? " " : ", ") +
+                withArgs(translate("PigeonCsv", "%1 (pozycje %2 i %3)"),
+                         {ringText(result.table[slot]), slotNumber(slot), slotNumber(other)});
     }
     return text + ".";
 }
 
 std::string pigeonsToCsv(const PigeonTable& pigeons) {
     std::string out(csv::kByteOrderMark);
-    out += csv::line(csv::Row(std::begin(kHeader), std::end(kHeader)));
+    csv::Row header;
+    for (int c = Slot; c < kColumns; ++c)
+        header.push_back(columnName(static_cast<Column>(c)));
+    out += csv::line(header);
+    const std::string yes = translate("PigeonCsv", "Tak"), no = translate("PigeonCsv", "Nie");
     for (std::size_t i = 0; i < pigeons.size(); ++i) {
         const PigeonRecord& r = pigeons[i];
         if (!r.entered()) continue;
@@ -224,24 +272,25 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
         const bool known = isKnownTemplate(r.templateIndex);
         out += csv::line({slotNumber(i), std::to_string(r.templateIndex),
                           known ? kTemplateTexts[r.templateIndex] : "", ringText(r), std::to_string(a.sex),
-                          colourName(a.colour), a.nominated != 0 ? "Tak" : "Nie",
-                          r.hasChipRing() ? "Tak" : "Nie"});
+                          colourName(a.colour), a.nominated != 0 ? yes : no, r.hasChipRing() ? yes : no});
     }
     return out;
 }
 
 Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText) {
     using Result = Outcome<PigeonImport>;
-    const std::string unchanged = " Nic nie zmieniono.";
+    const std::string unchanged = translate("PigeonCsv", " Nic nie zmieniono.");
     const auto parsed = csv::parse(csvText);
     if (!parsed.ok())
-        return Result::failure(FailureKind::BadData,
-                               "Nie można odczytać pliku: " + parsed.error() + "." + unchanged);
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(translate("PigeonCsv", "Nie można odczytać pliku: %1."), {parsed.error()}) + unchanged);
     const std::vector<csv::Record>& records = parsed.value();
-    if (records.empty()) return Result::failure(FailureKind::BadData, "W pliku nie ma żadnego gołębia.");
+    const std::string noPigeon = translate("PigeonCsv", "W pliku nie ma żadnego gołębia.");
+    if (records.empty()) return Result::failure(FailureKind::BadData, noPigeon);
     const auto places = readHeader(records.front().cells);
     if (!places.ok()) return Result::failure(FailureKind::BadData, places.error() + unchanged);
-    if (records.size() == 1) return Result::failure(FailureKind::BadData, "W pliku nie ma żadnego gołębia.");
+    if (records.size() == 1) return Result::failure(FailureKind::BadData, noPigeon);
 
     // Every row is read and checked before any slot changes.
     std::vector<ImportedRow> rows;
@@ -253,25 +302,26 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         const ImportedRow& r = row.value();
         if (r.slot) {
             if (auto& named = slotRow[*r.slot])
-                return Result::failure(FailureKind::BadData,
-                                       RowFailure(r.line, Slot,
-                                                  "pozycja " + slotNumber(*r.slot) + " jest już w wierszu " +
-                                                      std::to_string(*named) + ".")
-                                               .text() +
-                                           unchanged);
+                return Result::failure(
+                    FailureKind::BadData,
+                    RowFailure(r.line, Slot,
+                               withArgs(translate("PigeonCsv", "pozycja %1 jest już w wierszu %2."),
+                                        {slotNumber(*r.slot), std::to_string(*named)}))
+                            .text() +
+                        unchanged);
             slotRow[*r.slot] = r.line;
         }
         const std::string ring = ringText(enterPigeon(PigeonRecord{}, r.entry).value());
         if (const auto twice =
                 std::ranges::find_if(rings, [&](const auto& seen) { return seen.first == ring; });
             twice != rings.end())
-            return Result::failure(FailureKind::BadData,
-                                   RowFailure(r.line, Ring,
-                                              "obrączka " + std::string(trimSpace(ring)) +
-                                                  " jest już w wierszu " + std::to_string(twice->second) +
-                                                  ".")
-                                           .text() +
-                                       unchanged);
+            return Result::failure(
+                FailureKind::BadData,
+                RowFailure(r.line, Ring,
+                           withArgs(translate("PigeonCsv", "obrączka %1 jest już w wierszu %2."),
+                                    {trimSpace(ring), std::to_string(twice->second)}))
+                        .text() +
+                    unchanged);
         rings.emplace_back(ring, r.line);
         rows.push_back(row.value());
     }
@@ -288,11 +338,13 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
         std::size_t seen = 0;
         for (const ImportedRow& r : rows)
             if (!r.slot && seen++ == freeSlots.size()) first = &r;
-        return Result::failure(FailureKind::BadData, "Plik ma " + std::to_string(withoutSlot) +
-                                                         " gołębi bez pozycji, a wolnych pozycji jest " +
-                                                         std::to_string(freeSlots.size()) +
-                                                         "; pierwszy, który się nie mieści, jest w wierszu " +
-                                                         std::to_string(first->line) + "." + unchanged);
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(translate("PigeonCsv", "Plik ma %1 gołębi bez pozycji, a wolnych pozycji jest "
+                                            "%2; pierwszy, który się nie mieści, jest w wierszu %3."),
+                     {std::to_string(withoutSlot), std::to_string(freeSlots.size()),
+                      std::to_string(first->line)}) +
+                unchanged);
     }
 
     PigeonImport result{pigeons, {}, {}};

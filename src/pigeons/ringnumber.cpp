@@ -1,5 +1,7 @@
 #include "pigeons/ringnumber.h"
 
+#include "database/translation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -28,27 +30,27 @@ const std::array<Byte, kTemplateCount> templateLayout = {
 };
 
 const std::array<const char*, kColourCount> kColourNames = {
-    "Nakrapiana",
-    "Niebieska",
-    "Ciemna",
-    "Nakrapiana Pstra",
-    "Niebieska Pstra",
-    "Ciemna Pstra",
-    "Czerwona",
-    "Czerwona Nakrapiana",
-    "Płowa",
-    "Czarna",
-    "Biała",
-    "Szpak",
-    "Czerwona Pstra",
-    "Niebieska Nakrapiana",
-    "Schali",
-    "Jasna Pstra",
-    "Czerwona Nakrapiana Pstra",
-    "Płowa Pstra",
-    "Czarna Pstra",
-    "Schali Pstra",
-    "Niebieska Nakrapiana Pstra",
+    KORVALA_NOOP("Colours", "Nakrapiana"),
+    KORVALA_NOOP("Colours", "Niebieska"),
+    KORVALA_NOOP("Colours", "Ciemna"),
+    KORVALA_NOOP("Colours", "Nakrapiana Pstra"),
+    KORVALA_NOOP("Colours", "Niebieska Pstra"),
+    KORVALA_NOOP("Colours", "Ciemna Pstra"),
+    KORVALA_NOOP("Colours", "Czerwona"),
+    KORVALA_NOOP("Colours", "Czerwona Nakrapiana"),
+    KORVALA_NOOP("Colours", "Płowa"),
+    KORVALA_NOOP("Colours", "Czarna"),
+    KORVALA_NOOP("Colours", "Biała"),
+    KORVALA_NOOP("Colours", "Szpak"),
+    KORVALA_NOOP("Colours", "Czerwona Pstra"),
+    KORVALA_NOOP("Colours", "Niebieska Nakrapiana"),
+    KORVALA_NOOP("Colours", "Schali"),
+    KORVALA_NOOP("Colours", "Jasna Pstra"),
+    KORVALA_NOOP("Colours", "Czerwona Nakrapiana Pstra"),
+    KORVALA_NOOP("Colours", "Płowa Pstra"),
+    KORVALA_NOOP("Colours", "Czarna Pstra"),
+    KORVALA_NOOP("Colours", "Schali Pstra"),
+    KORVALA_NOOP("Colours", "Niebieska Nakrapiana Pstra"),
 };
 
 namespace {
@@ -134,9 +136,9 @@ std::string fieldText(const PigeonRecord& r, const Layout& layout, const Field& 
 
 // The letter group as alphabet indexes; lower case counts as upper case.
 Outcome<std::array<Byte, 4>> readLetters(std::string_view text, int count) {
-    const auto failure = Outcome<std::array<Byte, 4>>::failure(
-        "'" + std::string(text) + "' nie jest prawidłową grupą liter: należy wpisać " +
-        std::to_string(count) + " litery od A do Z.");
+    const auto failure = Outcome<std::array<Byte, 4>>::failure(withArgs(
+        translate("Rings", "'%1' nie jest prawidłową grupą liter: należy wpisać %2 litery od A do Z."),
+        {text, std::to_string(count)}));
     if (text.size() != static_cast<std::size_t>(count)) return failure;
     std::array<Byte, 4> values{};
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -167,7 +169,7 @@ int layoutFieldCount(int layout) {
 
 std::string ringText(const PigeonRecord& r) {
     if (!isKnownTemplate(r.templateIndex))
-        return "[nieznany szablon " + std::to_string(r.templateIndex) + "]";
+        return withArgs(translate("Rings", "[nieznany szablon %1]"), {std::to_string(r.templateIndex)});
     const Layout& layout = layoutAt(templateLayout[r.templateIndex]);
     std::string out(kTemplateCodes[r.templateIndex].data());
     for (int k = 0; k < layout.count; ++k)
@@ -200,7 +202,7 @@ RingEdits ringToEdits(const PigeonRecord& r) {
 Outcome<PigeonRecord> editsToRing(PigeonRecord r, int templateIndex, std::string_view text1,
                                   std::string_view text2, std::string_view text3) {
     if (!isKnownTemplate(templateIndex))
-        return Outcome<PigeonRecord>::failure("Wybierz szablon numeru rodowego.");
+        return Outcome<PigeonRecord>::failure(translate("Rings", "Wybierz szablon numeru rodowego."));
     const Layout& layout = layoutAt(templateLayout[static_cast<std::size_t>(templateIndex)]);
     const std::array<std::string_view, 3> texts = {text1, text2, text3};
     const auto textOf = [&](Group group) -> std::optional<std::pair<std::string_view, const Field*>> {
@@ -255,8 +257,9 @@ Byte packAttributes(Byte a, int colour, int sex, int nominated) {
 }
 
 std::string colourName(int colour) {
-    if (colour >= 0 && colour < kColourCount) return kColourNames[static_cast<std::size_t>(colour)];
-    return "Barwa nr " + std::to_string(colour);
+    if (colour >= 0 && colour < kColourCount)
+        return translate(kColourContext, kColourNames[static_cast<std::size_t>(colour)]);
+    return withArgs(translate("Rings", "Barwa nr %1"), {std::to_string(colour)});
 }
 
 } // namespace korvala

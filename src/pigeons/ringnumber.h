@@ -21,7 +21,8 @@ extern const std::array<const char*, kTemplateCount> kTemplateTexts;
 extern const std::array<std::array<char, 3>, kTemplateCount> kTemplateCodes;
 extern const std::array<Byte, kTemplateCount> templateLayout;
 
-extern const std::array<const char*, kColourCount> kColourNames;
+extern const std::array<const char*, kColourCount> kColourNames; // in Polish; colourName() translates
+inline constexpr const char* kColourContext = "Colours";
 
 bool isKnownTemplate(int templateIndex);
 // The layout of a template; a template index the table does not know shows as layout 0.

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "database/fileio.h"
+#include "database/translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,13 +31,13 @@ Outcome<std::vector<std::uint8_t>> readFile(const QString& path, std::size_t lim
     // One byte past the limit tells a file that is too large from one that just fits.
     auto file = readRegularFile(fileSystemPath(path), limit + 1);
     if (!file.ok())
-        return Result::failure(file,
-                               "Nie można odczytać pliku " + quotedPath(path) + ": " + file.error() + ".");
+        return Result::failure(file, withArgs(translate("Files", "Nie można odczytać pliku %1: %2."),
+                                              {quotedPath(path), file.error()}));
     if (file.value().size() > limit)
-        return Result::failure(FailureKind::BadData,
-                               "Plik " + quotedPath(path) +
-                                   " jest za duży: największy, jaki program czyta, ma " +
-                                   std::to_string(limit / (1024 * 1024)) + " MiB.");
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(translate("Files", "Plik %1 jest za duży: największy, jaki program czyta, ma %2 MiB."),
+                     {quotedPath(path), std::to_string(limit / (1024 * 1024))}));
     return file;
 }
 
@@ -48,8 +49,8 @@ Outcome<> saveFile(const QString& path, std::string_view bytes) {
     const auto saved = writeFileSafely(
         fileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!saved.ok())
-        return Outcome<>::failure(saved,
-                                  "Nie można zapisać pliku " + quotedPath(path) + ": " + saved.error() + ".");
+        return Outcome<>::failure(saved, withArgs(translate("Files", "Nie można zapisać pliku %1: %2."),
+                                                  {quotedPath(path), saved.error()}));
     return {};
 }
 

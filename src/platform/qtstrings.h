@@ -1,6 +1,7 @@
 // The core speaks UTF-8 std::string, the widgets QString: the one crossing.
 #pragma once
 
+#include "database/translation.h"
 #include "platform/files.h"
 
 #include <QString>
@@ -18,11 +19,12 @@ inline QString shownPath(const QString& path) {
     return q(quotedPath(path));
 }
 
-// A table of the core (templates, colours, printer types) as the items of a box.
-template <typename Table> QStringList qList(const Table& texts) {
+// A table of the core (templates, colours, printer types) as the items of a box; a table
+// whose texts the core translates under `context`, in the user's language.
+template <typename Table> QStringList qList(const Table& texts, const char* context = nullptr) {
     QStringList list;
     for (const char* text : texts)
-        list << QString::fromUtf8(text);
+        list << (context ? q(translate(context, text)) : QString::fromUtf8(text));
     return list;
 }
 

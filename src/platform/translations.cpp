@@ -86,18 +86,30 @@ LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, cons
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    if (!program) {
-        installTranslator({});
-        return setup;
+    // Every translation, for reading back what the program wrote in any language.
+    auto others = std::make_shared<std::vector<std::unique_ptr<QTranslator>>>();
+    for (const QString& code : translatedLanguages())
+        if (auto translator = loadProgramTranslation(folder, code)) others->push_back(std::move(translator));
+    Translator core;
+    core.others = [others](const char* context, const char* source) {
+        std::vector<std::string> texts;
+        for (const auto& translator : *others)
+            if (const QString text = translator->translate(context, source); !text.isEmpty())
+                texts.push_back(text.toStdString());
+        return texts;
+    };
+    if (program) {
+        QTranslator* own = program.release();
+        own->setParent(&app);
+        QCoreApplication::installTranslator(own);
+        core.current = [own](const char* context, const char* source, const char* comment,
+                             int n) -> std::optional<std::string> {
+            const QString text = own->translate(context, source, comment, n);
+            if (text.isEmpty()) return std::nullopt;
+            return text.toStdString();
+        };
     }
-    QTranslator* own = program.release();
-    own->setParent(&app);
-    QCoreApplication::installTranslator(own);
-    installTranslator([own](const char* context, const char* source, int n) -> std::optional<std::string> {
-        const QString text = own->translate(context, source, nullptr, n);
-        if (text.isEmpty()) return std::nullopt;
-        return text.toStdString();
-    });
+    installTranslator(std::move(core));
     return setup;
 }
 

@@ -1,4 +1,6 @@
 #include "ports/portconfig.h"
+
+#include "database/translation.h"
 #include "ports/portnames.h"
 
 #include "database/text.h"
@@ -138,12 +140,14 @@ bool isPortConfigText(std::string_view iniText) {
 }
 
 std::optional<std::string> portConfigProblem(std::string_view iniText) {
-    if (!isPortConfigText(iniText)) return "to nie jest plik tekstowy ustawień (są w nim bajty zerowe)";
+    if (!isPortConfigText(iniText))
+        return translate("Ports", "to nie jest plik tekstowy ustawień (są w nim bajty zerowe)");
     bool sectionSeen = false;
     const auto port = sectionValue(iniText, "Port", sectionSeen);
-    if (!sectionSeen) return "nie ma w nim sekcji [ComPort1]";
+    if (!sectionSeen) return translate("Ports", "nie ma w nim sekcji [ComPort1]");
     if (port && !portName(*port))
-        return "„" + shownValue(*port) + "” nie jest portem szeregowym (port to " + portForms() + ")";
+        return withArgs(translate("Ports", "„%1” nie jest portem szeregowym (port to %2)"),
+                        {shownValue(*port), portForms()});
     return std::nullopt;
 }
 

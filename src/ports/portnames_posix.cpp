@@ -1,6 +1,7 @@
 // Port names on Linux: COM1 to COM16 are the built-in ports /dev/ttyS0 to /dev/ttyS15;
 // other ports go by their device name or path.
 #include "database/text.h"
+#include "database/translation.h"
 #include "ports/portconfig.h"
 #include "ports/portnames.h"
 
@@ -59,7 +60,8 @@ std::optional<std::string> portName(std::string_view value) {
 }
 
 std::string portForms() {
-    return "nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM" + std::to_string(kMaxComPort);
+    return withArgs(translate("Ports", "nazwa urządzenia (ttyUSB0), ścieżka /dev/... albo COM1–COM%1"),
+                    {std::to_string(kMaxComPort)});
 }
 
 bool deviceAddsNothing(std::string_view name, std::string_view device) {

@@ -1,6 +1,7 @@
 #include "protocol/transfermessages.h"
 
 #include "database/outcome.h"
+#include "database/translation.h"
 
 namespace korvala::messages {
 
@@ -16,58 +17,65 @@ std::string joined(const std::vector<Area>& areas) {
 } // namespace
 
 std::string areaName(Area area) {
-    constexpr const char* kNames[] = {"dane hodowcy", "spis gołębi", "lista lotów", "ustawienia"};
-    return kNames[static_cast<int>(area)];
+    constexpr const char* kNames[] = {
+        KORVALA_NOOP("Transfer", "dane hodowcy"), KORVALA_NOOP("Transfer", "spis gołębi"),
+        KORVALA_NOOP("Transfer", "lista lotów"), KORVALA_NOOP("Transfer", "ustawienia")};
+    return translate("Transfer", kNames[static_cast<int>(area)]);
 }
 
 std::string areaHeading(Area area) {
-    constexpr const char* kHeadings[] = {"Dane hodowcy", "Spis gołębi", "Lista lotów", "Ustawienia"};
-    return kHeadings[static_cast<int>(area)];
+    constexpr const char* kHeadings[] = {
+        KORVALA_NOOP("Transfer", "Dane hodowcy"), KORVALA_NOOP("Transfer", "Spis gołębi"),
+        KORVALA_NOOP("Transfer", "Lista lotów"), KORVALA_NOOP("Transfer", "Ustawienia")};
+    return translate("Transfer", kHeadings[static_cast<int>(area)]);
 }
 
 std::string areaObject(Area area) {
-    constexpr const char* kObjects[] = {"dane hodowcy", "spis gołębi", "listę lotów", "ustawienia"};
-    return kObjects[static_cast<int>(area)];
+    // The accusative: what is overwritten.
+    constexpr const char* kObjects[] = {
+        KORVALA_NOOP("Transfer", "dane hodowcy"), KORVALA_NOOP("Transfer", "spis gołębi"),
+        KORVALA_NOOP("Transfer", "listę lotów"), KORVALA_NOOP("Transfer", "ustawienia")};
+    return translate("Transfer", kObjects[static_cast<int>(area)]);
 }
 
 std::string areaRead(Area area) {
     switch (area) {
     case Area::Breeder:
-        return "Dane o hodowcy odczytano prawidłowo.";
+        return translate("Transfer", "Dane o hodowcy odczytano prawidłowo.");
     case Area::Pigeons:
-        return "Spis gołębi odczytany prawidłowo.";
+        return translate("Transfer", "Spis gołębi odczytany prawidłowo.");
     case Area::Flights:
-        return "Lista lotów odczytana prawidłowo.";
+        return translate("Transfer", "Lista lotów odczytana prawidłowo.");
     default:
-        return "Ustawienia odczytano prawidłowo.";
+        return translate("Transfer", "Ustawienia odczytano prawidłowo.");
     }
 }
 
 std::string areaWritten(Area area) {
     switch (area) {
     case Area::Pigeons:
-        return "Spis gołębi zapisano prawidłowo.";
+        return translate("Transfer", "Spis gołębi zapisano prawidłowo.");
     case Area::Flights:
-        return "Lista lotów zapisana prawidłowo.";
+        return translate("Transfer", "Lista lotów zapisana prawidłowo.");
     default:
-        return "Ustawienia zapisane prawidłowo.";
+        return translate("Transfer", "Ustawienia zapisane prawidłowo.");
     }
 }
 
 std::string batchRead() {
-    return "Dane odczytano prawidłowo.";
+    return translate("Transfer", "Dane odczytano prawidłowo.");
 }
 std::string batchWritten() {
-    return "Dane zapisano prawidłowo.";
+    return translate("Transfer", "Dane zapisano prawidłowo.");
 }
 std::string ringsAssigned() {
-    return "Zapis danych nie jest możliwy. Obrączki zostały przyporządkowane.";
+    return translate("Transfer", "Zapis danych nie jest możliwy. Obrączki zostały przyporządkowane.");
 }
 std::string flightInProgress() {
-    return "Zapis danych nie jest możliwy. Trwa lot.";
+    return translate("Transfer", "Zapis danych nie jest możliwy. Trwa lot.");
 }
 std::string busy() {
-    return "Trwa transmisja z zegarem. Poczekaj na jej koniec.";
+    return translate("Transfer", "Trwa transmisja z zegarem. Poczekaj na jej koniec.");
 }
 
 namespace {
@@ -75,26 +83,30 @@ namespace {
 std::string readActivity(Area area) {
     switch (area) {
     case Area::Breeder:
-        return "odczyt danych hodowcy";
+        return translate("Transfer", "odczyt danych hodowcy");
     case Area::Pigeons:
-        return "odczyt spisu gołębi";
+        return translate("Transfer", "odczyt spisu gołębi");
     case Area::Flights:
-        return "odczyt listy lotów";
+        return translate("Transfer", "odczyt listy lotów");
     default:
-        return "odczyt ustawień";
+        return translate("Transfer", "odczyt ustawień");
     }
 }
 
 std::string noAnswer(const std::string& activity, bool writing, bool partlyRead, const FrontEndWords& words) {
-    std::string text = "Zegar nie odpowiedział lub odpowiedział błędnie (" + activity + "). ";
+    std::string text =
+        withArgs(translate("Transfer", "Zegar nie odpowiedział lub odpowiedział błędnie (%1). "), {activity});
     if (writing)
-        return text + "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.";
-    if (!partlyRead) text += words.dataUnchanged + " ";
-    return text + "Sprawdź kabel i spróbuj ponownie.";
+        return text +
+               translate("Transfer",
+                         "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.");
+    if (!partlyRead) text += translate("Transfer", words.dataUnchanged) + " ";
+    return text + translate("Transfer", "Sprawdź kabel i spróbuj ponownie.");
 }
 
 std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Area>& missing) {
-    return "Odczytano: " + joined(read) + ". Nie odczytano: " + joined(missing) + ".";
+    return withArgs(translate("Transfer", "Odczytano: %1. Nie odczytano: %2."),
+                    {joined(read), joined(missing)});
 }
 
 } // namespace
@@ -102,11 +114,11 @@ std::string partialBatchRead(const std::vector<Area>& read, const std::vector<Ar
 std::string writeActivity(Area area) {
     switch (area) {
     case Area::Pigeons:
-        return "zapis spisu gołębi";
+        return translate("Transfer", "zapis spisu gołębi");
     case Area::Flights:
-        return "zapis listy lotów";
+        return translate("Transfer", "zapis listy lotów");
     default:
-        return "zapis ustawień";
+        return translate("Transfer", "zapis ustawień");
     }
 }
 
@@ -118,41 +130,45 @@ std::string activityText(TransferEnd::Activity activity, Area area) {
     case Activity::Writing:
         return writeActivity(area);
     case Activity::CheckingBeforePigeons:
-        return "sprawdzenie zegara przed zapisem spisu gołębi";
+        return translate("Transfer", "sprawdzenie zegara przed zapisem spisu gołębi");
     case Activity::CheckingBeforeFlights:
-        return "sprawdzenie zegara przed zapisem listy lotów";
+        return translate("Transfer", "sprawdzenie zegara przed zapisem listy lotów");
     default:
-        return "sprawdzenie zegara przed zapisem danych";
+        return translate("Transfer", "sprawdzenie zegara przed zapisem danych");
     }
 }
 
 namespace {
 
 std::string counted(const TransferEnd& end) {
-    return std::to_string(end.done) + " z " + std::to_string(end.all);
+    return withArgs(translate("Transfer", "%1 z %2"), {std::to_string(end.done), std::to_string(end.all)});
 }
 
 // Where the clock stands after a write that did not end whole: the copy kept before it
 // restores what it held.
 std::string copyNote(const TransferEnd& end) {
     if (end.copyPath.empty()) return {};
-    return " Kopia tego, co zegar zawierał przed zapisem: " + end.copyPath + ".";
+    return withArgs(translate("Transfer", " Kopia tego, co zegar zawierał przed zapisem: %1."),
+                    {end.copyPath});
 }
 
 // The end of a read that came before a write, or of the read-back after it.
 std::string guardSentence(const TransferEnd& end) {
     using What = TransferEnd::What;
     const bool before = end.phase == TransferEnd::Phase::ReadingBeforeWrite;
-    const std::string clockState = before ? "W zegarze nic nie zmieniono." : notChecked() + copyNote(end);
+    const std::string clockState =
+        before ? translate("Transfer", "W zegarze nic nie zmieniono.") : notChecked() + copyNote(end);
     switch (end.what) {
     case What::ReadStopped:
-        return std::string(before ? "Zapis przerwany w czasie odczytu zegara przed zapisem. "
-                                  : "Sprawdzanie zapisu przerwane. ") +
+        return (before ? translate("Transfer", "Zapis przerwany w czasie odczytu zegara przed zapisem. ")
+                       : translate("Transfer", "Sprawdzanie zapisu przerwane. ")) +
                clockState;
     case What::NoAnswer:
-        return std::string("Zegar nie odpowiedział lub odpowiedział błędnie (") +
-               (before ? "odczyt zegara przed zapisem: " : "sprawdzanie zapisu: ") + areaName(end.area) +
-               "). " + clockState + " Sprawdź kabel i spróbuj ponownie.";
+        return withArgs(translate("Transfer", "Zegar nie odpowiedział lub odpowiedział błędnie (%1). "),
+                        {withArgs(before ? translate("Transfer", "odczyt zegara przed zapisem: %1")
+                                         : translate("Transfer", "sprawdzanie zapisu: %1"),
+                                  {areaName(end.area)})}) +
+               clockState + translate("Transfer", " Sprawdź kabel i spróbuj ponownie.");
     default: // the line failed
         return end.lineReason + " " + clockState;
     }
@@ -164,24 +180,24 @@ std::string progressTitle(Area area, TransferEnd::Phase phase) {
     using Phase = TransferEnd::Phase;
     switch (phase) {
     case Phase::ReadingBeforeWrite:
-        return "Odczyt przed zapisem: " + areaName(area);
+        return withArgs(translate("Transfer", "Odczyt przed zapisem: %1"), {areaName(area)});
     case Phase::Writing:
-        return "Zapis: " + areaName(area);
+        return withArgs(translate("Transfer", "Zapis: %1"), {areaName(area)});
     case Phase::Checking:
-        return "Sprawdzanie: " + areaName(area);
+        return withArgs(translate("Transfer", "Sprawdzanie: %1"), {areaName(area)});
     case Phase::ReadingForComparison:
-        return "Odczyt do porównania: " + areaName(area);
+        return withArgs(translate("Transfer", "Odczyt do porównania: %1"), {areaName(area)});
     default:
         return areaHeading(area);
     }
 }
 
 std::string notChecked() {
-    return "Dane zapisano w zegarze, ale ich nie sprawdzono.";
+    return translate("Transfer", "Dane zapisano w zegarze, ale ich nie sprawdzono.");
 }
 
 std::string checkedNote() {
-    return "sprawdzono w zegarze";
+    return translate("Transfer", "sprawdzono w zegarze");
 }
 
 std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
@@ -200,43 +216,56 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
     case What::BatchWritten:
         return batchWritten();
     case What::ApartRead:
-        return "Odczytano zegar.";
+        return translate("Transfer", "Odczytano zegar.");
     case What::AlreadyInClock:
-        return "Zegar zawiera już te dane; niczego nie zapisano.";
+        return translate("Transfer", "Zegar zawiera już te dane; niczego nie zapisano.");
     case What::Busy:
         return busy();
     case What::NothingChosenToWrite:
-        return "Nie zaznaczono żadnego obszaru do zapisu. " + words.chooseAreas;
+        return translate("Transfer", "Nie zaznaczono żadnego obszaru do zapisu. ") +
+               translate("Transfer", words.chooseAreas);
     case What::RingsAssigned:
         return ringsAssigned();
     case What::FlightInProgress:
         return flightInProgress();
     case What::NotConfirmed:
-        return "Zapis anulowany. W zegarze nic nie zmieniono.";
+        return translate("Transfer", "Zapis anulowany. W zegarze nic nie zmieniono.");
     case What::StoppedBeforeStart:
-        return "Zapis przerwany. W zegarze nic nie zmieniono.";
+        return translate("Transfer", "Zapis przerwany. W zegarze nic nie zmieniono.");
     case What::WriteStopped:
-        return "Zapis przerwany (" + writeActivity(end.area) + "): zapisano " + counted(end) +
-               ". Zegar zawiera częściowo zapisane dane." + copyNote(end);
+        return withArgs(
+                   translate("Transfer",
+                             "Zapis przerwany (%1): zapisano %2. Zegar zawiera częściowo zapisane dane."),
+                   {writeActivity(end.area), counted(end)}) +
+               copyNote(end);
     case What::ReadStopped:
-        return "Odczyt przerwany. " +
-               (end.read.empty() ? words.dataUnchanged : partialBatchRead(end.read, end.missing));
+        return translate("Transfer", "Odczyt przerwany. ") + (end.read.empty()
+                                                                  ? translate("Transfer", words.dataUnchanged)
+                                                                  : partialBatchRead(end.read, end.missing));
     case What::NoAnswer:
         return noAnswer(activityText(end.activity, end.area), end.activity == TransferEnd::Activity::Writing,
                         !end.read.empty(), words) +
                (end.activity == TransferEnd::Activity::Writing ? copyNote(end) : std::string());
     case What::LineFailed:
         if (!end.wrote) return end.lineReason;
-        return end.lineReason + " Zegar zawiera częściowo zapisane dane (" + writeActivity(end.area) +
-               ": zapisano " + counted(end) + "). Powtórz zapis." + copyNote(end);
+        return end.lineReason +
+               withArgs(translate("Transfer",
+                                  " Zegar zawiera częściowo zapisane dane (%1: zapisano %2). Powtórz zapis."),
+                        {writeActivity(end.area), counted(end)}) +
+               copyNote(end);
     case What::CopyNotKept:
-        return "Niczego nie zapisano w zegarze: nie udało się zachować kopii tego, co zegar zawiera, a bez "
-               "niej zapis się nie zaczyna. " +
+        return translate("Transfer", "Niczego nie zapisano w zegarze: nie udało się zachować kopii tego, co "
+                                     "zegar zawiera, a bez "
+                                     "niej zapis się nie zaczyna. ") +
                end.copyFailure;
     case What::NotHeld:
-        return "Zegar nie zawiera tego, co zapisano (" + end.notHeld +
-               "): zapis potwierdził każdy rekord, ale odczyt sprawdzający zwrócił inne dane. Powtórz zapis; "
-               "jeśli błąd wróci, pamięć zegara może być uszkodzona." +
+        return withArgs(
+                   translate(
+                       "Transfer",
+                       "Zegar nie zawiera tego, co zapisano (%1): zapis potwierdził każdy rekord, ale odczyt "
+                       "sprawdzający zwrócił inne dane. Powtórz zapis; jeśli błąd wróci, pamięć zegara może "
+                       "być uszkodzona."),
+                   {end.notHeld}) +
                copyNote(end);
     }
     return {};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/outcome.h"
+#include "database/translation.h"
 #include "protocol/memorymap.h"
 #include "protocol/transfer.h"
 
@@ -31,13 +32,15 @@ std::string flightInProgress();
 std::string busy();
 
 // What a front end says in its own words inside the shared sentences.
+// Texts as they stand in the code, in Polish; the sentences translate them.
 struct FrontEndWords {
-    std::string dataUnchanged; // nothing of the user's data was changed
-    std::string chooseAreas;   // where the areas of "PC -> Zegar" are chosen
+    const char* dataUnchanged; // nothing of the user's data was changed
+    const char* chooseAreas;   // where the areas of "PC -> Zegar" are chosen
 };
 // The window's words: the data in the program, its menu.
-inline const FrontEndWords kProgramWords{std::string(kProgramDataUnchanged),
-                                         "Wybierz je w menu Ustawienia → Synchronizacja."};
+inline constexpr FrontEndWords kProgramWords{
+    KORVALA_NOOP("Transfer", "Dane w programie nie zostały zmienione."),
+    KORVALA_NOOP("Transfer", "Wybierz je w menu Ustawienia → Synchronizacja.")};
 
 // The progress bar's title while an area travels in a phase: "Spis gołębi", "Odczyt przed
 // zapisem: spis gołębi", "Zapis: spis gołębi", "Sprawdzanie: spis gołębi".

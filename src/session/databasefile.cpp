@@ -1,6 +1,7 @@
 #include "session/databasefile.h"
 
 #include "database/fileio.h"
+#include "database/translation.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -13,26 +14,33 @@
 
 namespace korvala {
 
+namespace {} // namespace
+
 Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image,
                                         const messages::FrontEndWords& words) {
     using Result = Outcome<std::uint64_t>;
     const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
     if (!file.ok())
-        return Result::failure(file,
-                               "Nie można otworzyć pliku " + quotedPath(path) + ": " + file.error() + ".");
+        return Result::failure(file, withArgs(translate("DatabaseFile", "Nie można otworzyć pliku %1: %2."),
+                                              {quotedPath(path), file.error()}));
     if (file.value().size() < DatabaseImage::kSize)
-        return Result::failure(FailureKind::BadData,
-                               "Plik " + quotedPath(path) + " nie jest bazą danych zegara Korvala: ma " +
-                                   std::to_string(file.value().size()) + " bajtów, a baza ma " +
-                                   std::to_string(DatabaseImage::kSize) + ". " + words.dataUnchanged);
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(translate("DatabaseFile",
+                               "Plik %1 nie jest bazą danych zegara Korvala: ma %2 bajtów, a baza ma %3. "),
+                     {quotedPath(path), std::to_string(file.value().size()),
+                      std::to_string(DatabaseImage::kSize)}) +
+                translate("Transfer", words.dataUnchanged));
     std::ranges::copy(file.value(), image.bytes().begin());
     return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
 }
 
 std::string longerFileNote(const QString& path, std::uint64_t size) {
-    return "Plik " + quotedPath(path) + " ma " + std::to_string(size) + " bajtów, a baza danych zegara ma " +
-           std::to_string(DatabaseImage::kSize) + ": otwarto jego pierwsze " +
-           std::to_string(DatabaseImage::kSize) + " bajtów, reszty program nie zna.";
+    return withArgs(
+        translate("DatabaseFile",
+                  "Plik %1 ma %2 bajtów, a baza danych zegara ma %3: otwarto jego pierwsze %3 bajtów, reszty "
+                  "program nie zna."),
+        {quotedPath(path), std::to_string(size), std::to_string(DatabaseImage::kSize)});
 }
 
 FileStamp stampOf(const QString& path) {
@@ -59,8 +67,9 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
                               int keep, KeptCopy kind) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
-        return Outcome<QString>::failure("Nie można utworzyć folderu kopii odczytów " + quotedPath(folder) +
-                                         ".");
+        return Outcome<QString>::failure(
+            withArgs(translate("DatabaseFile", "Nie można utworzyć folderu kopii odczytów %1."),
+                     {quotedPath(folder)}));
     // Two reads within one second keep two copies: the second gets "-2", and so on.
     const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) +
                          (kind == KeptCopy::BeforeWrite ? QStringLiteral("-przed-zapisem") : QString());
@@ -88,8 +97,11 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
 
 Outcome<> saveDatabaseFile(const QString& path, const DatabaseImage& image) {
     if (const auto saved = writeFileSafely(fileSystemPath(path), image.bytes()); !saved.ok())
-        return Outcome<>::failure(saved, "Nie można zapisać pliku " + quotedPath(path) + ": " +
-                                             saved.error() + ". Plik na dysku nie został zmieniony.");
+        return Outcome<>::failure(
+            saved,
+            withArgs(translate("DatabaseFile", "Nie można zapisać pliku %1: %2. Plik na dysku nie został "
+                                               "zmieniony."),
+                     {quotedPath(path), saved.error()}));
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/userpaths.h"
 #include "session/databasefile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
@@ -23,7 +24,8 @@ DatabaseSession::DatabaseSession(Options options)
     : options_(std::move(options)), image_(zeroImage()), saved_(image_) {}
 
 QString DatabaseSession::name() const {
-    return path_.isEmpty() ? QStringLiteral("Nowa") : QFileInfo(path_).fileName();
+    return path_.isEmpty() ? QCoreApplication::translate("DatabaseSession", "Nowa")
+                           : QFileInfo(path_).fileName();
 }
 
 void DatabaseSession::settle(const QString& path) {

@@ -65,8 +65,7 @@ void ComparisonDialog::showDifferences(const DatabaseImage& ours, const Database
     theirsTitle_ = theirsTitle;
     summary_->setText(q(comparison::summaryText(differences_)));
     table_->setColumnCount(5);
-    table_->setHorizontalHeaderLabels({tr("Obszar"), tr("Miejsce"),
-                                       tr("Pole"), tr(kOursTitle), theirsTitle});
+    table_->setHorizontalHeaderLabels({tr("Obszar"), tr("Miejsce"), tr("Pole"), tr(kOursTitle), theirsTitle});
     fillFilter();
     applyFilter();
 }
@@ -98,8 +97,8 @@ void ComparisonDialog::applyFilter() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const comparison::Difference& d = rows[static_cast<std::size_t>(row)];
         const QString cells[] = {q(comparison::sectionName(d.section)),
-                                 d.slot ? q(slotNumber(*d.slot)) : QString(), q(d.field), q(d.ours),
-                                 q(d.theirs)};
+                                 d.slot ? q(slotNumber(*d.slot)) : QString(),
+                                 q(comparison::fieldCaption(d.field)), q(d.ours), q(d.theirs)};
         for (int column = 0; column < 5; ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

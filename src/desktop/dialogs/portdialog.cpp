@@ -21,9 +21,8 @@ PortDialog::PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath
     connect(ui->DetectButton, &QPushButton::clicked, this, &PortDialog::DetectButtonClick);
     // A long name with its description shows whole in the open list.
     ui->ComComboBox1->view()->setMinimumWidth(320);
-    connect(&probe_, &ClockProbe::trying, this, [this](const QString& port) {
-        ui->DetectStatus->setText(tr("Sprawdzam %1…").arg(port));
-    });
+    connect(&probe_, &ClockProbe::trying, this,
+            [this](const QString& port) { ui->DetectStatus->setText(tr("Sprawdzam %1…").arg(port)); });
     connect(&probe_, &ClockProbe::portTried, this, [this](const ProbeResult& result) {
         if (result.cannotOpen()) unavailable_ << result.reason;
         cancelled_ = result.failure == FailureKind::Cancelled;
@@ -96,13 +95,12 @@ void PortDialog::detectionFinished(const QString& port) {
         selectPort(port);
         return;
     }
-    ui->DetectStatus->setText(cancelled_ ? tr("Wyszukiwanie przerwane.")
-                                         : tr("Nie znaleziono zegara."));
+    ui->DetectStatus->setText(cancelled_ ? tr("Wyszukiwanie przerwane.") : tr("Nie znaleziono zegara."));
     // The port chosen before the search is in use again.
     reportOutcome(dialogs_, link_.open(link_.settings()));
     if (cancelled_) return;
     QString message = tr("Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest "
-                                     "włączony i podłączony.");
+                         "włączony i podłączony.");
     if (!unavailable_.isEmpty()) message += QStringLiteral("\n\n") + unavailable_.join(QLatin1Char('\n'));
     dialogs_.information(message);
 }

@@ -22,8 +22,8 @@ void QtUserDialogs::error(const QString& text) {
 }
 
 bool QtUserDialogs::warningYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, tr("Ostrzeżenie"), text,
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(parent_, tr("Ostrzeżenie"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtUserDialogs::print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {

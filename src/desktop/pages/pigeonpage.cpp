@@ -17,7 +17,7 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
       commands_(image.pigeons, PigeonRecord{}) {
     ui->setupUi(this);
     ui->FlatComboBox6->addItems(qList(kTemplateTexts));
-    ui->FlatComboBox4->addItems(qList(kColourNames));
+    ui->FlatComboBox4->addItems(qList(kColourNames, kColourContext));
     ui->FlatComboBox6->setCurrentIndex(2);
     bindSlots(*ui->ListBox1,
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
