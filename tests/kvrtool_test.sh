@@ -3,6 +3,9 @@
 # show it, write it back, and refuse a write while a flight is in progress.
 set -euo pipefail
 bin=$1
+# The programs follow the system's language: the Polish texts below are asked for.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=pl_PL.UTF-8
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; umount "$work/small" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -304,4 +307,40 @@ for program in kvrtool korvala-clock pckorvala; do
     status=0; "$bin/$program" --no-such-option > /dev/null 2> "$work/usage.log" || status=$?
     [ "$status" -eq 2 ] && grep -q "no-such-option" "$work/usage.log" || fail "$program: a wrong option gave $status"
 done
+# The fancier's own language: the environment's, or --lang; the program's words change,
+# the file formats' keys do not.
+LANG=de_DE.UTF-8 "$bin/kvrtool" show "$work/read.kvr" > "$work/de.txt"
+grep -q "^Züchterdaten$" "$work/de.txt" && grep -q "Vor- und Nachname: Jan Kowalski" "$work/de.txt" ||
+    fail "LANG=de: $(head -3 "$work/de.txt")"
+LANG=de_DE.UTF-8 "$bin/kvrtool" --lang en show "$work/read.kvr" > "$work/en.txt"
+grep -q "^Breeder data$" "$work/en.txt" || fail "--lang en over LANG=de: $(head -3 "$work/en.txt")"
+LANG=en_US.UTF-8 "$bin/kvrtool" --help > "$work/help-en.txt"
+grep -q "reads the clock into a new database file" "$work/help-en.txt" && grep -q "Exit codes:" "$work/help-en.txt" &&
+    ! grep -q "[ąćęłńóśźż]" "$work/help-en.txt" || fail "English help: $(cat "$work/help-en.txt")"
+LANG=en_US.UTF-8 "$bin/pckorvala" --help > "$work/help-gui-en.txt"
+grep -q "Korvala pigeon clock" "$work/help-gui-en.txt" || fail "pckorvala's English help"
+LANG=de_DE.UTF-8 "$bin/kvrtool" show --json "$work/read.kvr" > "$work/de.json"
+grep -q '"breederName": "Jan Kowalski"' "$work/de.json" || fail "the JSON keys changed with the language"
+expect 2 "an unknown language" "$bin/kvrtool" --lang xx show "$work/read.kvr"
+grep -q "nieznany język „xx”" "$work/expect.log" || fail "--lang xx: $(cat "$work/expect.log")"
+expect 2 "--lang twice" "$bin/kvrtool" --lang en --lang de show "$work/read.kvr"
+grep -q -- "--lang" "$work/expect.log" || fail "--lang twice: $(cat "$work/expect.log")"
+LANG=en_US.UTF-8 expect 1 "an English error" "$bin/kvrtool" show "$work/missing.kvr"
+grep -q "Cannot open the file" "$work/expect.log" || fail "English error: $(cat "$work/expect.log")"
+# A list exported in German comes back under Polish: the header, the colours and Ja/Nein.
+"$bin/kvrtool" --lang de export --list pigeons "$work/read.kvr" "$work/de.csv"
+head -1 "$work/de.csv" | grep -q "Platz;Vorlagen-Nr.;Vorlage;Ring;Geschlecht;Farbe;Getippt;Chipring" ||
+    fail "German header: $(head -1 "$work/de.csv")"
+grep -q ";Schwarz;Nein;Ja" "$work/de.csv" || fail "German cells"
+expect 0 "a German list imported under Polish" "$bin/kvrtool" --lang pl import --list pigeons "$work/de.csv" "$work/blank.kvr" "$work/from-de.kvr"
+"$bin/kvrtool" export --list pigeons "$work/from-de.kvr" "$work/from-de.csv"
+[ "$(cut -d';' -f1-7 "$work/pigeons.csv")" = "$(cut -d';' -f1-7 "$work/from-de.csv")" ] || fail "the German list came back changed"
+# A missing or damaged translation: Polish, said once, and the command does its work.
+mkdir -p "$work/copy/translations"
+cp "$bin/kvrtool" "$work/copy/"
+echo "zepsute" > "$work/copy/translations/pckorvala_de.qm"
+LANG=de_DE.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/damaged.txt" 2> "$work/damaged.log" ||
+    fail "a damaged translation stopped kvrtool"
+grep -q "^Dane hodowcy$" "$work/damaged.txt" && grep -q "nie udało się wczytać tłumaczenia" "$work/damaged.log" ||
+    fail "damaged translation: $(cat "$work/damaged.log")"
 echo "1 passed, 0 failed"

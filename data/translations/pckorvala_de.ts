@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Wygaszacz</source>
-        <translation>Bildschirmschoner</translation>
+        <translation>Displayschoner</translation>
     </message>
     <message>
         <source>Synchronizacja</source>
@@ -1552,11 +1552,11 @@
     </message>
     <message>
         <source>Wygaszacz -</source>
-        <translation>Bildschirmschoner -</translation>
+        <translation>Displayschoner -</translation>
     </message>
     <message>
         <source>Wygaszacz</source>
-        <translation>Bildschirmschoner</translation>
+        <translation>Displayschoner</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2515,7 @@ In der Uhr ändert sich: %2.</translation>
     </message>
     <message>
         <source>  Wygaszacz: %1</source>
-        <translation>  Bildschirmschoner: %1</translation>
+        <translation>  Displayschoner: %1</translation>
     </message>
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 // The pictures live in the widgets library, whose resources must be registered by hand.
 static void registerResources() {
@@ -153,9 +154,13 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     }
     refreshTitle();
     refreshCommands();
+    // Told once the window stands, so that the status bar has its width.
     if (!options_.unreadableTranslation.isEmpty())
-        notice(tr("Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.")
-                   .arg(options_.unreadableTranslation));
+        QTimer::singleShot(0, this, [this] {
+            notice(
+                tr("Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.")
+                    .arg(options_.unreadableTranslation));
+        });
 }
 
 MainWindow::~MainWindow() = default;

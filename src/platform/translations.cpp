@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <memory>
+#include <utility>
 
 namespace korvala {
 
@@ -70,6 +72,13 @@ QString chooseLanguage(const QString& wanted, const QStringList& systemLanguages
 }
 
 LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, const QString& folder) {
+    // A language installed before gives way to this one.
+    static QList<QPointer<QTranslator>> installed;
+    for (const QPointer<QTranslator>& translator : std::exchange(installed, {}))
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     LanguageSetup setup{chooseLanguage(wanted, QLocale::system().uiLanguages()), QString()};
     std::unique_ptr<QTranslator> program;
     if (setup.language != kPolish) {
@@ -83,6 +92,7 @@ LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, cons
     QLocale::setDefault(locale);
     // Qt's own texts; English is Qt's own language and has no file.
     auto* qt = new QTranslator(&app);
+    installed.append(qt);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
@@ -101,6 +111,7 @@ LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, cons
     if (program) {
         QTranslator* own = program.release();
         own->setParent(&app);
+        installed.append(own);
         QCoreApplication::installTranslator(own);
         core.current = [own](const char* context, const char* source, const char* comment,
                              int n) -> std::optional<std::string> {

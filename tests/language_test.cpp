@@ -1,0 +1,247 @@
+// The window in each of the program's languages: every caption fits its room, nothing
+// Polish is left in another language, and the choice of language survives a missing or
+// damaged translation.
+#include "window_fixture.h"
+
+#include "platform/translations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+
+namespace korvala {
+namespace {
+
+// Where a widget is, for a failure's message: its object name and its parents'.
+QString pathOf(const QWidget* w) {
+    QStringList names;
+    for (const QObject* o = w; o; o = o->parent())
+        names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+QString withoutMnemonic(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+}
+
+// The captions under `top` (its visible labels, buttons, check boxes, group boxes, tabs
+// and column titles) whose text is wider than the room the control gives it, measured
+// with the control's own font.
+QStringList overflowing(QWidget* top) {
+    QStringList found;
+    const auto check = [&](const QWidget* w, const QString& text, int room) {
+        const int needed = w->fontMetrics().horizontalAdvance(withoutMnemonic(text));
+        if (needed > room)
+            found
+                << QStringLiteral("%1: „%2” needs %3 px, has %4").arg(pathOf(w), text).arg(needed).arg(room);
+    };
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // An eliding label shortens what does not fit by design; a wrapping one wraps.
+            if (label->wordWrap() || label->inherits("korvala::ElidingLabel") || label->text().isEmpty() ||
+                label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+                continue;
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                check(label, line, label->contentsRect().width() - 2 * label->margin() - label->indent());
+        } else if (auto* box = qobject_cast<QCheckBox*>(w); box || qobject_cast<QRadioButton*>(w)) {
+            auto* button = static_cast<QAbstractButton*>(w);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement element =
+                box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            check(button, button->text(), button->style()->subElementRect(element, &option, button).width());
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            if (push->text().isEmpty()) continue;
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            const QRect contents =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            check(push, push->text(),
+                  contents.width() - (push->icon().isNull() ? 0 : push->iconSize().width() + 4));
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            check(group, group->title(), group->width() - 16);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            if (tabs->count() > 0 && tabs->tabRect(tabs->count() - 1).right() >= tabs->width())
+                found << QStringLiteral("%1: the tabs need %2 px, have %3")
+                             .arg(pathOf(tabs))
+                             .arg(tabs->tabRect(tabs->count() - 1).right() + 1)
+                             .arg(tabs->width());
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            auto* table = qobject_cast<QTableWidget*>(header->parentWidget());
+            if (!table || header->orientation() != Qt::Horizontal) continue;
+            // A column title needs what the style draws it in: the text and the header's margins.
+            for (int c = 0; c < header->count(); ++c)
+                if (const QTableWidgetItem* item = table->horizontalHeaderItem(c)) {
+                    QStyleOptionHeader option;
+                    option.initFrom(header);
+                    option.text = item->text();
+                    option.section = c;
+                    const int needed =
+                        header->style()
+                            ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+                            .width();
+                    if (needed > header->sectionSize(c))
+                        found << QStringLiteral("%1: „%2” needs %3 px, has %4")
+                                     .arg(pathOf(header), item->text())
+                                     .arg(needed)
+                                     .arg(header->sectionSize(c));
+                }
+        }
+    }
+    return found;
+}
+
+// Every text a user reads in the window: captions, menus, tabs, the status bar.
+QStringList shownTexts(QWidget* top) {
+    QStringList texts{top->windowTitle()};
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text() << label->toolTip();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text() << button->toolTip();
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        texts << w->accessibleName();
+    }
+    for (QAction* action : top->findChildren<QAction*>())
+        if (!action->objectName().startsWith(QLatin1String("Jezyk_"))) // each language in its own name
+            texts << action->text() << action->toolTip();
+    return texts;
+}
+
+class Languages : public Window, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        window.reset();
+        installLanguage(*qApp, kPolish);
+    }
+    QString language() const { return QString::fromLatin1(GetParam()); }
+
+    // The window and each of its dialogs, each page shown in turn.
+    void forEachView(const std::function<void(QWidget&, const QString&)>& look) {
+        auto* tabs = find<QTabBar>("TabBar1");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            look(*window, QStringLiteral("page %1").arg(page));
+        }
+        DatabaseImage other = ClockDevice::sampleImage();
+        other.pigeons[4].year ^= 1;
+        window->comparisonDialog().showDifferences(window->image(), other, QStringLiteral("W pliku x.kvr"));
+        for (QWidget* dialog :
+             std::initializer_list<QWidget*>{&window->portDialog(), &window->syncDialog(),
+                                             &window->aboutDialog(), &window->comparisonDialog()}) {
+            dialog->show();
+            look(*dialog, dialog->objectName());
+            dialog->hide();
+        }
+    }
+};
+
+TEST_P(Languages, EveryCaptionFitsItsRoom) {
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    start();
+    openImage(ClockDevice::sampleImage());
+    forEachView([](QWidget& view, const QString& where) {
+        const QStringList wide = overflowing(&view);
+        EXPECT_TRUE(wide.isEmpty()) << where.toStdString() << ":\n  " << wide.join("\n  ").toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::Values("pl", "en", "de"));
+
+class OtherLanguages : public Languages {};
+
+TEST_P(OtherLanguages, NoPolishIsLeft) {
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    start();
+    openImage(ClockDevice::sampleImage());
+    // Polish letters, or a Polish word that has none of them.
+    static const QRegularExpression kPolish(QStringLiteral(
+        "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|Zegar)\\b"));
+    forEachView([](QWidget& view, const QString& where) {
+        for (const QString& text : shownTexts(&view))
+            EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();
+    });
+    EXPECT_FALSE(kPolish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, OtherLanguages, ::testing::Values("en", "de"));
+
+// A translation that cannot be read leaves the program in Polish, and says so without
+// suggesting that anything is wrong with the data.
+TEST_F(Window, AMissingOrDamagedTranslationLeavesThePolishProgram) {
+    for (const char* content : {"", "nie jest plikiem tłumaczenia"}) {
+        SCOPED_TRACE(content);
+        QDir(dir.path()).mkpath(QStringLiteral("translations"));
+        const QString folder = dir.filePath(QStringLiteral("translations"));
+        QFile::remove(folder + QStringLiteral("/pckorvala_de.qm"));
+        if (*content) {
+            QFile damaged(folder + QStringLiteral("/pckorvala_de.qm"));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+        }
+        const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), folder);
+        EXPECT_EQ(setup.language, kPolish);
+        EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(folder + QStringLiteral("/pckorvala_de.qm")));
+        EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik"));
+        // The language menu offers what can be spoken: Polish alone here.
+        EXPECT_EQ(availableLanguages(folder).size(), 1);
+        MainWindow::Options options = Window::options();
+        options.unreadableTranslation = setup.unreadable;
+        options.translationsFolder = folder;
+        window = std::make_unique<MainWindow>(dialogs, options);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString notice = window->statusBar()->currentMessage(); // elided in the middle when long
+        EXPECT_TRUE(notice.startsWith(QStringLiteral("Nie udało się wczytać tłumaczenia")) &&
+                    notice.endsWith(QStringLiteral("więc program mówi po polsku. Dane są w porządku.")))
+            << notice.toStdString();
+        EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Jezyk_de")), nullptr);
+        EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("Jezyk_pl"))->isChecked());
+        window.reset();
+    }
+    installLanguage(*qApp, kPolish);
+}
+
+// An unknown language, in the settings or asked for, is not guessed: the system's language
+// is spoken where the program speaks it, else Polish.
+TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
+    struct Case {
+        const char* wanted;
+        QStringList system;
+        const char* chosen;
+    } const cases[] = {
+        {"de", {"en-US"}, "de"}, {"", {"de-DE", "en-US"}, "de"},
+        {"", {"en-GB"}, "en"},   {"fr", {"fr-FR", "en-US"}, "en"},
+        {"xx", {"fr-FR"}, "pl"}, {"", {}, "pl"},
+        {"EN", {"nl"}, "pl"},    {"", {"de_AT"}, "de"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseLanguage(QString::fromLatin1(c.wanted), c.system), QString::fromLatin1(c.chosen))
+            << c.wanted << " " << c.system.join(',').toStdString();
+}
+
+// Each language names itself in the language menu in its own words.
+TEST(LanguageChoice, EachLanguageNamesItself) {
+    const QList<Language> languages = availableLanguages();
+    QStringList names;
+    for (const Language& l : languages)
+        names << l.code + QLatin1Char('=') + l.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("pl=Polski"), QStringLiteral("en=English"),
+                                  QStringLiteral("de=Deutsch")}));
+}
+
+} // namespace
+} // namespace korvala
