@@ -19,6 +19,8 @@ fi
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 
 work=$(mktemp -d)
+# The user's own settings (a language chosen under "Ustawienia → Język") stay out of it.
+export XDG_CONFIG_HOME="$work/config"
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb_pid=$!
@@ -102,4 +104,18 @@ position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\
 import -window root -crop "760x$((menu + 480))$position" +repage "$root/docs/write-question.png"
 xdotool key --clearmodifiers Escape; sleep 0.5
 kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+
+# The four pages in each of the other languages, as the system's language chooses them.
+for language in en_US de_DE; do
+    (cd "$work" && LANG=$language.UTF-8 LC_ALL=$language.UTF-8 exec "$root/build/pckorvala" "$work/zegar.kvr") &
+    app_pid=$!
+    window=$(xdotool search --sync --name '^PCKorvala v1.00Beta' | head -n 1)
+    sleep 1
+    click 30 40 # the first tab, so that the window has the keyboard
+    for page in breeder pigeons flights settings; do
+        shot "${language%_*}-$page"
+        xdotool key ctrl+Tab; sleep 0.5
+    done
+    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+done
 echo "Zapisano obrazy w docs/." >&2

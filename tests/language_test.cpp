@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -103,9 +105,22 @@ QStringList overflowing(QWidget* top) {
     return found;
 }
 
-// Every text a user reads in the window: captions, menus, tabs, the status bar.
+// Every text of the program's own a user reads in the window: captions, menus, tabs, the
+// items of its boxes and lists, the comparison's areas and fields (not the data they show).
 QStringList shownTexts(QWidget* top) {
     QStringList texts{top->windowTitle()};
+    for (QListWidget* list : top->findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i)
+            if (const QString shown = list->item(i)->text().section(QLatin1Char(' '), 1);
+                shown.startsWith(QLatin1Char('<')))
+                texts << shown; // "019: <Puste>"; a place or a ring is the user's data
+    for (QComboBox* box : top->findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+    for (QTableWidget* table : top->findChildren<QTableWidget*>())
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (const int column : {0, 2})
+                if (const QTableWidgetItem* item = table->item(row, column)) texts << item->text();
     for (QWidget* w : top->findChildren<QWidget*>()) {
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text() << label->toolTip();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text() << button->toolTip();
@@ -169,7 +184,7 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     openImage(ClockDevice::sampleImage());
     // Polish letters, or a Polish word that has none of them.
     static const QRegularExpression kPolish(QStringLiteral(
-        "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|Zegar)\\b"));
+        "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|Zegar|Puste|Barwa)\\b"));
     forEachView([](QWidget& view, const QString& where) {
         for (const QString& text : shownTexts(&view))
             EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();

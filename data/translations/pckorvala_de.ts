@@ -1560,6 +1560,13 @@
     </message>
 </context>
 <context>
+    <name>Slots</name>
+    <message>
+        <source>&lt;Puste&gt;</source>
+        <translation>&lt;Leer&gt;</translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>

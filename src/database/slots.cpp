@@ -1,8 +1,14 @@
 #include "database/slots.h"
 
+#include "database/translation.h"
+
 namespace korvala {
 
-const char* const kEmptySlotText = "<Puste>";
+const char* const kEmptySlotText = KORVALA_NOOP("Slots", "<Puste>");
+
+std::string emptySlotText() {
+    return translate("Slots", kEmptySlotText);
+}
 
 std::string slotNumber(std::size_t slot) {
     std::string number = std::to_string(slot);

@@ -15,7 +15,9 @@ std::string slotNumber(std::size_t slot);
 // "000: " to "499: ".
 std::string slotLinePrefix(std::size_t slot);
 
-extern const char* const kEmptySlotText; // "<Puste>"
+extern const char* const kEmptySlotText; // "<Puste>", in Polish: emptySlotText() translates it
+// What a list shows for an empty slot, in the user's language.
+std::string emptySlotText();
 
 // Exchanges slot i with its neighbour above; gives the slot the record moved to, or
 // nothing when there is no neighbour (or no such slot).

@@ -32,7 +32,7 @@ std::string placeText(const FlightRecord& record) {
 }
 
 std::string flightLine(std::size_t slot, const FlightRecord& record) {
-    return slotLinePrefix(slot) + (record.empty() ? std::string(kEmptySlotText) : placeText(record));
+    return slotLinePrefix(slot) + (record.empty() ? emptySlotText() : placeText(record));
 }
 
 FlightEdits flightToEdits(const FlightRecord& r) {

@@ -9,7 +9,7 @@
 namespace korvala {
 
 std::string pigeonLine(std::size_t slot, const PigeonRecord& record) {
-    return slotLinePrefix(slot) + (record.entered() ? ringText(record) : kEmptySlotText);
+    return slotLinePrefix(slot) + (record.entered() ? ringText(record) : emptySlotText());
 }
 
 int countListedPigeons(const DatabaseImage& image) {
