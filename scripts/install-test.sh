@@ -29,13 +29,21 @@ for size in 48x48 128x128 256x256 scalable; do
     ls "$root"/usr/share/icons/hicolor/$size/apps/pl.korvala.PCKorvala.* > /dev/null || fail "icon $size"
 done
 for page in pckorvala kvrtool korvala-clock; do
-    file="$root/usr/share/man/man1/$page.1.gz"
-    [ -f "$file" ] || fail "manual page $page"
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 > /dev/null)
-    [ -z "$warnings" ] || fail "manual page $page: $warnings"
+    for folder in man1 pl/man1; do # English, and Polish for a Polish user
+        file="$root/usr/share/man/$folder/$page.1.gz"
+        [ -f "$file" ] || fail "manual page $folder/$page"
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 > /dev/null)
+        [ -z "$warnings" ] || fail "manual page $folder/$page: $warnings"
+    done
 done
+# The translations, where the installed programs look for them: kvrtool speaks German.
+for language in en de; do
+    [ -f "$root/usr/share/pckorvala/translations/pckorvala_$language.qm" ] || fail "translation $language"
+done
+"$root/usr/bin/kvrtool" --lang de --help | grep -q "Exit-Codes:" || fail "the installed kvrtool speaks no German"
 (cd "$build" && cpack -G DEB > /dev/null)
 deb=$(ls "$build"/pckorvala_"$version"_*.deb)
 contents=$(dpkg-deb -c "$deb")
 grep -q " ./usr/bin/pckorvala$" <<< "$contents" || fail "the package lacks the program"
+grep -q " ./usr/share/pckorvala/translations/pckorvala_de.qm$" <<< "$contents" || fail "the package lacks the translations"
 echo "install: 1 passed, 0 failed"

@@ -5,10 +5,10 @@
 
 #include "platform/translations.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenuBar>
@@ -183,8 +183,9 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     start();
     openImage(ClockDevice::sampleImage());
     // Polish letters, or a Polish word that has none of them.
-    static const QRegularExpression kPolish(QStringLiteral(
-        "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|Zegar|Puste|Barwa)\\b"));
+    static const QRegularExpression kPolish(
+        QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|"
+                       "Zegar|Puste|Barwa)\\b"));
     forEachView([](QWidget& view, const QString& where) {
         for (const QString& text : shownTexts(&view))
             EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();
@@ -228,6 +229,22 @@ TEST_F(Window, AMissingOrDamagedTranslationLeavesThePolishProgram) {
         window.reset();
     }
     installLanguage(*qApp, kPolish);
+}
+
+// A language chosen while the clock is read changes nothing of the read: it goes on to its
+// end, and the new language comes with the next start.
+TEST_F(Window, ALanguageChosenDuringATransferLetsItFinish) {
+    startWithClock();
+    window->findChild<QAction*>(QStringLiteral("ZegarPC1"))->trigger();
+    ASSERT_TRUE(transferring());
+    window->findChild<QAction*>(QStringLiteral("Jezyk_de"))->trigger();
+    EXPECT_TRUE(transferring());
+    ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
+    EXPECT_EQ(
+        dialogs.informations,
+        (QStringList{QStringLiteral("Program będzie mówił językiem „Deutsch” od następnego uruchomienia."),
+                     QStringLiteral("Dane odczytano prawidłowo.")}));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik"));
 }
 
 // An unknown language, in the settings or asked for, is not guessed: the system's language

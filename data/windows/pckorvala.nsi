@@ -1,5 +1,6 @@
 ; The Windows installer of PCKorvala, made by scripts/windows/build.sh:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<program folder> -DOUTFILE=<setup.exe> pckorvala.nsi
+; It speaks the system's language where it is Polish, English or German (Polish otherwise).
 ; It installs the program folder, a Start-menu entry for the program and one for its demo,
 ; the .kvr file type, and an uninstaller listed among the installed programs.
 ; The program is 64-bit, and so is its installer (it runs where the program can).
@@ -30,7 +31,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
 !define MUI_WELCOMEPAGE_TITLE "${PRODUCT} ${VERSION}"
-!define MUI_WELCOMEPAGE_TEXT "Program zegara gołębiego Korvala: odczyt, edycja i zapis danych hodowcy, spisu gołębi, listy lotów i ustawień zegara.$\r$\n$\r$\nInstalator umieści program w wybranym folderze, doda go do menu Start (także w wersji demo, z emulowanym zegarem) i otworzy nim pliki baz danych (*.kvr).$\r$\n$\r$\nKliknij Dalej, aby kontynuować."
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\pckorvala.exe"
 !define MUI_FINISHPAGE_RUN_PARAMETERS "--user-config"
 !insertmacro MUI_PAGE_WELCOME
@@ -39,7 +40,23 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first language is the one used where the system's is none of these.
 !insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+
+LangString WelcomeText ${LANG_POLISH} "Program zegara gołębiego Korvala: odczyt, edycja i zapis danych hodowcy, spisu gołębi, listy lotów i ustawień zegara.$\r$\n$\r$\nInstalator umieści program w wybranym folderze, doda go do menu Start (także w wersji demo, z emulowanym zegarem) i otworzy nim pliki baz danych (*.kvr).$\r$\n$\r$\nKliknij Dalej, aby kontynuować."
+LangString WelcomeText ${LANG_ENGLISH} "The program of the Korvala pigeon racing clock: reading, editing and writing the breeder data, the pigeon list, the flight list and the clock's settings.$\r$\n$\r$\nThe installer puts the program in the folder you choose, adds it to the Start menu (also as a demo, with an emulated clock) and opens database files (*.kvr) with it.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_GERMAN} "Das Programm der Korvala-Brieftaubenuhr: Lesen, Bearbeiten und Schreiben der Züchterdaten, der Taubenliste, der Flugliste und der Einstellungen der Uhr.$\r$\n$\r$\nDas Installationsprogramm legt das Programm im gewählten Ordner ab, trägt es ins Startmenü ein (auch als Demo mit emulierter Uhr) und öffnet damit Datenbankdateien (*.kvr).$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
+LangString UninstallLink ${LANG_POLISH} "Odinstaluj PCKorvala"
+LangString UninstallLink ${LANG_ENGLISH} "Uninstall PCKorvala"
+LangString UninstallLink ${LANG_GERMAN} "PCKorvala deinstallieren"
+LangString FileTypeName ${LANG_POLISH} "Baza danych zegara gołębiego"
+LangString FileTypeName ${LANG_ENGLISH} "Pigeon clock database"
+LangString FileTypeName ${LANG_GERMAN} "Datenbank der Brieftaubenuhr"
+LangString RemoveUserFiles ${LANG_POLISH} "Usunąć także ustawienia programu (port.cfg, pckorvala.ini), kopie odczytów z zegara i pamięć zegara demo?$\r$\nBazy danych zapisane przez użytkownika zostaną w każdym razie."
+LangString RemoveUserFiles ${LANG_ENGLISH} "Also remove the program's settings (port.cfg, pckorvala.ini), the copies of the clock's reads and the demo clock's memory?$\r$\nThe databases you saved stay in any case."
+LangString RemoveUserFiles ${LANG_GERMAN} "Auch die Einstellungen des Programms (port.cfg, pckorvala.ini), die Kopien der Auslesungen der Uhr und den Speicher der Demo-Uhr entfernen?$\r$\nDie von Ihnen gespeicherten Datenbanken bleiben in jedem Fall erhalten."
 
 Section "PCKorvala"
     SetShellVarContext all
@@ -54,11 +71,11 @@ Section "PCKorvala"
         "$INSTDIR\pckorvala.exe" 0
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\PCKorvala — demo.lnk" "$INSTDIR\pckorvala.exe" \
         "--user-config --demo" "$INSTDIR\pckorvala.exe" 0
-    CreateShortcut "$SMPROGRAMS\${PRODUCT}\Odinstaluj PCKorvala.lnk" "$INSTDIR\odinstaluj.exe"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(UninstallLink).lnk" "$INSTDIR\odinstaluj.exe"
 
     ; The .kvr file type: its name, its icon, and a double click that opens it.
     WriteRegStr HKLM "Software\Classes\.kvr" "" "${FILE_CLASS}"
-    WriteRegStr HKLM "Software\Classes\${FILE_CLASS}" "" "Baza danych zegara gołębiego"
+    WriteRegStr HKLM "Software\Classes\${FILE_CLASS}" "" "$(FileTypeName)"
     WriteRegStr HKLM "Software\Classes\${FILE_CLASS}\DefaultIcon" "" "$INSTDIR\pckorvala.exe,0"
     WriteRegStr HKLM "Software\Classes\${FILE_CLASS}\shell\open\command" "" \
         '"$INSTDIR\pckorvala.exe" --user-config "%1"'
@@ -90,7 +107,7 @@ Section "Uninstall"
 
     ; The user's settings and kept reads go only when asked (a silent uninstall keeps them);
     ; the databases the user saved are never touched.
-    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Usunąć także ustawienia programu (port.cfg, pckorvala.ini), kopie odczytów z zegara i pamięć zegara demo?$\r$\nBazy danych zapisane przez użytkownika zostaną w każdym razie." /SD IDNO IDNO keepUserFiles
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveUserFiles)" /SD IDNO IDNO keepUserFiles
     SetShellVarContext current
     RMDir /r "$APPDATA\pckorvala"
     RMDir /r "$LOCALAPPDATA\pckorvala"

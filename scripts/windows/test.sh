@@ -18,6 +18,10 @@ cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine gives Windows programs the display language of LANG: Polish, as the checks below
+# read the programs' words, but for the checks of the other languages.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=pl_PL.UTF-8
 clocks=()
 cleanup() {
     for pid in "${clocks[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -51,6 +55,10 @@ stop_clock() { kill -TERM "$clock_pid" 2>/dev/null || true; wait "$clock_pid" ||
 kvrtool_exe() { wine "$program/kvrtool.exe" "$@"; }
 
 check "kvrtool.exe --version" bash -c "wine '$program/kvrtool.exe' --version | tr -d '\\r' | grep -qx 'kvrtool $version'"
+# The user's display language chooses the program's; --lang overrides it.
+check "kvrtool.exe po niemiecku (język Windows)" bash -c "LANG=de_DE.UTF-8 wine '$program/kvrtool.exe' --help | grep -q 'Exit-Codes:'"
+check "kvrtool.exe --lang en" bash -c "wine '$program/kvrtool.exe' --lang en --help | grep -q 'Exit codes:'"
+check "kvrtool.exe po polsku (język Windows)" bash -c "wine '$program/kvrtool.exe' --help | grep -q 'Kody wyjścia:'"
 
 # A read under wine gives the bytes that the Linux build gives of the same clock.
 serve_clock --sample

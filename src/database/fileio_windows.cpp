@@ -129,7 +129,7 @@ Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes
 Outcome<> ordinaryName(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const auto bad = [](const char* why) { return Outcome<>::failure(FailureKind::BadData, why); };
+    const auto bad = [](const std::string& why) { return Outcome<>::failure(FailureKind::BadData, why); };
     if (name.find(L':') != std::wstring::npos && !(slash == std::wstring::npos && name.size() == 2))
         return bad(translate(
             "Files",

@@ -492,7 +492,7 @@ void MainWindow::printFlights() {
 void MainWindow::printList(ListKind kind) {
     dialogs_.print(kind == ListKind::Pigeons ? tr("Spis gołębi") : tr("Lista lotów"),
                    [this, kind](QPagedPaintDevice& device) {
-                       paintList(session_.image(), kind, session_.today(), device);
+                       paintList(session_.image(), kind, languageToday(), device);
                    });
 }
 

@@ -18,6 +18,10 @@ QString systemToday() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
+QString languageToday() {
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
 DatabaseSession::DatabaseSession() : DatabaseSession(Options{}) {}
 
 DatabaseSession::DatabaseSession(Options options)
@@ -92,7 +96,7 @@ void DatabaseSession::stampEntryDate() {
 }
 
 Outcome<> DatabaseSession::exportList(ListKind kind, ListFormat format, const QString& path) const {
-    if (format == ListFormat::Pdf) return writeListPdf(image_, kind, today(), path);
+    if (format == ListFormat::Pdf) return writeListPdf(image_, kind, languageToday(), path);
     return saveFile(path,
                     kind == ListKind::Pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights));
 }
