@@ -604,6 +604,14 @@
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>błąd systemu nr %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>błąd systemu Windows %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
 </context>
 <context>
     <name>FlightCsv</name>

@@ -604,6 +604,14 @@
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Cannot save the file %1: %2.</translation>
     </message>
+    <message>
+        <source>błąd systemu nr %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>błąd systemu Windows %1</source>
+        <translation>Windows error %1</translation>
+    </message>
 </context>
 <context>
     <name>FlightCsv</name>

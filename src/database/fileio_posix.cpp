@@ -93,7 +93,7 @@ std::string systemErrorText(int error) {
     case EPIPE:
         return translate("Files", "połączenie zostało zerwane");
     default:
-        return "błąd systemu nr " + std::to_string(error);
+        return withArgs(translate("Files", "błąd systemu nr %1"), {std::to_string(error)});
     }
 }
 

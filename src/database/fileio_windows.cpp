@@ -80,7 +80,7 @@ std::string errorText(DWORD error) {
     case ERROR_FILE_TOO_LARGE:
         return translate("Files", "plik byłby za duży");
     default:
-        return "błąd systemu Windows " + std::to_string(error);
+        return withArgs(translate("Files", "błąd systemu Windows %1"), {std::to_string(error)});
     }
 }
 
