@@ -223,10 +223,13 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
             openImage(ClockDevice::sampleImage()); // something to export, print and save
             dialogs = ScriptedDialogs{};
             c.prepare(*this);
-            if (toolBar)
+            if (toolBar) {
                 click(c.name);
-            else
-                action(QString::fromLatin1(c.name))->trigger();
+            } else {
+                QAction* command = action(QString::fromLatin1(c.name));
+                ASSERT_NE(command, nullptr) << c.name << " is in no menu";
+                command->trigger();
+            }
             ASSERT_TRUE(settled());
             c.check(*this);
             if (window->isVisible()) {

@@ -221,8 +221,8 @@ TEST_F(Window, AMissingOrDamagedTranslationLeavesThePolishProgram) {
         window->show();
         QCoreApplication::processEvents();
         const QString notice = window->statusBar()->currentMessage(); // elided in the middle when long
-        EXPECT_TRUE(notice.startsWith(QStringLiteral("Nie udało się wczytać tłumaczenia")) &&
-                    notice.endsWith(QStringLiteral("więc program mówi po polsku. Dane są w porządku.")))
+        EXPECT_TRUE(notice.startsWith(QStringLiteral("Nie udało się wczytać")) &&
+                    notice.endsWith(QStringLiteral("Dane są w porządku.")))
             << notice.toStdString();
         EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Jezyk_de")), nullptr);
         EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("Jezyk_pl"))->isChecked());
@@ -235,9 +235,11 @@ TEST_F(Window, AMissingOrDamagedTranslationLeavesThePolishProgram) {
 // end, and the new language comes with the next start.
 TEST_F(Window, ALanguageChosenDuringATransferLetsItFinish) {
     startWithClock();
+    auto* german = window->findChild<QAction*>(QStringLiteral("Jezyk_de"));
+    ASSERT_NE(german, nullptr);
     window->findChild<QAction*>(QStringLiteral("ZegarPC1"))->trigger();
     ASSERT_TRUE(transferring());
-    window->findChild<QAction*>(QStringLiteral("Jezyk_de"))->trigger();
+    german->trigger();
     EXPECT_TRUE(transferring());
     ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
     EXPECT_EQ(

@@ -858,6 +858,73 @@
     </message>
 </context>
 <context>
+    <name>LineLog</name>
+    <message>
+        <source>otwarto port %1</source>
+        <translation>Anschluss %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>bajty, na które nic nie czeka, odrzucone</source>
+        <translation>Bytes, auf die nichts wartet, verworfen</translation>
+    </message>
+    <message>
+        <source>potwierdzenie zapisu przyjęte</source>
+        <translation>Schreibbestätigung angenommen</translation>
+    </message>
+    <message>
+        <source>odpowiedź z danymi przyjęta</source>
+        <translation>Datenantwort angenommen</translation>
+    </message>
+    <message>
+        <source>odrzucona: zły nagłówek</source>
+        <translation>abgelehnt: falscher Kopf</translation>
+    </message>
+    <message>
+        <source>odrzucona: to nie potwierdzenie zapisu</source>
+        <translation>abgelehnt: keine Schreibbestätigung</translation>
+    </message>
+    <message>
+        <source>odrzucona: to nie odpowiedź z danymi</source>
+        <translation>abgelehnt: keine Datenantwort</translation>
+    </message>
+    <message>
+        <source>odrzucona: zła suma kontrolna (CRC)</source>
+        <translation>abgelehnt: falsche Prüfsumme (CRC)</translation>
+    </message>
+    <message>
+        <source>nieczytelne polecenie</source>
+        <translation>unlesbarer Befehl</translation>
+    </message>
+    <message>
+        <source>zapis, pamięć zewnętrzna, adres %1, %2 bajtów</source>
+        <translation>Schreiben, externer Speicher, Adresse %1, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>zapis, pamięć wewnętrzna, adres %1, %2 bajtów</source>
+        <translation>Schreiben, interner Speicher, Adresse %1, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>odczyt, pamięć zewnętrzna, adres %1, %2 bajtów</source>
+        <translation>Lesen, externer Speicher, Adresse %1, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>odczyt, pamięć wewnętrzna, adres %1, %2 bajtów</source>
+        <translation>Lesen, interner Speicher, Adresse %1, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi w wyznaczonym czasie (czeka bajtów: %1)</source>
+        <translation>keine Antwort in der Frist (wartende Bytes: %1)</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane przez użytkownika</source>
+        <translation>Übertragung vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane: </source>
+        <translation>Übertragung abgebrochen: </translation>
+    </message>
+</context>
+<context>
     <name>List</name>
     <message>
         <source>Poz.</source>

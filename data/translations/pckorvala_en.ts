@@ -858,6 +858,73 @@
     </message>
 </context>
 <context>
+    <name>LineLog</name>
+    <message>
+        <source>otwarto port %1</source>
+        <translation>port %1 opened</translation>
+    </message>
+    <message>
+        <source>bajty, na które nic nie czeka, odrzucone</source>
+        <translation>bytes nothing waits for, dropped</translation>
+    </message>
+    <message>
+        <source>potwierdzenie zapisu przyjęte</source>
+        <translation>write acknowledgement accepted</translation>
+    </message>
+    <message>
+        <source>odpowiedź z danymi przyjęta</source>
+        <translation>data reply accepted</translation>
+    </message>
+    <message>
+        <source>odrzucona: zły nagłówek</source>
+        <translation>refused: wrong header</translation>
+    </message>
+    <message>
+        <source>odrzucona: to nie potwierdzenie zapisu</source>
+        <translation>refused: not a write acknowledgement</translation>
+    </message>
+    <message>
+        <source>odrzucona: to nie odpowiedź z danymi</source>
+        <translation>refused: not a data reply</translation>
+    </message>
+    <message>
+        <source>odrzucona: zła suma kontrolna (CRC)</source>
+        <translation>refused: wrong checksum (CRC)</translation>
+    </message>
+    <message>
+        <source>nieczytelne polecenie</source>
+        <translation>unreadable command</translation>
+    </message>
+    <message>
+        <source>zapis, pamięć zewnętrzna, adres %1, %2 bajtów</source>
+        <translation>write, external memory, address %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>zapis, pamięć wewnętrzna, adres %1, %2 bajtów</source>
+        <translation>write, internal memory, address %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt, pamięć zewnętrzna, adres %1, %2 bajtów</source>
+        <translation>read, external memory, address %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt, pamięć wewnętrzna, adres %1, %2 bajtów</source>
+        <translation>read, internal memory, address %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi w wyznaczonym czasie (czeka bajtów: %1)</source>
+        <translation>no reply in time (bytes waiting: %1)</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane przez użytkownika</source>
+        <translation>transfer stopped by the user</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane: </source>
+        <translation>transfer stopped: </translation>
+    </message>
+</context>
+<context>
     <name>List</name>
     <message>
         <source>Poz.</source>

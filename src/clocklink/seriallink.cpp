@@ -1,5 +1,6 @@
 #include "clocklink/seriallink.h"
 
+#include "database/translation.h"
 #include <QCoreApplication>
 
 namespace korvala {
@@ -29,7 +30,8 @@ Outcome<> ClockLink::open(const PortSettings& settings) {
     close();
     settings_ = settings;
     const auto opened = line_->open(settings_);
-    log_.lineEvent(opened.ok() ? "otwarto port " + settings_.port : opened.error());
+    log_.lineEvent(opened.ok() ? withArgs(translate("LineLog", "otwarto port %1"), {settings_.port})
+                               : opened.error());
     return opened;
 }
 

@@ -1,5 +1,6 @@
 #include "protocol/exchange.h"
 
+#include "database/translation.h"
 #include <utility>
 
 namespace korvala {
@@ -59,7 +60,7 @@ void ExchangeLine::discardWaitingBytes() {
         any = true;
         if (observer_)
             observer_->frameReceived(std::span<const Byte>(scratch.data(), taken.value()),
-                                     "bajty, na które nic nie czeka, odrzucone");
+                                     translate("LineLog", "bajty, na które nic nie czeka, odrzucone"));
     }
     if (any) lastActivity_ = now_();
 }

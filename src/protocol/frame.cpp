@@ -1,5 +1,6 @@
 #include "protocol/frame.h"
 
+#include "database/translation.h"
 #include <algorithm>
 
 namespace korvala {
@@ -121,19 +122,27 @@ bool acceptAcknowledgement(std::span<const Byte> reply) {
 }
 
 std::string replyVerdict(std::span<const Byte> reply, bool acknowledgement, bool accepted) {
-    if (accepted) return acknowledgement ? "potwierdzenie zapisu przyjęte" : "odpowiedź z danymi przyjęta";
-    if (reply.size() < 2 || reply[0] != kReplyHeader) return "odrzucona: zły nagłówek";
-    if (acknowledgement) return "odrzucona: to nie potwierdzenie zapisu";
-    if (reply[1] != kDataReplyKind) return "odrzucona: to nie odpowiedź z danymi";
-    return "odrzucona: zła suma kontrolna (CRC)";
+    if (accepted)
+        return acknowledgement ? translate("LineLog", "potwierdzenie zapisu przyjęte")
+                               : translate("LineLog", "odpowiedź z danymi przyjęta");
+    if (reply.size() < 2 || reply[0] != kReplyHeader) return translate("LineLog", "odrzucona: zły nagłówek");
+    if (acknowledgement) return translate("LineLog", "odrzucona: to nie potwierdzenie zapisu");
+    if (reply[1] != kDataReplyKind) return translate("LineLog", "odrzucona: to nie odpowiedź z danymi");
+    return translate("LineLog", "odrzucona: zła suma kontrolna (CRC)");
 }
 
 std::string describeCommand(std::span<const Byte> frame) {
     const auto command = decodeCommand(frame);
-    if (!command) return "nieczytelne polecenie";
-    return std::string(command->write ? "zapis" : "odczyt") +
-           (command->memory == Memory::External ? ", pamięć zewnętrzna" : ", pamięć wewnętrzna") +
-           ", adres " + std::to_string(command->address) + ", " + std::to_string(command->length) + " bajtów";
+    if (!command) return translate("LineLog", "nieczytelne polecenie");
+    const bool external = command->memory == Memory::External;
+    const char* const text =
+        command->write
+            ? (external ? KORVALA_NOOP("LineLog", "zapis, pamięć zewnętrzna, adres %1, %2 bajtów")
+                        : KORVALA_NOOP("LineLog", "zapis, pamięć wewnętrzna, adres %1, %2 bajtów"))
+            : (external ? KORVALA_NOOP("LineLog", "odczyt, pamięć zewnętrzna, adres %1, %2 bajtów")
+                        : KORVALA_NOOP("LineLog", "odczyt, pamięć wewnętrzna, adres %1, %2 bajtów"));
+    return withArgs(translate("LineLog", text),
+                    {std::to_string(command->address), std::to_string(command->length)});
 }
 
 std::optional<ClockCommand> decodeCommand(std::span<const Byte> frame) {

@@ -1,5 +1,6 @@
 #include "protocol/transfer.h"
 
+#include "database/translation.h"
 #include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 
@@ -320,8 +321,8 @@ void TransferEngine::checkTimeout() {
         return;
     }
     if (!line_.overdue()) return;
-    line_.note("brak odpowiedzi w wyznaczonym czasie (czeka bajtów: " + std::to_string(line_.bytesWaiting()) +
-               ")");
+    line_.note(withArgs(translate("LineLog", "brak odpowiedzi w wyznaczonym czasie (czeka bajtów: %1)"),
+                        {std::to_string(line_.bytesWaiting())}));
     TransferEnd end = TransferEnd::of(TransferEnd::What::NoAnswer, area_);
     end.activity = activity();
     fail(FailureKind::TimedOut, end);
@@ -375,7 +376,7 @@ void TransferEngine::stopNow() {
     end.done = position_;
     end.all = plan().progressMaximum;
     if (!wrote) addBatchReadSoFar(end);
-    line_.note("przesyłanie przerwane przez użytkownika");
+    line_.note(translate("LineLog", "przesyłanie przerwane przez użytkownika"));
     cancel();
     stopRequested_ = false;
     lastFailure_ = FailureKind::Cancelled;
@@ -385,7 +386,8 @@ void TransferEngine::stopNow() {
 void TransferEngine::fail(FailureKind kind, TransferEnd end) {
     lastFailure_ = kind;
     addBatchReadSoFar(end);
-    line_.note("przesyłanie przerwane: " + messages::endSentence(end, messages::kProgramWords));
+    line_.note(translate("LineLog", "przesyłanie przerwane: ") +
+               messages::endSentence(end, messages::kProgramWords));
     cancel();
     observer_.ended(end);
 }
