@@ -3,11 +3,13 @@
 // damaged translation.
 #include "window_fixture.h"
 
+#include "desktop/elidinglabel.h"
 #include "platform/translations.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -50,7 +52,7 @@ QStringList overflowing(QWidget* top) {
         if (!w->isVisibleTo(top)) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             // An eliding label shortens what does not fit by design; a wrapping one wraps.
-            if (label->wordWrap() || label->inherits("korvala::ElidingLabel") || label->text().isEmpty() ||
+            if (label->wordWrap() || dynamic_cast<ElidingLabel*>(label) || label->text().isEmpty() ||
                 label->textFormat() == Qt::RichText || !label->pixmap().isNull())
                 continue;
             for (const QString& line : label->text().split(QLatin1Char('\n')))
@@ -165,6 +167,11 @@ protected:
 };
 
 TEST_P(Languages, EveryCaptionFitsItsRoom) {
+    // Widths mean something only in the program's own font (a platform without it, such as
+    // the off-screen one under wine, draws another).
+    const QFontInfo drawn(qApp->font());
+    if (!qApp->font().families().contains(drawn.family()))
+        GTEST_SKIP() << "the program's font is not here; " << drawn.family().toStdString() << " stands in";
     ASSERT_EQ(installLanguage(*qApp, language()).language, language());
     start();
     openImage(ClockDevice::sampleImage());

@@ -143,25 +143,28 @@ gtest_under_wine() { # gtest_under_wine PROGRAM: all its cases pass
 check "testy okna (widget_tests.exe)" gtest_under_wine widget_tests
 check "testy łącza z zegarem przez port COM (link_tests.exe)" gtest_under_wine link_tests
 
-# The window, with the file's data, on a virtual screen: its title names the file.
+# The window, with the file's data, on a virtual screen: its title names the file. In the
+# display language of LANG (shown_window LANG PICTURE), Polish unless named.
 shown_window() {
+    local language=${1:-pl_PL} picture=${2:-windows.png}
     export DISPLAY=:97
     Xvfb :97 -screen 0 1024x700x24 > /dev/null 2>&1 &
     local xvfb=$! window=""
     sleep 1
-    wine "$program/pckorvala.exe" "$(winpath "$work/linux.kvr")" > /dev/null 2>&1 &
+    LANG=$language.UTF-8 wine "$program/pckorvala.exe" "$(winpath "$work/linux.kvr")" > /dev/null 2>&1 &
     for _ in $(seq 60); do
         window=$(xwininfo -root -tree 2>/dev/null | awk '/"PCKorvala.* — linux.kvr"/ { print $1; exit }')
         [ -n "$window" ] && break
         sleep 0.5
     done
     sleep 2 # the pages are drawn
-    [ -n "$window" ] && import -window "$window" "$root/docs/windows.png"
+    [ -n "$window" ] && import -window "$window" "$root/docs/$picture"
     wineserver -k > /dev/null 2>&1 || true
     kill "$xvfb"
     [ -n "$window" ]
 }
 check "pckorvala.exe: okno z danymi pliku (docs/windows.png)" shown_window
+check "pckorvala.exe po niemiecku, jak każe język Windows (docs/windows-de.png)" shown_window de_DE windows-de.png
 
 # The program's font draws every letter under Windows' own rendering (a capital "I" once
 # went missing under wine).
