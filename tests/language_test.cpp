@@ -146,7 +146,7 @@ protected:
     }
     QString language() const { return QString::fromLatin1(GetParam()); }
 
-    // The window and each of its dialogs, each page shown in turn.
+    // The window with each page in turn, and each dialog as its menu command opens it.
     void forEachView(const std::function<void(QWidget&, const QString&)>& look) {
         auto* tabs = find<QTabBar>("TabBar1");
         for (int page = 0; page < tabs->count(); ++page) {
@@ -155,12 +155,18 @@ protected:
         }
         DatabaseImage other = ClockDevice::sampleImage();
         other.pigeons[4].year ^= 1;
-        window->comparisonDialog().showDifferences(window->image(), other, QStringLiteral("W pliku x.kvr"));
-        for (QWidget* dialog :
-             std::initializer_list<QWidget*>{&window->portDialog(), &window->syncDialog(),
-                                             &window->aboutDialog(), &window->comparisonDialog()}) {
-            dialog->show();
-            look(*dialog, dialog->objectName());
+        ASSERT_TRUE(saveDatabaseFile(dir.filePath(QStringLiteral("inny.kvr")), other).ok());
+        dialogs.paths.push_back(dir.filePath(QStringLiteral("inny.kvr")));
+        const std::pair<const char*, QWidget*> opened[] = {
+            {"Komunikacja1", &window->portDialog()},
+            {"Synchronizacja2", &window->syncDialog()},
+            {"Oprogramie1", &window->aboutDialog()},
+            {"PorownajZPlikiem1", &window->comparisonDialog()},
+        };
+        for (const auto& [command, dialog] : opened) {
+            window->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+            ASSERT_TRUE(dialog->isVisible()) << command;
+            look(*dialog, QString::fromLatin1(command));
             dialog->hide();
         }
     }
