@@ -9,6 +9,8 @@ export LANG=pl_PL.UTF-8
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; umount "$work/small" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Nor does a language the user chose in the program's own settings.
+export XDG_CONFIG_HOME="$work/config"
 
 serve() { # serve NAME [options]: starts a clock; its device is then in $device
     "$bin/korvala-clock" "${@:2}" > "$work/$1.path" 2> /dev/null &
