@@ -35,15 +35,11 @@ struct Words {
 // The id under which the desktop entry, the icon and the metainfo are installed.
 const QString kDesktopId = QStringLiteral("pl.korvala.PCKorvala");
 
-// The user's own settings: beside a portable copy's programs, else the desktop's usual place.
-QString settingsPath() {
-    if (const auto portable = korvala::portableFolder()) return *portable + QStringLiteral("/pckorvala.ini");
-    return korvala::userSettingsPath();
-}
-
 // The language the user chose under "Ustawienia → Język"; empty: the system's.
 QString chosenLanguage() {
-    return QSettings(settingsPath(), QSettings::IniFormat).value(korvala::kLanguageKey).toString();
+    return QSettings(korvala::userSettingsPath(), QSettings::IniFormat)
+        .value(korvala::kLanguageKey)
+        .toString();
 }
 
 struct CommandLine {
@@ -139,7 +135,7 @@ int main(int argc, char** argv) {
         }
         korvala::MainWindow window(
             dialogs, {portConfig, korvala::systemToday, korvala::TransferEngine::kReplyTimeout,
-                      commandLine->database, settingsPath(), QString(),
+                      commandLine->database, QString(), QString(),
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty())
                               std::fprintf(stderr, "pckorvala: %s\n", qUtf8Printable(transferEnd));

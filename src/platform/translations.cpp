@@ -9,8 +9,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <map>
 #include <memory>
-#include <utility>
 
 namespace korvala {
 
@@ -72,50 +72,45 @@ QString chooseLanguage(const QString& wanted, const QStringList& systemLanguages
 }
 
 LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, const QString& folder) {
-    // A language installed before gives way to this one.
-    static QList<QPointer<QTranslator>> installed;
-    for (const QPointer<QTranslator>& translator : std::exchange(installed, {}))
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+    // Qt's own texts of a language installed before give way to this one's.
+    static QPointer<QTranslator> qtTexts;
+    delete qtTexts;
     LanguageSetup setup{chooseLanguage(wanted, QLocale::system().uiLanguages()), QString()};
-    std::unique_ptr<QTranslator> program;
+    // Every translation, loaded once: the one spoken, and all of them for reading back what
+    // the program wrote in any language. The core's translator owns them; a later language
+    // replaces it, and each leaves the application as it goes.
+    auto loaded = std::make_shared<std::map<QString, std::unique_ptr<QTranslator>>>();
+    for (const QString& code : translatedLanguages())
+        if (auto translator = loadProgramTranslation(folder, code)) (*loaded)[code] = std::move(translator);
+    QTranslator* spoken = nullptr;
     if (setup.language != kPolish) {
-        program = loadProgramTranslation(folder, setup.language);
-        if (!program) {
+        if (const auto found = loaded->find(setup.language); found != loaded->end()) {
+            spoken = found->second.get();
+        } else {
             setup.unreadable = QDir::toNativeSeparators(programTranslationFile(folder, setup.language));
             setup.language = kPolish;
         }
     }
     const QLocale locale(setup.language);
     QLocale::setDefault(locale);
-    // Qt's own texts; English is Qt's own language and has no file.
-    auto* qt = new QTranslator(&app);
-    installed.append(qt);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    // Every translation, for reading back what the program wrote in any language.
-    auto others = std::make_shared<std::vector<std::unique_ptr<QTranslator>>>();
-    for (const QString& code : translatedLanguages())
-        if (auto translator = loadProgramTranslation(folder, code)) others->push_back(std::move(translator));
+    // English is Qt's own language and has no file.
+    qtTexts = new QTranslator(&app);
+    if (qtTexts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     Translator core;
-    core.others = [others](const char* context, const char* source) {
+    core.others = [loaded](const char* context, const char* source) {
         std::vector<std::string> texts;
-        for (const auto& translator : *others)
+        for (const auto& [code, translator] : *loaded)
             if (const QString text = translator->translate(context, source); !text.isEmpty())
                 texts.push_back(text.toStdString());
         return texts;
     };
-    if (program) {
-        QTranslator* own = program.release();
-        own->setParent(&app);
-        installed.append(own);
-        QCoreApplication::installTranslator(own);
-        core.current = [own](const char* context, const char* source, const char* comment,
-                             int n) -> std::optional<std::string> {
-            const QString text = own->translate(context, source, comment, n);
+    if (spoken) {
+        QCoreApplication::installTranslator(spoken);
+        core.current = [loaded, spoken](const char* context, const char* source, const char* comment,
+                                        int n) -> std::optional<std::string> {
+            const QString text = spoken->translate(context, source, comment, n);
             if (text.isEmpty()) return std::nullopt;
             return text.toStdString();
         };

@@ -36,6 +36,7 @@ QString demoClockMemoryPath() {
 }
 
 QString userSettingsPath() {
+    if (const auto portable = portableFolder()) return *portable + QStringLiteral("/pckorvala.ini");
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pckorvala"),
                      QStringLiteral("pckorvala"))
         .fileName();

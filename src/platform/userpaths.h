@@ -27,8 +27,8 @@ QString readCopiesFolder();
 // Where the demo keeps its emulated clock's memory between runs.
 QString demoClockMemoryPath();
 
-// The user's own settings of the program ("Nie pytaj więcej"): an INI file in the user's
-// configuration folder.
+// The user's own settings of the program ("Nie pytaj więcej", the language): an INI file in
+// the user's configuration folder (the portable folder's "pckorvala.ini").
 QString userSettingsPath();
 
 } // namespace korvala
