@@ -335,13 +335,14 @@ TEST_F(Comparing, AFileShowsEachDifferenceFilteredAndCopied) {
     EXPECT_EQ(row(1)[1], "229");
     QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("Obszar;Miejsce;Pole;W tej bazie;W pliku inny.kvr\r\n"))
+    // A spreadsheet splits a paste on tabs.
+    EXPECT_TRUE(copied.startsWith("Obszar\tMiejsce\tPole\tW tej bazie\tW pliku inny.kvr\r\n"))
         << copied.toStdString();
     EXPECT_EQ(copied.count("\r\n"), 3);
     filter()->setCurrentIndex(0);
     QTest::mouseClick(comparison().findChild<QPushButton*>("CopyComparison"), Qt::LeftButton);
     // A text that a spreadsheet would take for a formula goes in as text.
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(";'=an Kowalski\r\n"))
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\t'=an Kowalski\r\n"))
         << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(window->image(), ClockDevice::sampleImage());
     EXPECT_FALSE(window->modified());

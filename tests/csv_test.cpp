@@ -57,6 +57,12 @@ TEST(CsvRows, QuotingRoundTrips) {
     EXPECT_EQ(parsed.value()[1].line, 3u); // the quoted line break belongs to the first row
 }
 
+// The clipboard's rows split on tabs: a cell holding one is quoted, a semicolon is plain.
+TEST(CsvRows, PasteRowsSplitOnTabsAndKeepTheFormulaGuard) {
+    EXPECT_EQ(csv::line({"a;b", "tab\there", "=1+1", "x"}, csv::kPasteSeparator),
+              "a;b\t\"tab\there\"\t'=1+1\tx\r\n");
+}
+
 TEST(CsvRows, EveryLineEndEndsARow) {
     for (const char* end : {"\r\n", "\n", "\r"}) {
         const std::string text = std::string("a;b") + end + "c;d" + end + end + "e;f";

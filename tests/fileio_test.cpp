@@ -63,6 +63,11 @@ TEST_F(FileIo, WindowsDevicesStreamsAndTrailingDotsAreRefused) {
         EXPECT_EQ(checkWritable(utf8(dir / name)).kind(), FailureKind::BadData) << name;
         EXPECT_FALSE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
     }
+    // Windows takes the superscript digits for devices too.
+    for (const char8_t* name : {u8"COM¹.kvr", u8"lpt³.txt", u8"COM².csv", u8"LPT0.kvr"}) {
+        EXPECT_EQ(checkWritable(utf8(dir / name)).kind(), FailureKind::BadData) << utf8(name);
+        EXPECT_FALSE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << utf8(name);
+    }
     for (const char* name : {"CONSOLE.kvr", "COM10.kvr", "baza.kvr"})
         EXPECT_TRUE(writeFileSafely(utf8(dir / name), bytesOf("x")).ok()) << name;
 }

@@ -68,6 +68,9 @@ status=0; "$bin/kvrtool" import --list pigeons "$work/bad.csv" "$work/blank.kvr"
 serve empty
 empty=$device
 "$bin/kvrtool" write --port "$empty" "$work/read.kvr" 2> "$work/write.log" || fail "write: $(cat "$work/write.log")"
+# What the write changed, in the words of the window's question: a script's user sees a wipe.
+grep -q "^W zegarze zmieniono: 36 gołębi (000, .*), [0-9]* lotów (.*), ustawienia: " "$work/write.log" ||
+    fail "the write did not say what it changed: $(cat "$work/write.log")"
 "$bin/kvrtool" read --port "$empty" "$work/back.kvr" 2> /dev/null || fail "read back"
 # The breeder data are never written; everything from the pigeon list to the settings is.
 cmp -s -i 216:216 -n $((10275 - 216)) "$work/read.kvr" "$work/back.kvr" || fail "written clock reads back differently"
@@ -200,6 +203,29 @@ assert d["flights"][0]["place"] == "\tOpole\u00a0", repr(d["flights"][0]["place"
 assert d["breeder"]["breederName"] == "Jan\x1b]0;X\x07\x1b[2J", repr(d["breeder"]["breederName"])
 assert d["flights"][1]["date"] is None and d["flights"][0]["date"] == "2026-05-15", (d["flights"][0], d["flights"][1])
 PY
+
+# The four characters \x1B and the escape character itself print differently; a backslash
+# that could be read as an escape is doubled, and a line break in a file name is escaped.
+python3 - "$work/read.kvr" "$work/lit.kvr" "$work/esc.kvr" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+for name, path in ((b'X\\x1BY', sys.argv[2]), (b'X\x1bY', sys.argv[3])):
+    data[48:48 + 19] = name + b' ' * (19 - len(name))
+    open(path, 'wb').write(bytes(data))
+PY
+"$bin/kvrtool" show "$work/lit.kvr" > "$work/lit.txt"
+"$bin/kvrtool" show "$work/esc.kvr" > "$work/esc.txt"
+grep -qF 'Imię i nazwisko: X\\x1BY' "$work/lit.txt" && grep -qF 'Imię i nazwisko: X\x1BY' "$work/esc.txt" ||
+    fail "a literal \\x1B and an escape print alike: $(grep Imię "$work/lit.txt" "$work/esc.txt")"
+status=0; "$bin/kvrtool" show "$work/a"$'\n'"b.kvr" 2> "$work/newline.log" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l < "$work/newline.log")" -eq 1 ] && grep -qF 'a\x0Ab.kvr' "$work/newline.log" ||
+    fail "a line break in a file name broke the message ($status): $(cat "$work/newline.log")"
+
+# A clock that goes silent in the middle of a write: the count it acknowledged is said.
+serve mute --sample --silent-from 700
+status=0; "$bin/kvrtool" write --areas pigeons --port "$device" "$work/blank.kvr" 2> "$work/mute.log" || status=$?
+[ "$status" -eq 5 ] && grep -q "Zegar może teraz zawierać częściowo zapisane dane (potwierdził zapis [0-9]* z 500)" "$work/mute.log" ||
+    fail "a silent clock mid-write named no count ($status): $(cat "$work/mute.log")"
 
 # Ctrl+C while the clock is read before a write: nothing is written.
 serve slow --line-time
@@ -345,4 +371,24 @@ LANG=de_DE.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/damaged.txt
     fail "a damaged translation stopped kvrtool"
 grep -q "^Dane hodowcy$" "$work/damaged.txt" && grep -q "nie udało się wczytać tłumaczenia" "$work/damaged.log" ||
     fail "damaged translation: $(cat "$work/damaged.log")"
+# One changed length inside a real translation: Polish, said once, and no crash, even for
+# --version.
+cp "$bin/translations/pckorvala_de.qm" "$work/copy/translations/pckorvala_de.qm"
+python3 - "$work/copy/translations/pckorvala_de.qm" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = bytearray(open(path, 'rb').read())
+at = 16
+while data[at] != 0x69:                      # the messages block
+    at += 5 + struct.unpack('>I', data[at + 1:at + 5])[0]
+data[at + 5 + 1 + 1] = 0x3B                  # the length of the first message's translation
+open(path, 'wb').write(bytes(data))
+PY
+LANG=de_DE.UTF-8 "$work/copy/kvrtool" --version > "$work/version.txt" 2> "$work/version.log" ||
+    fail "a damaged length stopped kvrtool --version: $(cat "$work/version.log")"
+grep -q "^kvrtool " "$work/version.txt" || fail "--version: $(cat "$work/version.txt")"
+LANG=de_DE.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/damaged.txt" 2> "$work/damaged.log" ||
+    fail "a damaged length stopped kvrtool"
+grep -q "^Dane hodowcy$" "$work/damaged.txt" && grep -q "nie udało się wczytać tłumaczenia" "$work/damaged.log" ||
+    fail "damaged length: $(cat "$work/damaged.log")"
 echo "1 passed, 0 failed"

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "desktop/elidinglabel.h"
+#include "platform/translationcheck.h"
 #include "platform/translations.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -288,6 +290,104 @@ TEST(LanguageChoice, EachLanguageNamesItself) {
         names << l.code + QLatin1Char('=') + l.name;
     EXPECT_EQ(names, (QStringList{QStringLiteral("pl=Polski"), QStringLiteral("en=English"),
                                   QStringLiteral("de=Deutsch")}));
+}
+
+// Qt reads a translation's inner lengths and offsets as they stand, past the file's end
+// when one is wrong; every translation is checked whole before Qt sees it.
+class TranslationFile : public ::testing::Test {
+protected:
+    static bool wellFormed(const QByteArray& bytes) {
+        return wellFormedTranslation({reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())});
+    }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static std::uint32_t number(const QByteArray& bytes, qsizetype at) {
+        std::uint32_t value = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    }
+    static void setNumber(QByteArray& bytes, qsizetype at, std::uint32_t value) {
+        for (qsizetype i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (8 * (3 - i)));
+    }
+    // Where each block's length stands, and each length of a message's items.
+    static std::vector<qsizetype> lengthFields(const QByteArray& file,
+                                               std::pair<qsizetype, qsizetype>& hashes) {
+        std::vector<qsizetype> fields;
+        for (qsizetype block = 16; block < file.size(); block += 5 + number(file, block + 1)) {
+            fields.push_back(block + 1);
+            const auto tag = static_cast<unsigned char>(file[block]);
+            const qsizetype start = block + 5, end = start + number(file, block + 1);
+            if (tag == 0x42) hashes = {start, end};
+            if (tag != 0x69) continue;
+            for (qsizetype item = start; item < end;) {
+                const auto kind = static_cast<unsigned char>(file[item]);
+                if (kind == 1) {
+                    item += 1;
+                } else if (kind == 5) {
+                    item += 5;
+                } else {
+                    fields.push_back(item + 1);
+                    item += 5 + number(file, item + 1);
+                }
+            }
+        }
+        return fields;
+    }
+};
+
+TEST_F(TranslationFile, TheProgramsAndQtsOwnArePassed) {
+    for (const QString& code : programLanguages().mid(1))
+        EXPECT_TRUE(wellFormed(contents(translationsFolder() + "/pckorvala_" + code + ".qm")))
+            << code.toStdString();
+    for (const char* code : {"pl", "de", "cs", "fr", "nl"})
+        EXPECT_TRUE(wellFormed(
+            contents(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm")))
+            << code;
+    EXPECT_FALSE(wellFormed(QByteArray()));
+}
+
+TEST_F(TranslationFile, EveryLengthDamagedInTurnAndEveryByteOfTheHashTableAreRefused) {
+    const QByteArray good = contents(translationsFolder() + "/pckorvala_de.qm");
+    ASSERT_TRUE(wellFormed(good));
+    std::pair<qsizetype, qsizetype> hashes;
+    const std::vector<qsizetype> fields = lengthFields(good, hashes);
+    ASSERT_GT(fields.size(), 1000u);
+    for (const qsizetype at : fields)
+        for (const std::uint32_t change : {1U, 2U, 0xFFFFFFFEU, 0x10000U, 0x3B000000U}) {
+            QByteArray damaged = good;
+            setNumber(damaged, at, number(good, at) + change);
+            EXPECT_FALSE(wellFormed(damaged)) << "length at " << at << " changed by " << change;
+        }
+    ASSERT_GT(hashes.second, hashes.first);
+    for (qsizetype at = hashes.first; at < hashes.second; ++at) {
+        QByteArray damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x3B);
+        EXPECT_FALSE(wellFormed(damaged)) << "hash table byte " << at;
+    }
+}
+
+// Such a file is treated as a missing one: the program speaks Polish and names the file.
+TEST_F(TranslationFile, ADamagedLengthLeavesThePolishProgramAndNamesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pckorvala_de.qm"));
+    QByteArray damaged = contents(translationsFolder() + "/pckorvala_de.qm");
+    std::pair<qsizetype, qsizetype> hashes;
+    const std::vector<qsizetype> fields = lengthFields(damaged, hashes);
+    damaged[fields[fields.size() / 2] + 2] = 0x3B; // a message's length, as in the report
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), dir.path());
+    EXPECT_EQ(setup.language, kPolish);
+    EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(path));
+    EXPECT_EQ(QCoreApplication::translate("korvala::MainWindow", "Plik"), QStringLiteral("Plik"));
+    installLanguage(*qApp, kPolish);
 }
 
 } // namespace

@@ -184,5 +184,104 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
               "Zegar odpowiada na porcie zegar emulowany.");
 }
 
+// A dialog left open beside the window shows the database the window holds: opening
+// another file, or a new one, while "Synchronizacja" is open never carries the old
+// database's ticks into it, and a comparison of the old database closes.
+TEST_F(Safety, AnOpenDialogFollowsTheDatabaseAndNeverStoresAnotherOnesChoice) {
+    start();
+    DatabaseImage all = newDatabase();
+    all.syncOptions.bits = 7;
+    DatabaseImage pigeonsOnly = newDatabase();
+    pigeonsOnly.syncOptions.bits = 1;
+    ASSERT_TRUE(saveDatabaseFile(dir.filePath("P.kvr"), pigeonsOnly).ok());
+    openImage(all, QStringLiteral("ALL.kvr"));
+    const auto ticks = [&] {
+        QString shown;
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+            shown += window->syncDialog().findChild<QCheckBox*>(box)->isChecked() ? '1' : '0';
+        return shown;
+    };
+    action("Synchronizacja2")->trigger();
+    EXPECT_EQ(ticks(), "111");
+    dialogs.paths.push_back(dir.filePath("P.kvr"));
+    action("PorownajZPlikiem1")->trigger();
+    ASSERT_TRUE(window->comparisonDialog().isVisible());
+    dialogs.paths.push_back(dir.filePath("P.kvr"));
+    action("Otwrz1")->trigger();
+    EXPECT_TRUE(window->syncDialog().isVisible());
+    EXPECT_EQ(ticks(), "100");
+    EXPECT_FALSE(window->comparisonDialog().isVisible()); // it compared the other database
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(window->image().syncOptions.bits, 1);
+    EXPECT_FALSE(window->modified());
+    // A tick not yet stored goes with the database it was made for.
+    action("Synchronizacja2")->trigger();
+    QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
+    action("Nowy1")->trigger();
+    EXPECT_EQ(ticks(), "000");
+    QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(window->image().syncOptions.bits, 0);
+}
+
+// Leaving during a write asks first; "Nie" lets it go on, "Tak" stops it after the record
+// in flight, tells what the clock holds and where the copy is, and only then closes. Each
+// way of leaving: Ctrl+Q, the tool bar's button, the window's own close.
+TEST_F(Safety, LeavingDuringAWriteAsksThenStopsAfterTheRecordAndTellsBeforeClosing) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+Q", [this] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); }},
+        {"FlatSpeedButton6", [this] { click("FlatSpeedButton6"); }},
+        {"close", [this] { window->close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        startWithClock(ClockDevice::sample(), {.lineTime = true});
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())); // keys reach the active window
+        DatabaseImage edited = ClockDevice::sampleImage();
+        edited.pigeons[3].year ^= 1;
+        openImage(edited);
+        action("Spisgolebi2")->trigger();
+        auto* progress = find<QProgressBar>("ProgressBar1");
+        ASSERT_TRUE(
+            waitUntil([&] { return progress->text().startsWith("Zapis:") && progress->value() > 5; }));
+        dialogs.answerYes = false;
+        leave();
+        ASSERT_EQ(dialogs.warnings.size(), 1);
+        EXPECT_TRUE(dialogs.warnings[0].startsWith("Trwa przesyłanie danych z zegarem."))
+            << dialogs.warnings[0].toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(transferring());
+        dialogs.answerYes = true;
+        leave();
+        EXPECT_TRUE(window->isVisible()); // until the record in flight is acknowledged
+        ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+        EXPECT_FALSE(transferring());
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('|').toStdString();
+        ASSERT_EQ(dialogs.informations.size(), 1);
+        const QString told = dialogs.informations[0];
+        EXPECT_TRUE(told.startsWith("Zapis przerwany (zapis spisu gołębi): zapisano ")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Kopia tego, co zegar zawierał przed zapisem: ")) << told.toStdString();
+        EXPECT_FALSE(told.contains("Zegar nie odpowiedział"));
+        dialogs.warnings.clear();
+        dialogs.informations.clear();
+        window.reset();
+        clock.reset();
+    }
+}
+
+// A write that the check finds misstored leaves no success in the status bar.
+TEST_F(Safety, AFailedCheckAfterAWriteLeavesNoSuccessInTheStatusBar) {
+    startWithClock();
+    clock->setFaults({.misstoreReply = 556 + 1 + 16 + 1}); // the whole read, the consent, pigeon 016
+    DatabaseImage edited = ClockDevice::sampleImage();
+    edited.pigeons[3].year ^= 1;
+    openImage(edited);
+    action("Spisgolebi2")->trigger();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(
+        dialogs.errors[0].startsWith("Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"));
+    EXPECT_EQ(label("LastTransfer"), "Zapisano: spis gołębi (sprawdzenie wykazało różnice)");
+}
+
 } // namespace
 } // namespace korvala

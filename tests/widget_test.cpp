@@ -42,8 +42,12 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     cfg.write(QStringLiteral("[ComPort1]\nPort=%1\n").arg(missing).toUtf8());
     cfg.close();
     window = std::make_unique<MainWindow>(d, options());
+    EXPECT_TRUE(d.errors.isEmpty()); // told once the window stands, not before it
+    window->show();
+    QCoreApplication::processEvents();
     ASSERT_EQ(d.errors.size(), 1);
     EXPECT_TRUE(d.errors[0].contains(missing)) << d.errors[0].toStdString();
+    EXPECT_FALSE(d.errors[0].contains("..") || d.errors[0].contains(".).")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     // A transfer tries the port once more, says why it cannot and changes nothing.
     window->readPigeonsFromClock();
@@ -373,6 +377,7 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
     window.reset();
     dialogs.errors.clear();
     window = std::make_unique<MainWindow>(dialogs, options());
+    QCoreApplication::processEvents();
     ASSERT_FALSE(dialogs.errors.isEmpty());
     EXPECT_TRUE(dialogs.errors[0].startsWith("Nie można odczytać pliku „" +
                                              QDir::toNativeSeparators(dir.filePath("port.cfg")) +

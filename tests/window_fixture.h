@@ -120,6 +120,7 @@ protected:
         }
         window = std::make_unique<MainWindow>(dialogs, options());
         window->show();
+        QCoreApplication::processEvents(); // the port's trouble is told once the window stands
         dialogs.errors.clear();
     }
 

@@ -1794,10 +1794,6 @@
         <translation>Die Uhr antwortete nicht oder falsch (%1). </translation>
     </message>
     <message>
-        <source>Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.</source>
-        <translation>Die Uhr kann jetzt teilweise geschriebene Daten enthalten. Prüfen Sie das Kabel und wiederholen Sie das Schreiben.</translation>
-    </message>
-    <message>
         <source>Sprawdź kabel i spróbuj ponownie.</source>
         <translation>Prüfen Sie das Kabel und versuchen Sie es erneut.</translation>
     </message>
@@ -1933,6 +1929,10 @@
         <source>Wybierz je w menu Ustawienia → Synchronizacja.</source>
         <translation>Wählen Sie sie unter Einstellungen → Synchronisierung.</translation>
     </message>
+    <message>
+        <source>Zegar może teraz zawierać częściowo zapisane dane (potwierdził zapis %1). Sprawdź kabel i powtórz zapis.</source>
+        <translation>Die Uhr kann jetzt teilweise geschriebene Daten enthalten (sie hat %1 geschrieben bestätigt). Prüfen Sie das Kabel und wiederholen Sie das Schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>TransferView</name>
@@ -1951,6 +1951,14 @@
     <message>
         <source> (w Synchronizacji nie zaznaczono innych obszarów)</source>
         <translation> (unter Synchronisierung sind keine weiteren Bereiche angekreuzt)</translation>
+    </message>
+    <message>
+        <source>sprawdzenie wykazało różnice</source>
+        <translation>Prüfung ergab Unterschiede</translation>
+    </message>
+    <message>
+        <source>nie sprawdzono</source>
+        <translation>nicht geprüft</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2138,14 @@ In der Uhr ändert sich: %2.</translation>
         <source>Pliki Korvala (*.kvr)</source>
         <translation>Korvala-Dateien (*.kvr)</translation>
     </message>
+    <message>
+        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
+
+Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
+        <translation>Eine Übertragung mit der Uhr läuft. Nach dem aktuellen Datensatz abbrechen und das Programm schließen?
+
+Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das Programm sagt dann, was die Uhr enthält und wo die Kopie von vor dem Schreiben liegt.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2171,6 +2187,10 @@ In der Uhr ändert sich: %2.</translation>
     <message>
         <source>Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest włączony i podłączony.</source>
         <translation>Kein Anschluss antwortete wie eine Korvala-Uhr. Prüfen Sie, ob die Uhr eingeschaltet und angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>zegar emulowany</source>
+        <translation>emulierte Uhr</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2623,10 @@ In der Uhr ändert sich: %2.</translation>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>die Datei „%1“ nennt keine zu schreibenden Bereiche; geben Sie sie an: --areas pigeons,flights,settings.</translation>
     </message>
+    <message>
+        <source>W zegarze zmieniono: %1.</source>
+        <translation>In der Uhr geändert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>pckorvala</name>
@@ -2617,10 +2641,6 @@ In der Uhr ändert sich: %2.</translation>
     <message>
         <source>Wyświetla numer wersji i kończy pracę.</source>
         <translation>Zeigt die Versionsnummer und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w bieżącym folderze; okna plików zaczynają w folderze dokumentów.</source>
-        <translation>Anschlusseinstellungen (port.cfg) im Benutzerordner (~/.config/pckorvala/) statt im aktuellen Ordner; Dateidialoge beginnen im Dokumentenordner.</translation>
     </message>
     <message>
         <source>Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; pamięć zegara zostaje w folderze danych użytkownika.</source>
@@ -2641,6 +2661,10 @@ In der Uhr ändert sich: %2.</translation>
     <message>
         <source>podaj najwyżej jeden plik bazy danych.</source>
         <translation>geben Sie höchstens eine Datenbankdatei an.</translation>
+    </message>
+    <message>
+        <source>Ustawienia portu (port.cfg) w folderze użytkownika (%1) zamiast w bieżącym folderze; okna plików zaczynają w folderze dokumentów.</source>
+        <translation>Anschlusseinstellungen (port.cfg) im Benutzerordner (%1) statt im aktuellen Ordner; Dateidialoge beginnen im Dokumentenordner.</translation>
     </message>
 </context>
 </TS>

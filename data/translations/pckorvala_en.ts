@@ -1794,10 +1794,6 @@
         <translation>The clock did not answer or answered wrongly (%1). </translation>
     </message>
     <message>
-        <source>Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.</source>
-        <translation>The clock may now hold partly written data. Check the cable and repeat the write.</translation>
-    </message>
-    <message>
         <source>Sprawdź kabel i spróbuj ponownie.</source>
         <translation>Check the cable and try again.</translation>
     </message>
@@ -1933,6 +1929,10 @@
         <source>Wybierz je w menu Ustawienia → Synchronizacja.</source>
         <translation>Choose them under Settings → Synchronisation.</translation>
     </message>
+    <message>
+        <source>Zegar może teraz zawierać częściowo zapisane dane (potwierdził zapis %1). Sprawdź kabel i powtórz zapis.</source>
+        <translation>The clock may now hold partly written data (it acknowledged %1 written). Check the cable and repeat the write.</translation>
+    </message>
 </context>
 <context>
     <name>TransferView</name>
@@ -1951,6 +1951,14 @@
     <message>
         <source> (w Synchronizacji nie zaznaczono innych obszarów)</source>
         <translation> (no other areas are ticked under Synchronisation)</translation>
+    </message>
+    <message>
+        <source>sprawdzenie wykazało różnice</source>
+        <translation>the check found differences</translation>
+    </message>
+    <message>
+        <source>nie sprawdzono</source>
+        <translation>not checked</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2138,14 @@ What will change in the clock: %2.</translation>
         <source>Pliki Korvala (*.kvr)</source>
         <translation>Korvala files (*.kvr)</translation>
     </message>
+    <message>
+        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
+
+Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
+        <translation>A transfer with the clock is running. Stop it after the current record and close the program?
+
+A stopped write leaves partly written data in the clock; the program then says what the clock holds and where the copy from before the write is.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2171,6 +2187,10 @@ What will change in the clock: %2.</translation>
     <message>
         <source>Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest włączony i podłączony.</source>
         <translation>No port answered as a Korvala clock does. Check that the clock is switched on and connected.</translation>
+    </message>
+    <message>
+        <source>zegar emulowany</source>
+        <translation>emulated clock</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2623,10 @@ What will change in the clock: %2.</translation>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>the file &quot;%1&quot; names no areas to write; give them: --areas pigeons,flights,settings.</translation>
     </message>
+    <message>
+        <source>W zegarze zmieniono: %1.</source>
+        <translation>Changed in the clock: %1.</translation>
+    </message>
 </context>
 <context>
     <name>pckorvala</name>
@@ -2617,10 +2641,6 @@ What will change in the clock: %2.</translation>
     <message>
         <source>Wyświetla numer wersji i kończy pracę.</source>
         <translation>Shows the version number and exits.</translation>
-    </message>
-    <message>
-        <source>Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w bieżącym folderze; okna plików zaczynają w folderze dokumentów.</source>
-        <translation>The port settings (port.cfg) in the user&apos;s folder (~/.config/pckorvala/) instead of the current folder; file dialogs start in the documents folder.</translation>
     </message>
     <message>
         <source>Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; pamięć zegara zostaje w folderze danych użytkownika.</source>
@@ -2641,6 +2661,10 @@ What will change in the clock: %2.</translation>
     <message>
         <source>podaj najwyżej jeden plik bazy danych.</source>
         <translation>give at most one database file.</translation>
+    </message>
+    <message>
+        <source>Ustawienia portu (port.cfg) w folderze użytkownika (%1) zamiast w bieżącym folderze; okna plików zaczynają w folderze dokumentów.</source>
+        <translation>The port settings (port.cfg) in the user&apos;s folder (%1) instead of the current folder; file dialogs start in the documents folder.</translation>
     </message>
 </context>
 </TS>

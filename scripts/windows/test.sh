@@ -206,6 +206,7 @@ check "instalator: menu Start" test -f "$menu/PCKorvala.lnk"
 check "instalator: menu Start, demo" test -f "$menu/PCKorvala — demo.lnk"
 check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve 2>/dev/null | grep -q PCKorvala.Baza"
 check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
+check "instalator: rozmiar na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v EstimatedSize 2>/dev/null | grep -Eq 'REG_DWORD +0x0*[1-9a-f]'"
 # The user's settings outlive a silent uninstall (the uninstaller asks, and keeps them by default).
 settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/pckorvala"
 mkdir -p "$settings"

@@ -31,6 +31,9 @@ QString systemText(DWORD error) {
     QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed()
                               : QCoreApplication::translate("Line", "błąd %1").arg(error);
     if (buffer != nullptr) LocalFree(buffer);
+    // The sentence around it ends itself.
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     return text;
 }
 
@@ -165,20 +168,14 @@ public:
     // write first sees the one before it to its end.
     Outcome<> write(std::span<const Byte> bytes) override {
         if (!isOpen()) return notOpen(name_);
-        if (!finishWrite())
-            return Outcome<>::failure(
-                FailureKind::LineLost,
-                lostText(QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2."),
-                         GetLastError()));
+        if (!finishWrite()) return writeFailed(GetLastError());
         writing_.assign(bytes.begin(), bytes.end());
         if (WriteFile(handle_, writing_.data(), static_cast<DWORD>(writing_.size()), nullptr, &writeDone_) ||
             GetLastError() == ERROR_IO_PENDING) {
             writePending_ = true;
             return {};
         }
-        return Outcome<>::failure(
-            FailureKind::LineLost,
-            lostText(QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2."), GetLastError()));
+        return writeFailed(GetLastError());
     }
 
     std::size_t bytesWaiting() override { return received_.size(); }
@@ -203,9 +200,14 @@ public:
 private:
     static constexpr DWORD kWriteTimeoutMs = 2'000;
 
-    // `text` names the port (%1) and the reason (%2).
-    std::string lostText(const QString& text, DWORD error) const {
-        return text.arg(name_, systemText(error)).toStdString();
+    // A port that takes no more writes has gone (a cable pulled, an adapter unplugged): it
+    // closes, so that the transfer's end is the one word the user gets, and no failing read
+    // tells of it a second time.
+    Outcome<> writeFailed(DWORD error) {
+        const QString text =
+            QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2.").arg(name_, systemText(error));
+        close();
+        return Outcome<>::failure(FailureKind::LineLost, text.toStdString());
     }
 
     // Waits for the rest of the awaited reply in one read, or for any one byte when none is

@@ -320,12 +320,14 @@ std::string summaryText(const std::vector<Difference>& differences) {
 }
 
 std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,
-                           const std::string& theirsTitle) {
+                           const std::string& theirsTitle, char separator) {
     std::string text = csv::line({translate("Comparison", "Obszar"), translate("Comparison", "Miejsce"),
-                                  translate("Comparison", "Pole"), oursTitle, theirsTitle});
+                                  translate("Comparison", "Pole"), oursTitle, theirsTitle},
+                                 separator);
     for (const Difference& d : differences)
         text += csv::line({sectionName(d.section), d.slot ? slotNumber(*d.slot) : "", fieldCaption(d.field),
-                           d.ours, d.theirs});
+                           d.ours, d.theirs},
+                          separator);
     return text;
 }
 

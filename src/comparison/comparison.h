@@ -4,6 +4,7 @@
 // record is compared byte for byte.
 #pragma once
 
+#include "database/csv.h"
 #include "database/image.h"
 
 #include <array>
@@ -58,8 +59,8 @@ std::array<std::size_t, std::size(kSections)> countsBySection(const std::vector<
 // "Bazy są jednakowe." or "Różnice: 4 (spis gołębi: 3, ustawienia: 1)."
 std::string summaryText(const std::vector<Difference>& differences);
 // The differences as spreadsheet rows, a heading row first with the two databases' titles,
-// every cell inert for the spreadsheet.
+// every cell inert for the spreadsheet; `separator` a file's or the clipboard's.
 std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,
-                           const std::string& theirsTitle);
+                           const std::string& theirsTitle, char separator);
 
 } // namespace korvala::comparison

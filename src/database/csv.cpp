@@ -10,14 +10,15 @@ namespace korvala::csv {
 
 namespace {
 
-constexpr char kSeparator = ';';
+constexpr char kSeparator = kFileSeparator;
 // A spreadsheet takes a cell that begins with one of these for a formula (or, for a tab
 // or a line end, mangles it); such a cell is written behind an apostrophe, as text.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 constexpr char kTextMark = '\'';
 
-bool needsQuotes(std::string_view cell) {
-    return cell.find_first_of(";\"\r\n") != std::string_view::npos ||
+bool needsQuotes(std::string_view cell, char separator) {
+    const char special[] = {separator, '"', '\r', '\n'};
+    return cell.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
            (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
 }
 
@@ -67,12 +68,12 @@ std::string onLine(std::size_t line, const std::string& why) {
 
 } // namespace
 
-std::string line(const Row& cells) {
+std::string line(const Row& cells, char separator) {
     std::string out;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out += kSeparator;
+        if (i > 0) out += separator;
         const std::string cell = needsTextMark(cells[i]) ? kTextMark + cells[i] : cells[i];
-        if (!needsQuotes(cell)) {
+        if (!needsQuotes(cell, separator)) {
             out += cell;
             continue;
         }

@@ -21,10 +21,14 @@ struct Record {
     Row cells;
 };
 
+// The separator of files; the clipboard takes a tab, on which spreadsheets split a paste.
+inline constexpr char kFileSeparator = ';';
+inline constexpr char kPasteSeparator = '\t';
+
 // One line, ended by CR LF. A cell that a spreadsheet would take for a formula (it begins
 // with "=", "+", "-", "@", a tab or a carriage return) is written behind an apostrophe, as
 // text; so is a cell that begins with an apostrophe.
-std::string line(const Row& cells);
+std::string line(const Row& cells, char separator = kFileSeparator);
 
 // The rows of a file, the byte-order mark and blank lines left out; CR LF, LF and CR each
 // end a line. The apostrophe that `line` puts before a cell is taken off again. A file that

@@ -123,9 +123,9 @@ Outcome<> existingFile(const std::wstring& path, bool& exists, DWORD& attributes
 }
 
 // A file that a save may replace: nothing there yet, or a regular file that is not read-only.
-// A name that Windows would take for something else: a device (CON, NUL, COM1, LPT1…,
-// with any extension), an alternate data stream ("baza:strumień.kvr"), or a name whose
-// trailing dot or blank Windows silently drops. Refused before anything is done.
+// A name that Windows would take for something else: a device (CON, NUL, COM0 to COM9 and
+// COM¹ to COM³, LPT likewise, with any extension), an alternate data stream ("baza:strumień.kvr"), or a name
+// whose trailing dot or blank Windows silently drops. Refused before anything is done.
 Outcome<> ordinaryName(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
@@ -144,7 +144,8 @@ Outcome<> ordinaryName(const std::wstring& path) {
         c = static_cast<wchar_t>(std::towupper(c));
     static const std::wstring kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
     const bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
-                          stem[3] >= L'1' && stem[3] <= L'9';
+                          ((stem[3] >= L'0' && stem[3] <= L'9') || stem[3] == L'\u00B9' ||
+                           stem[3] == L'\u00B2' || stem[3] == L'\u00B3');
     if (numbered || std::ranges::find(kDevices, stem) != std::end(kDevices))
         return bad(translate(
             "Files", "to nazwa zastrzeżona w Windows dla urządzenia (CON, NUL, COM1, LPT1…), nie dla pliku"));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -72,10 +73,14 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      Words::tr("Wyświetla numer wersji i kończy pracę."));
     parser.addOptions({help, version});
+    // The folder as this system names it; a portable copy keeps its settings beside itself.
+    const QString configFolder =
+        korvala::portableFolder().value_or(QFileInfo(korvala::userPortConfigPath()).absolutePath());
     const QCommandLineOption userConfig(
         QStringLiteral("user-config"),
-        Words::tr("Ustawienia portu (port.cfg) w folderze użytkownika (~/.config/pckorvala/) zamiast w "
-                  "bieżącym folderze; okna plików zaczynają w folderze dokumentów."));
+        Words::tr("Ustawienia portu (port.cfg) w folderze użytkownika (%1) zamiast w "
+                  "bieżącym folderze; okna plików zaczynają w folderze dokumentów.")
+            .arg(QDir::toNativeSeparators(configFolder + QLatin1Char('/'))));
     parser.addOption(userConfig);
     const QCommandLineOption demo(
         QStringLiteral("demo"),

@@ -134,6 +134,13 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
         connect(page, &SlotListPage::edited, &session_, &DatabaseSession::edited);
     connect(settingsPage_, &SettingsPage::edited, &session_, &DatabaseSession::edited);
     connect(syncDialog_.get(), &SyncDialog::edited, &session_, &DatabaseSession::edited);
+    // A dialog left open shows the database the window holds, or nothing.
+    const auto dialogsFollowTheDatabase = [this] {
+        syncDialog_->databaseReplaced();
+        comparisonDialog_->hide();
+    };
+    connect(&session_, &DatabaseSession::replaced, this, dialogsFollowTheDatabase);
+    connect(clock_.get(), &ClockSession::areaReplaced, this, dialogsFollowTheDatabase);
     connect(&session_, &DatabaseSession::stateChanged, this, &MainWindow::refreshTitle);
     aboutDialog_ = std::make_unique<AboutDialog>(this);
     comparisonDialog_ = std::make_unique<ComparisonDialog>(this);
@@ -261,8 +268,15 @@ void MainWindow::startUp() {
         reportOutcome(dialogs_, clock_->open(PortSettings{.port = kDemoPortName}));
     } else {
         const auto config = loadPortConfigFile(options_.portConfigPath);
-        reportOutcome(dialogs_, config);
-        reportOutcome(dialogs_, clock_->open(config.ok() ? config.value() : PortSettings{}));
+        const auto opened = clock_->open(config.ok() ? config.value() : PortSettings{});
+        // Said once the window stands, in one box, so that the user sees what it is about.
+        QStringList trouble;
+        for (const std::string* error :
+             {config.ok() ? nullptr : &config.error(), opened.ok() ? nullptr : &opened.error()})
+            if (error != nullptr) trouble << q(*error);
+        if (!trouble.isEmpty())
+            QTimer::singleShot(0, this,
+                               [this, trouble] { dialogs_.error(trouble.join(QStringLiteral("\n\n"))); });
     }
     if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
@@ -352,11 +366,33 @@ void MainWindow::showPage(int tab) {
     if (tab < 3) refreshPage(static_cast<Area>(tab));
 }
 
+// Ctrl+Q, "Wyjście", the tool bar's button, the window's close button and the system's
+// log-off (Qt closes the windows first, and an ignored close cancels it) all come here.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (settleUnsavedChanges())
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(mayClose());
+}
+
+bool MainWindow::mayClose() {
+    if (transferring()) {
+        if (leaving_) return false; // stopping already
+        // The transfer goes on while the question is open.
+        if (!dialogs_.warningYesNo(
+                tr("Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i "
+                   "zamknąć program?\n\nPrzerwany zapis zostawia w zegarze częściowo "
+                   "zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest "
+                   "kopia sprzed zapisu.")))
+            return false;
+        if (transferring()) {
+            leaving_ = true;
+            transferView_->afterEnd([this] {
+                leaving_ = false;
+                close();
+            });
+            clock_->stopAfterRecord();
+            return false;
+        }
+    }
+    return settleUnsavedChanges();
 }
 
 bool MainWindow::settleUnsavedChanges() {

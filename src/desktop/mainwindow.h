@@ -129,6 +129,9 @@ private:
     void startUp();
     // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
     bool settleUnsavedChanges();
+    // Whether the window may close now. During a transfer the user is asked first; leaving
+    // stops it after the record in flight, and the window closes once its end is told.
+    bool mayClose();
     bool saveTo(const QString& path);
     // "Zapisz jako...": the file the user chooses; false when cancelled or failed.
     bool saveToChosenFile();
@@ -178,6 +181,7 @@ private:
     std::unique_ptr<ClockSession> clock_;
     std::unique_ptr<TransferView> transferView_;
     bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
+    bool leaving_ = false;              // the window closes once the stopped transfer has ended
     std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<StopSignals> stopSignals_;
     BreederPage* breederPage_;

@@ -69,15 +69,27 @@ void TransferView::areaDone(Area area, bool writing) {
     view_.lastTransfer.setText(text);
 }
 
+void TransferView::ended(const TransferEnd& end) {
+    // A line that has gone leaves no bar that looks like a transfer still on its way.
+    if (end.what == TransferEnd::What::LineFailed) view_.progress.setTextVisible(false);
+    tell(end);
+    if (afterEnd_ && !transferring()) std::exchange(afterEnd_, nullptr)();
+}
+
 // A transfer speaks when it ends: the window is usable again before the box appears.
 // The window's words for the end, with the program's data named where nothing changed.
-void TransferView::ended(const TransferEnd& end) {
+void TransferView::tell(const TransferEnd& end) {
     using What = TransferEnd::What;
     // The user said no, or the comparison window tells the rest.
     if (!end_ && (end.what == What::NotConfirmed || end.what == What::ApartRead)) return;
-    if (end.checked)
-        view_.lastTransfer.setText(view_.lastTransfer.text() + QStringLiteral(" (") +
-                                   q(messages::checkedNote()) + QStringLiteral(")"));
+    // The label never reads as a success that the check did not confirm.
+    const QString note = end.checked                                 ? q(messages::checkedNote())
+                         : end.what == What::NotHeld                 ? tr("sprawdzenie wykazało różnice")
+                         : end.phase == TransferEnd::Phase::Checking ? tr("nie sprawdzono")
+                                                                     : QString();
+    if (!note.isEmpty())
+        view_.lastTransfer.setText(view_.lastTransfer.text() + QStringLiteral(" (") + note +
+                                   QStringLiteral(")"));
     const QString text = q(messages::endText(end, messages::kProgramWords));
     if (end_ && !transferring()) return std::exchange(end_, nullptr)(text);
     end.failed() ? dialogs_.error(text) : dialogs_.information(text);

@@ -39,12 +39,15 @@ public:
     // The next word of the running transfer goes to `end` instead of a box (the program
     // is ending).
     void endWith(std::function<void(const QString&)> end) { end_ = std::move(end); }
+    // Runs once the running transfer has ended and its word was told (the window closes).
+    void afterEnd(std::function<void()> then) { afterEnd_ = std::move(then); }
 
 private:
     void runningChanged(bool running);
     void areaStarted(Area area, TransferEnd::Phase phase);
     void areaDone(Area area, bool writing);
     void ended(const TransferEnd& end);
+    void tell(const TransferEnd& end);
 
     View view_;
     UserDialogs& dialogs_;
@@ -53,6 +56,7 @@ private:
     QStringList areasDone_;
     bool copyFailureShown_ = false; // a failure to keep a copy is told once
     std::function<void(const QString&)> end_;
+    std::function<void()> afterEnd_;
 };
 
 } // namespace korvala

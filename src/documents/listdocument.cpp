@@ -9,7 +9,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -46,6 +48,13 @@ QString pigeonRows(const PigeonTable& pigeons) {
     return rows;
 }
 
+// A flight's date in the page's one form, the language's, as the page's own date is
+// written; digits that make no date stand as the flight list shows them.
+QString printedDate(const FlightEdits& edits) {
+    const QDate date(2000 + q(edits.date[2]).toInt(), q(edits.date[1]).toInt(), q(edits.date[0]).toInt());
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : q(flightDateText(edits));
+}
+
 QString flightRows(const FlightTable& flights) {
     QString rows =
         header({QCoreApplication::translate("List", "Poz."), QCoreApplication::translate("List", "Miejsce"),
@@ -55,8 +64,7 @@ QString flightRows(const FlightTable& flights) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);
         rows += QStringLiteral("<tr>") + cell(q(slotNumber(i))) + cell(q(e.place).trimmed()) +
-                cell(q(flightDateText(e))) + cell(q(e.number)) + cell(q(e.basketed)) +
-                QStringLiteral("</tr>");
+                cell(printedDate(e)) + cell(q(e.number)) + cell(q(e.basketed)) + QStringLiteral("</tr>");
     }
     return rows;
 }

@@ -1,7 +1,9 @@
 #include "kvrtool/clocktransfer.h"
 
 #include "clocklink/seriallink.h"
+#include "comparison/changes.h"
 #include "database/fileio.h"
+#include "platform/consoleoutput.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
@@ -14,8 +16,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <chrono>
-#include <cstdio>
-#include <unistd.h>
 
 namespace korvala::kvrtool {
 
@@ -26,20 +26,24 @@ class ConsoleProgress {
 public:
     explicit ConsoleProgress(ClockSession& clock) {
         QObject::connect(&clock, &ClockSession::areaStarted, [this](Area area, TransferEnd::Phase phase) {
-            title_ = messages::progressTitle(area, phase);
+            title_ = q(messages::progressTitle(area, phase));
         });
         QObject::connect(&clock, &ClockSession::progressMaximum, [this](int maximum) { maximum_ = maximum; });
         QObject::connect(&clock, &ClockSession::progressPosition, [this](int position) { show(position); });
-        QObject::connect(&clock, &ClockSession::ended, [this](const TransferEnd& end) {
+        QObject::connect(&clock, &ClockSession::ended, [this, &clock](const TransferEnd& end) {
             last = end;
-            std::string text = messages::endText(end, kCommandLineWords);
-            if (end.checked) text += " (" + messages::checkedNote() + ")";
+            QString text = q(messages::endText(end, kCommandLineWords));
+            if (end.checked) text += QStringLiteral(" (") + q(messages::checkedNote()) + QStringLiteral(")");
             if (end.succeeded()) {
-                std::fprintf(stderr, "%s\n", text.c_str());
+                printNote(text);
+                // A script's user sees what the write changed, in the window's words.
+                if (end.what == TransferEnd::What::BatchWritten && !clock.writeChanges().empty())
+                    printNote(Words::tr("W zegarze zmieniono: %1.")
+                                  .arg(q(comparison::changesText(clock.writeChanges()))));
                 finished = true;
                 return;
             }
-            fail(QString::fromStdString(text));
+            fail(text);
         });
         QObject::connect(&clock, &ClockSession::lineTrouble, [this](const QString& text) { fail(text); });
     }
@@ -50,7 +54,7 @@ public:
 
 private:
     void fail(const QString& text) {
-        std::fputc('\n', stderr);
+        writeText(Stream::Err, QStringLiteral("\n"));
         printError(text);
         failed = true;
     }
@@ -59,20 +63,20 @@ private:
     // time the line would wait for); a log gets one line per completed area.
     void show(int position) {
         const auto now = std::chrono::steady_clock::now();
+        const QString count = QStringLiteral("%1 %2/%3").arg(title_).arg(position).arg(maximum_);
         if (interactive_ && (position == maximum_ || now - shown_ >= kProgressInterval)) {
-            std::fprintf(stderr, "\r%s %d/%d   ", title_.c_str(), position, maximum_);
+            writeText(Stream::Err, QLatin1Char('\r') + count + QStringLiteral("   "));
             shown_ = now;
         }
         if (position == maximum_)
-            interactive_ ? std::fputc('\n', stderr)
-                         : std::fprintf(stderr, "%s %d/%d\n", title_.c_str(), position, maximum_);
+            writeText(Stream::Err, interactive_ ? QStringLiteral("\n") : count + QLatin1Char('\n'));
     }
 
     static constexpr std::chrono::milliseconds kProgressInterval{100};
-    std::string title_;
+    QString title_;
     int maximum_ = 0;
     std::chrono::steady_clock::time_point shown_;
-    bool interactive_ = ::isatty(::fileno(stderr)) != 0;
+    bool interactive_ = watched(Stream::Err);
 };
 
 } // namespace
@@ -136,7 +140,7 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     }
     StopSignals stopSignals;
     QObject::connect(&stopSignals, &StopSignals::arrived, [&] {
-        std::fputc('\n', stderr);
+        writeText(Stream::Err, QStringLiteral("\n"));
         clock.stopAfterRecord(); // the engine then says how far it got
     });
     clock.setCheckAfterWrite(job != ClockJob::WriteAllUnchecked);

@@ -5,7 +5,6 @@
 #include "ports/portconfig.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace korvala::kvrtool {
 
@@ -26,12 +25,10 @@ ExitCode detectCommand(const Request& request) {
 
     ClockProbe probe;
     QString found;
-    QObject::connect(&probe, &ClockProbe::trying, [](const QString& port) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Sprawdzam %1...").arg(port)));
-    });
+    QObject::connect(&probe, &ClockProbe::trying,
+                     [](const QString& port) { printNote(Words::tr("Sprawdzam %1...").arg(port)); });
     QObject::connect(&probe, &ClockProbe::portTried, [](const ProbeResult& result) {
-        if (!result.clock())
-            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(result.port), qUtf8Printable(result.reason));
+        if (!result.clock()) printNote(result.port + QStringLiteral(": ") + result.reason);
     });
     QObject::connect(&probe, &ClockProbe::finished, [&found](const QString& port) {
         found = port;
@@ -43,7 +40,7 @@ ExitCode detectCommand(const Request& request) {
         printError(Words::tr("żaden zegar nie odpowiedział."));
         return NoAnswer;
     }
-    std::printf("%s\n", qUtf8Printable(found));
+    printLine(found);
     return Success;
 }
 

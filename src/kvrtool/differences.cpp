@@ -1,13 +1,13 @@
 #include "kvrtool/differences.h"
 
 #include "database/slots.h"
+#include "platform/consoleoutput.h"
 #include "platform/qtstrings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <cstdio>
 
 namespace korvala::kvrtool {
 
@@ -38,8 +38,8 @@ QByteArray json(const std::vector<comparison::Difference>& differences,
 }
 
 // One difference a line, its cells between tabs, each cell free of control characters.
-QByteArray text(const std::vector<comparison::Difference>& differences,
-                const std::pair<QString, QString>& titles) {
+QString text(const std::vector<comparison::Difference>& differences,
+             const std::pair<QString, QString>& titles) {
     QStringList lines;
     if (!differences.empty()) {
         lines
@@ -52,15 +52,14 @@ QByteArray text(const std::vector<comparison::Difference>& differences,
                          .join(QLatin1Char('\t'));
     }
     lines << q(comparison::summaryText(differences));
-    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace
 
 ExitCode printDifferences(const std::vector<comparison::Difference>& differences, bool asJson,
                           const std::pair<QString, QString>& titles) {
-    const QByteArray out = asJson ? json(differences, titles) : text(differences, titles);
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    writeText(Stream::Out, asJson ? QString::fromUtf8(json(differences, titles)) : text(differences, titles));
     return differences.empty() ? Equal : Different;
 }
 

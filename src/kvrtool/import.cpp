@@ -3,8 +3,6 @@
 #include "platform/files.h"
 #include "session/databasesession.h"
 
-#include <cstdio>
-
 namespace korvala::kvrtool {
 
 ExitCode importCommand(const Request& request) {
@@ -29,7 +27,7 @@ ExitCode importCommand(const Request& request) {
     const auto imported = session.importPigeons(list);
     if (!imported.ok()) return failWith(imported.error());
     if (const auto saved = saveDatabase(session, output, before); !saved.ok()) return failWith(saved.error());
-    std::fprintf(stderr, "%s\n", visible(QString::fromStdString(imported.value())).toUtf8().constData());
+    printNote(QString::fromStdString(imported.value()));
     return Success;
 }
 

@@ -2,6 +2,7 @@
 // scripts. Its commands stand in one table, from which the help, the dispatch and the
 // checks of each command's options and files come.
 #include "kvrtool/commands.h"
+#include "platform/consoleoutput.h"
 #include "ports/portconfig.h"
 
 #include "platform/translations.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -196,11 +196,11 @@ int main(int argc, char** argv) {
         return Usage;
     }
     if (parser.isSet(helpOption)) {
-        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        korvala::writeText(korvala::Stream::Out, parser.helpText());
         return Success;
     }
     if (parser.isSet(versionOption)) {
-        std::printf("kvrtool %s\n", KORVALA_VERSION);
+        printLine(QStringLiteral("kvrtool " KORVALA_VERSION));
         return Success;
     }
 

@@ -1,11 +1,11 @@
 #include "clocklink/portlist.h"
 #include "kvrtool/commands.h"
+#include "platform/consoleoutput.h"
 #include "ports/portconfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 
 namespace korvala::kvrtool {
 
@@ -30,11 +30,10 @@ ExitCode portsCommand(const Request& request) {
                                      {QStringLiteral("vendorId"), usbId(p.vendorId)},
                                      {QStringLiteral("productId"), usbId(p.productId)},
                                      {QStringLiteral("problem"), p.problem}});
-        std::fputs(QJsonDocument(array).toJson(QJsonDocument::Indented).constData(), stdout);
+        writeText(Stream::Out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return Success;
     }
-    if (ports.isEmpty())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Nie znaleziono portów szeregowych.")));
+    if (ports.isEmpty()) printNote(Words::tr("Nie znaleziono portów szeregowych."));
     for (const PortEntry& p : ports) {
         QString line = p.label();
         // "COM1" alone would not say which device it is on Linux.
@@ -43,7 +42,7 @@ ExitCode portsCommand(const Request& request) {
         if (!p.serialNumber.isEmpty()) line += Words::tr(", nr seryjny %1").arg(p.serialNumber);
         if (p.vendorId && p.productId)
             line += Words::tr(", USB %1:%2").arg(usbId(p.vendorId), usbId(p.productId));
-        std::printf("%s\n", qUtf8Printable(visible(line)));
+        printLine(line);
     }
     return Success;
 }

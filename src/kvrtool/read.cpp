@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <cstdio>
 
 namespace korvala::kvrtool {
 
@@ -47,7 +46,7 @@ ExitCode readCommand(const Request& request) {
                                                 .toStdString());
         return failWith(saved.error());
     }
-    std::fprintf(stderr, "%s\n", qUtf8Printable(Words::tr("Zapisano %1").arg(visible(request.path))));
+    printNote(Words::tr("Zapisano %1").arg(request.path));
     return read.logSaved ? Success : LogNotSaved;
 }
 

@@ -71,7 +71,7 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
         out << q(flightLine(i, image.flights[i]));
 
     const SettingsView s = settingsView(image.settings);
-    out << QString() << QStringLiteral("Ustawienia")
+    out << QString() << q(messages::areaHeading(Area::Settings))
         << kvrtool::Words::tr("  Rodzaj drukarki: %1").arg(printerName(s.printerIndex))
         << kvrtool::Words::tr("  Liczba wierszy: %1").arg(q(s.lineCount))
         << kvrtool::Words::tr("  Kod PIN1: %1").arg(pinText(s.pins[0]))

@@ -3,16 +3,16 @@
 #include "kvrtool/report.h"
 #include "session/databasesession.h"
 
-#include <cstdio>
+#include "platform/consoleoutput.h"
 
 namespace korvala::kvrtool {
 
 ExitCode showCommand(const Request& request) {
     DatabaseSession session;
     if (const auto failed = openDatabase(session, request.path, request, LongerFile::Warn)) return *failed;
-    const QByteArray out = request.json ? databaseReportJsonText(session.image(), session.today())
-                                        : databaseReportText(session.image(), session.today()).toUtf8();
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    writeText(Stream::Out, request.json
+                               ? QString::fromUtf8(databaseReportJsonText(session.image(), session.today()))
+                               : databaseReportText(session.image(), session.today()));
     return Success;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/translations.h"
 
 #include "database/translation.h"
+#include "platform/translationcheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -30,9 +32,25 @@ QString ownName(const QTranslator& translator) {
     return translator.translate("Language", "Polski");
 }
 
+// A translator that Qt reads from bytes read whole and checked first; it keeps them.
+class CheckedTranslator : public QTranslator {
+public:
+    bool loadChecked(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        bytes_ = file.read(static_cast<qint64>(kMaxTranslationSize) + 1);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes_.constData());
+        return wellFormedTranslation({data, static_cast<std::size_t>(bytes_.size())}) &&
+               load(data, static_cast<int>(bytes_.size()), QFileInfo(path).absolutePath());
+    }
+
+private:
+    QByteArray bytes_;
+};
+
 std::unique_ptr<QTranslator> loadProgramTranslation(const QString& folder, const QString& language) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(programTranslationFile(folder, language)) || ownName(*translator).isEmpty())
+    auto translator = std::make_unique<CheckedTranslator>();
+    if (!translator->loadChecked(programTranslationFile(folder, language)) || ownName(*translator).isEmpty())
         return nullptr;
     return translator;
 }
@@ -93,10 +111,14 @@ LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, cons
     }
     const QLocale locale(setup.language);
     QLocale::setDefault(locale);
-    // English is Qt's own language and has no file.
-    qtTexts = new QTranslator(&app);
-    if (qtTexts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // English is Qt's own language; a file of Qt's that is missing or damaged leaves its
+    // texts in English.
+    auto* qt = new CheckedTranslator;
+    qt->setParent(&app);
+    qtTexts = qt;
+    if (setup.language != QLatin1String("en") &&
+        qt->loadChecked(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                        setup.language + QStringLiteral(".qm")))
         QCoreApplication::installTranslator(qtTexts);
     Translator core;
     core.others = [loaded](const char* context, const char* source) {

@@ -325,6 +325,8 @@ void TransferEngine::checkTimeout() {
                         {std::to_string(line_.bytesWaiting())}));
     TransferEnd end = TransferEnd::of(TransferEnd::What::NoAnswer, area_);
     end.activity = activity();
+    end.done = position_;
+    end.all = plan().progressMaximum;
     fail(FailureKind::TimedOut, end);
 }
 

@@ -7,6 +7,10 @@ namespace korvala::messages {
 
 namespace {
 
+std::string counted(const TransferEnd& end) {
+    return withArgs(translate("Transfer", "%1 z %2"), {std::to_string(end.done), std::to_string(end.all)});
+}
+
 std::string joined(const std::vector<Area>& areas) {
     std::string text;
     for (const Area a : areas)
@@ -93,13 +97,16 @@ std::string readActivity(Area area) {
     }
 }
 
-std::string noAnswer(const std::string& activity, bool writing, bool partlyRead, const FrontEndWords& words) {
+// `acknowledged`: of a write, how many records the clock acknowledged ("141 z 500").
+std::string noAnswer(const std::string& activity, const std::optional<std::string>& acknowledged,
+                     bool partlyRead, const FrontEndWords& words) {
     std::string text =
         withArgs(translate("Transfer", "Zegar nie odpowiedział lub odpowiedział błędnie (%1). "), {activity});
-    if (writing)
+    if (acknowledged)
         return text +
-               translate("Transfer",
-                         "Zegar może teraz zawierać częściowo zapisane dane. Sprawdź kabel i powtórz zapis.");
+               withArgs(translate("Transfer", "Zegar może teraz zawierać częściowo zapisane dane "
+                                              "(potwierdził zapis %1). Sprawdź kabel i powtórz zapis."),
+                        {*acknowledged});
     if (!partlyRead) text += translate("Transfer", words.dataUnchanged) + " ";
     return text + translate("Transfer", "Sprawdź kabel i spróbuj ponownie.");
 }
@@ -139,10 +146,6 @@ std::string activityText(TransferEnd::Activity activity, Area area) {
 }
 
 namespace {
-
-std::string counted(const TransferEnd& end) {
-    return withArgs(translate("Transfer", "%1 z %2"), {std::to_string(end.done), std::to_string(end.all)});
-}
 
 // Where the clock stands after a write that did not end whole: the copy kept before it
 // restores what it held.
@@ -243,7 +246,9 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
                                                                   ? translate("Transfer", words.dataUnchanged)
                                                                   : partialBatchRead(end.read, end.missing));
     case What::NoAnswer:
-        return noAnswer(activityText(end.activity, end.area), end.activity == TransferEnd::Activity::Writing,
+        return noAnswer(activityText(end.activity, end.area),
+                        end.activity == TransferEnd::Activity::Writing ? std::optional(counted(end))
+                                                                       : std::nullopt,
                         !end.read.empty(), words) +
                (end.activity == TransferEnd::Activity::Writing ? copyNote(end) : std::string());
     case What::LineFailed:

@@ -113,6 +113,7 @@ void ClockSession::beginWrite(std::vector<Area> areas, bool batch) {
     writeAreas_ = std::move(areas);
     batchWrite_ = batch;
     copyPath_.clear();
+    changes_.clear();
     phase_ = Phase::ReadingBeforeWrite;
     clock_ = database_.image();
     // The clock's own refusal comes first, with its own words, before anything is read.
@@ -163,10 +164,10 @@ void ClockSession::afterReadBeforeWrite() {
         return conclude(end);
     }
     copyPath_ = QDir::toNativeSeparators(kept.value()).toStdString();
-    const auto changes = comparison::writeChanges(database_.image(), clock_, writeAreas_);
-    if (changes.empty()) return conclude(TransferEnd::of(What::AlreadyInClock));
+    changes_ = comparison::writeChanges(database_.image(), clock_, writeAreas_);
+    if (changes_.empty()) return conclude(TransferEnd::of(What::AlreadyInClock));
     phase_ = Phase::AwaitingConsent;
-    const bool yes = !consent_ || consent_({writeAreas_, changes, clock_});
+    const bool yes = !consent_ || consent_({writeAreas_, changes_, clock_});
     if (stopRequested_) return conclude(TransferEnd::of(What::StoppedBeforeStart));
     if (!yes) return conclude(TransferEnd::of(What::NotConfirmed));
     phase_ = Phase::Writing;
@@ -191,7 +192,9 @@ void ClockSession::startCheck() {
 TransferEnd ClockSession::checkedEnd() {
     std::string notHeld;
     for (const comparison::AreaChange& change : comparison::writeChanges(sent_, readBack_, writeAreas_))
-        notHeld += (notHeld.empty() ? "" : "; ") + messages::areaName(change.area) + ": " +
+        // The settings' text names its area itself ("ustawienia: kod PIN2").
+        notHeld += (notHeld.empty() ? "" : "; ") +
+                   (change.area == Area::Settings ? std::string() : messages::areaName(change.area) + ": ") +
                    comparison::changeText(change);
     if (notHeld.empty()) {
         written_.checked = true;

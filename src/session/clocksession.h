@@ -71,6 +71,8 @@ public:
 
     // The clock as the last read before a write, or for a comparison, found it.
     const DatabaseImage& clockImage() const { return clock_; }
+    // What the last write that began sending changes in the clock, by the bytes it sends.
+    const std::vector<comparison::AreaChange>& writeChanges() const { return changes_; }
     // The copy kept of the last read that ended whole (its path), or why none was kept.
     const std::optional<Outcome<QString>>& lastReadCopy() const { return lastReadCopy_; }
 
@@ -117,6 +119,7 @@ private:
     DatabaseImage clock_{};    // the clock before the write, or for a comparison
     DatabaseImage sent_{};     // the database as the write sent it
     DatabaseImage readBack_{}; // the written areas read back
+    std::vector<comparison::AreaChange> changes_;
     std::string copyPath_;
     TransferEnd written_; // the write's own end, told once the read-back has found it held
 };

@@ -50,6 +50,7 @@ void DatabaseSession::edited() {
 void DatabaseSession::reset() {
     resetToNewDatabase(image_);
     settle(QString());
+    emit replaced();
 }
 
 Outcome<> DatabaseSession::open(const QString& path, const messages::FrontEndWords& words) {
@@ -57,6 +58,7 @@ Outcome<> DatabaseSession::open(const QString& path, const messages::FrontEndWor
     if (!loaded.ok()) return Outcome<>::failure(loaded, loaded.error());
     fileSize_ = loaded.value();
     settle(path);
+    emit replaced();
     return {};
 }
 
@@ -87,6 +89,7 @@ Outcome<std::string> DatabaseSession::importPigeons(const QString& csvPath) {
     image_.pigeons = imported.value().table;
     stampEntryDate();
     edited();
+    emit replaced();
     return importSummary(imported.value());
 }
 

@@ -82,6 +82,9 @@ public:
 signals:
     // Whether the data changed, or the file they belong to, is no longer what it was.
     void stateChanged();
+    // Another database, or another pigeon list, took the image's place ("Nowy", "Otwórz",
+    // an import): whatever shows the old one no longer may.
+    void replaced();
 
 private:
     void settle(const QString& path);

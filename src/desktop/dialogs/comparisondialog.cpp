@@ -107,8 +107,8 @@ void ComparisonDialog::applyFilter() {
 }
 
 void ComparisonDialog::copyShown() {
-    QApplication::clipboard()->setText(
-        q(comparison::differencesCsv(shown(), tr(kOursTitle).toStdString(), theirsTitle_.toStdString())));
+    QApplication::clipboard()->setText(q(comparison::differencesCsv(
+        shown(), tr(kOursTitle).toStdString(), theirsTitle_.toStdString(), csv::kPasteSeparator)));
 }
 
 } // namespace korvala

@@ -1,5 +1,6 @@
 #include "desktop/dialogs/portdialog.h"
 
+#include "clocklink/demoline.h"
 #include "clocklink/portconfigfile.h"
 #include "clocklink/seriallink.h"
 #include "desktop/dialogs/userdialogs.h"
@@ -51,7 +52,9 @@ void PortDialog::fillPorts() {
             ui->ComComboBox1->addItem(entry.label(), entry.name);
     // The port in use stays first choice even when the system does not list it (a
     // pseudo-terminal, an adapter unplugged now).
-    if (ui->ComComboBox1->findData(current) < 0) ui->ComComboBox1->insertItem(0, current, current);
+    if (ui->ComComboBox1->findData(current) < 0)
+        ui->ComComboBox1->insertItem(
+            0, current == QLatin1String(kDemoPortName) ? tr("zegar emulowany") : current, current);
     ui->ComComboBox1->setCurrentIndex(ui->ComComboBox1->findData(current));
 }
 

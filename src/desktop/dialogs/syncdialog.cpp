@@ -14,13 +14,21 @@ SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
 SyncDialog::~SyncDialog() = default;
 
 void SyncDialog::showOptions() {
+    loadOptions();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SyncDialog::databaseReplaced() {
+    if (isVisible()) loadOptions();
+}
+
+void SyncDialog::loadOptions() {
     const SyncOptions options = image_.syncOptions;
     ui->CheckBox1->setChecked(options.includes(SyncOptions::kPigeons));
     ui->CheckBox2->setChecked(options.includes(SyncOptions::kFlights));
     ui->CheckBox3->setChecked(options.includes(SyncOptions::kSettings));
-    show();
-    raise();
-    activateWindow();
 }
 
 void SyncDialog::acceptChoice() {

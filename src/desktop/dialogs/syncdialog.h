@@ -1,5 +1,6 @@
 // "Synchronizacja": which areas "Zegar -> PC" and "PC -> Zegar" include. The choice lives
-// in the database image, so it is saved with the database.
+// in the database image, so it is saved with the database. The dialog stays open beside
+// the window; its ticks are always those of the database the window holds.
 #pragma once
 
 #include "database/image.h"
@@ -22,12 +23,17 @@ public:
     // Shows the options as stored.
     void showOptions();
     void acceptChoice();
+    // Another database took the image's place: the open dialog shows its ticks, so that
+    // "OK" never stores the old database's choice into the new one.
+    void databaseReplaced();
 
 signals:
     // "OK" stored the options in the image.
     void edited();
 
 private:
+    void loadOptions();
+
     std::unique_ptr<Ui::SyncDialog> ui;
     DatabaseImage& image_;
 };
