@@ -27,18 +27,26 @@ for language in $languages; do
     fi
     "$lupdate" -silent -no-obsolete -locations none -source-language pl -target-language "$language" \
         -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=KORVALA_NOOP src -ts "$out"
-    # The texts without a finished translation, each with its context.
+    # The texts without a finished translation, or with another language's quotation
+    # marks, each with its context.
     python3 - "$out" <<'PY' || failed=true
 import sys, xml.etree.ElementTree as ET
+# Each language's own quotation marks, opening and closing.
+QUOTES = {"en": "“”", "de": "„“"}
+root = ET.parse(sys.argv[1]).getroot()
+own = QUOTES.get(root.get("language"))
 bad = []
-for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+for context in root.iter("context"):
     for message in context.iter("message"):
         t = message.find("translation")
         forms = [f.text for f in t.iter("numerusform")] if message.get("numerus") == "yes" else [t.text]
+        where = f'{context.findtext("name")}: {message.findtext("source")!r}'
         if t.get("type") == "unfinished" or not all(forms):
-            bad.append(f'{context.findtext("name")}: {message.findtext("source")!r}')
+            bad.append(where)
+        elif own and any(mark in form and mark not in own for form in forms for mark in "„”“"):
+            bad.append(where + f" (quotation marks of another language; {root.get('language')} uses {own})")
 if bad:
-    print(f"{sys.argv[1]}: {len(bad)} texts without a translation:", *bad, sep="\n  ", file=sys.stderr)
+    print(f"{sys.argv[1]}: {len(bad)} texts without a finished translation or with wrong marks:", *bad, sep="\n  ", file=sys.stderr)
     sys.exit(1)
 PY
     if $check && ! cmp -s "$ts" "$out"; then

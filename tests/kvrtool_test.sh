@@ -363,6 +363,14 @@ grep -q ";Schwarz;Nein;Ja" "$work/de.csv" || fail "German cells"
 expect 0 "a German list imported under Polish" "$bin/kvrtool" --lang pl import --list pigeons "$work/de.csv" "$work/blank.kvr" "$work/from-de.kvr"
 "$bin/kvrtool" export --list pigeons "$work/from-de.kvr" "$work/from-de.csv"
 [ "$(cut -d';' -f1-7 "$work/pigeons.csv")" = "$(cut -d';' -f1-7 "$work/from-de.csv")" ] || fail "the German list came back changed"
+# Each language's own words and forms: the settings' heading, one date form on a printed
+# page (the page's date and the flights' alike), the folder the program's help names.
+"$bin/kvrtool" --lang en show "$work/read.kvr" | grep -q "^Settings$" || fail "English show: the settings' heading"
+"$bin/kvrtool" --lang en export --list flights --format pdf "$work/read.kvr" "$work/en-flights.pdf" 2> /dev/null
+pdftotext "$work/en-flights.pdf" "$work/en-flights.txt"
+grep -q "5/15/26" "$work/en-flights.txt" && ! grep -q "15\.05\.26" "$work/en-flights.txt" ||
+    fail "two date forms on an English page: $(grep -E '[0-9]+[./][0-9]+[./][0-9]+' "$work/en-flights.txt" | head -3)"
+"$bin/pckorvala" --help | grep -qF "($XDG_CONFIG_HOME/pckorvala/)" || fail "pckorvala --help names another folder: $("$bin/pckorvala" --help | grep -F port.cfg)"
 # A missing or damaged translation: Polish, said once, and the command does its work.
 mkdir -p "$work/copy/translations"
 cp "$bin/kvrtool" "$work/copy/"

@@ -201,11 +201,21 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     static const QRegularExpression kPolish(
         QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|"
                        "Zegar|Puste|Barwa)\\b"));
-    forEachView([](QWidget& view, const QString& where) {
-        for (const QString& text : shownTexts(&view))
-            EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();
-    });
-    EXPECT_FALSE(kPolish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
+    const auto noPolish = [&] {
+        forEachView([](QWidget& view, const QString& where) {
+            for (const QString& text : shownTexts(&view))
+                EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();
+        });
+        EXPECT_FALSE(kPolish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
+    };
+    noPolish();
+    // The demo, whose port list names the emulated clock.
+    MainWindow::Options demo = options();
+    demo.demoClockMemory = dir.filePath(QStringLiteral("demo.mem"));
+    window = std::make_unique<MainWindow>(dialogs, demo);
+    window->show();
+    QCoreApplication::processEvents();
+    noPolish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, OtherLanguages, ::testing::Values("en", "de"));

@@ -141,18 +141,32 @@ INSTANTIATE_TEST_SUITE_P(
         WritePath{"Batch", [](ClockSession& s) { s.writeAll(); }, What::BatchWritten, 2, 546, 544}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// The clock acknowledges pigeon 016 but keeps it wrong.
+// The clock acknowledges a record but keeps it wrong: pigeon 016 (after the consent check),
+// or the first settings record (the settings write has none); the area is named once.
 TEST_F(TrustedWrite, AMisstoredRecordIsNamedWithTheCopyBeforeTheWrite) {
-    start(ClockDevice::sample(), {}, {.misstoreReply = kReadBeforeWrite + 1 + 16 + 1});
-    const TransferEnd end = run([&] { session->write(Area::Pigeons); });
-    EXPECT_EQ(end.what, What::NotHeld);
-    EXPECT_TRUE(end.failed());
-    const std::string text = messages::endText(end, messages::kProgramWords);
-    EXPECT_NE(text.find("Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find(end.copyPath), std::string::npos);
-    EXPECT_EQ(keptBeforeWrite().size(), 1);
+    const struct {
+        Area area;
+        int misstoredReply;
+        const char* named;
+    } cases[] = {
+        {Area::Pigeons, kReadBeforeWrite + 1 + 16 + 1, "Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"},
+        {Area::Settings, kReadBeforeWrite + 1, "Zegar nie zawiera tego, co zapisano (ustawienia: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        start(ClockDevice::sample(), {}, {.misstoreReply = c.misstoredReply});
+        const TransferEnd end = run([&] { session->write(c.area); });
+        EXPECT_EQ(end.what, What::NotHeld);
+        EXPECT_TRUE(end.failed());
+        const std::string text = messages::endText(end, messages::kProgramWords);
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        EXPECT_EQ(text.find("ustawienia: ustawienia"), std::string::npos) << text;
+        EXPECT_NE(text.find(end.copyPath), std::string::npos);
+        EXPECT_EQ(keptBeforeWrite().size(), 1);
+        session.reset();
+        clock.reset();
+        QDir(copies).removeRecursively();
+    }
 }
 
 TEST_F(TrustedWrite, DataTheClockHoldsAreNotWrittenAgain) {

@@ -2,8 +2,10 @@
 # Times a whole read ("Zegar -> PC", all areas) and a whole write ("PC -> Zegar") of the
 # Windows kvrtool.exe under wine and of the Linux kvrtool, side by side in one run, against
 # the same emulated clock answering at the line's pace (38400 baud); RUNS rounds (3), the
-# order alternating. Prints each time and the ratio of the medians. Builds first as
-# scripts/windows/test.sh does.
+# order alternating. Prints each time, the ratio of the medians, and the median and the
+# longest round trip of the exchanges (command sent to reply in) of each build, by the
+# line's own log. LOAD=1 keeps one core busy meanwhile, as a loaded machine would. Builds
+# first as scripts/windows/test.sh does.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${KORVALA_WINDOWS_BUILD:-$root/build-windows}
@@ -17,8 +19,10 @@ cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 work=$(mktemp -d)
 export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 clock_pid=
+load_pid=
 cleanup() {
     [ -n "$clock_pid" ] && kill "$clock_pid" 2>/dev/null || true
+    [ -n "$load_pid" ] && kill "$load_pid" 2>/dev/null || true
     wineserver -k > /dev/null 2>&1 || true
     rm -rf "$work"
 }
@@ -45,6 +49,16 @@ seconds() { # seconds LOG COMMAND...
                                 END { printf "%.3f\n", last - first }'
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+# Each exchange's round trip in milliseconds, from its command to its reply, by the log.
+roundtrips() { # roundtrips LOG
+    tr -d '\r' < "$1" | awk '{ split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3] }
+                             / -> / { sent = s } / <- / && sent { printf "%.1f\n", (s - sent) * 1000; sent = 0 }'
+}
+
+if [ "${LOAD:-0}" = 1 ]; then
+    (while :; do :; done) &
+    load_pid=$!
+fi
 
 declare -A times
 for round in $(seq "$runs"); do
@@ -61,6 +75,7 @@ for round in $(seq "$runs"); do
                 else t=$(seconds "$log" wine "$program/kvrtool.exe" write --log "$(winpath "$log")" --port COM5 --areas all "$(winpath "$work/sample.kvr")"); fi
             fi
             times[$side-$op]+="$t "
+            roundtrips "$log" >> "$work/roundtrips-$side"
             printf '%-8s %-6s %6.2f s\n' "$side" "$op" "$t"
         done
     done
@@ -69,6 +84,10 @@ for op in read write; do
     l=$(tr ' ' '\n' <<< "${times[linux-$op]}" | grep . | median)
     w=$(tr ' ' '\n' <<< "${times[windows-$op]}" | grep . | median)
     printf '%s: Linux %.2f s, Windows pod wine %.2f s, Windows / Linux = %.3f\n' "$op" "$l" "$w" "$(echo "$w / $l" | bc -l)"
+done
+for side in linux windows; do
+    printf 'Wymiana (%s, %d wymian): mediana %.1f ms, najdłuższa %.1f ms\n' "$side" "$(wc -l < "$work/roundtrips-$side")" \
+        "$(median < "$work/roundtrips-$side")" "$(sort -n "$work/roundtrips-$side" | tail -n 1)"
 done
 
 # The floor: a bare Win32 round trip under wine against a pseudo-terminal that echoes, next
