@@ -200,7 +200,7 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     // Polish letters, or a Polish word that has none of them.
     static const QRegularExpression kPolish(
         QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|"
-                       "Zegar|Puste|Barwa)\\b"));
+                       "Zegar|Puste|Barwa|emulowany)\\b"));
     const auto noPolish = [&] {
         forEachView([](QWidget& view, const QString& where) {
             for (const QString& text : shownTexts(&view))

@@ -306,7 +306,11 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 100});
     window->readPigeonsFromClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
-    EXPECT_EQ(dialogs.errors.size(), 1);
+    QTest::qWait(300); // a failing read of the line that has gone would tell it again
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
+    EXPECT_FALSE(dialogs.errors[0].contains("..")) << dialogs.errors[0].toStdString();
+    EXPECT_FALSE(find<QProgressBar>("ProgressBar1")->isTextVisible()); // no transfer looks on its way
     EXPECT_TRUE(window->image() == newDatabase());
     // The program stays usable: a new clock on another line, chosen in "Komunikacja".
     PtyClock replacement(ClockDevice::sample());

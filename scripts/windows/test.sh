@@ -95,6 +95,9 @@ stop_clock
 # Polish, with the port's exit code.
 code=0; said=$(kvrtool_exe read --port COM7 "$(winpath "$work/brak.kvr")" 2>&1) || code=$?
 check "brak portu: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Nie można otworzyć portu COM7: nie ma takiego portu' <<< \"\$1\"" _ "$said"
+# In a console (a terminal here) the words come as wide characters, so Polish letters show
+# right whatever the console's code page; into a pipe they are UTF-8.
+check "konsola: polskie litery" bash -c "script -qec \"wine '$program/kvrtool.exe' read --port COM7 x.kvr\" /dev/null | tr -d '\\r' | grep -q 'Nie można otworzyć portu COM7'"
 serve_clock --sample --vanish-after 50
 code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work/zerwane.kvr")" 2>&1) || code=$?
 check "zerwana linia: komunikat i kod 4" bash -c "[ $code -eq 4 ] && grep -q 'Połączenie z portem COM5 zostało przerwane' <<< \"\$1\"" _ "$said"
@@ -102,7 +105,7 @@ stop_clock
 
 # A name that Windows takes for a device or a stream is refused before the clock is read.
 serve_clock --sample --line-time
-for name in CON.kvr 'baza:strumien.kvr' 'baza.kvr.'; do
+for name in CON.kvr 'baza:strumien.kvr' 'baza.kvr.' 'COM¹.kvr' 'LPT³.kvr'; do
     code=0; said=$(kvrtool_exe read --port COM5 "$(winpath "$work")\\$name" 2>&1) || code=$?
     check "nazwa $name: odmowa przed odczytem zegara" bash -c "[ $code -eq 1 ] && grep -q 'Zegar nie został odczytany' <<< \"\$1\" && ! grep -q 'Spis gołębi' <<< \"\$1\"" _ "$said"
 done

@@ -201,13 +201,13 @@ private:
     static constexpr DWORD kWriteTimeoutMs = 2'000;
 
     // A port that takes no more writes has gone (a cable pulled, an adapter unplugged): it
-    // closes, so that the transfer's end is the one word the user gets, and no failing read
-    // tells of it a second time.
+    // closes and tells of it once, as a line that has gone, once the write's caller is done;
+    // no failing read tells of it a second time.
     Outcome<> writeFailed(DWORD error) {
-        const QString text =
-            QCoreApplication::translate("Line", "Błąd zapisu do portu %1: %2.").arg(name_, systemText(error));
+        const QString reason = systemText(error);
         close();
-        return Outcome<>::failure(FailureKind::LineLost, text.toStdString());
+        QMetaObject::invokeMethod(this, [this, reason] { emit lost(reason); }, Qt::QueuedConnection);
+        return {};
     }
 
     // Waits for the rest of the awaited reply in one read, or for any one byte when none is
