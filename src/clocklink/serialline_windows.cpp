@@ -206,7 +206,8 @@ private:
     Outcome<> writeFailed(DWORD error) {
         const QString reason = systemText(error);
         close();
-        QMetaObject::invokeMethod(this, [this, reason] { emit lost(reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit lost(reason); }, Qt::QueuedConnection);
         return {};
     }
 
