@@ -204,7 +204,8 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     const auto noPolish = [&] {
         forEachView([](QWidget& view, const QString& where) {
             for (const QString& text : shownTexts(&view))
-                EXPECT_FALSE(kPolish.match(text).hasMatch()) << where.toStdString() << ": " << text.toStdString();
+                EXPECT_FALSE(kPolish.match(text).hasMatch())
+                    << where.toStdString() << ": " << text.toStdString();
         });
         EXPECT_FALSE(kPolish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
     };

@@ -149,7 +149,8 @@ TEST_F(TrustedWrite, AMisstoredRecordIsNamedWithTheCopyBeforeTheWrite) {
         int misstoredReply;
         const char* named;
     } cases[] = {
-        {Area::Pigeons, kReadBeforeWrite + 1 + 16 + 1, "Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"},
+        {Area::Pigeons, kReadBeforeWrite + 1 + 16 + 1,
+         "Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"},
         {Area::Settings, kReadBeforeWrite + 1, "Zegar nie zawiera tego, co zapisano (ustawienia: "},
     };
     for (const auto& c : cases) {
