@@ -144,7 +144,7 @@ TEST_F(Comfort, PrzerwijLeavesTheImageByteForByteAsBefore) {
     // A write says how far it got.
     window->writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] {
-        return window->clockLink().engine().state().state == TransferStep::WritingPigeons &&
+        return window->clockSession().link().engine().state().state == TransferStep::WritingPigeons &&
                find<QProgressBar>("ProgressBar1")->value() > 20;
     }));
     click("PrzerwijButton");

@@ -404,7 +404,7 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     // The whole clock is read and kept first; the signal comes amid the write itself.
     ASSERT_TRUE(waitUntil(
         [&] {
-            const TransferState& state = window->clockLink().engine().state();
+            const TransferState& state = window->clockSession().link().engine().state();
             return state.state == TransferStep::WritingPigeons && state.recordIndex >= 20;
         },
         30s));

@@ -225,8 +225,8 @@ TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
     other.start();
     ports->addItem(QString::fromStdString(other.devicePath()));
     form.portChosen(ports->count() - 1);
-    EXPECT_EQ(window->clockLink().settings().port, other.devicePath());
-    EXPECT_TRUE(window->clockLink().line().isOpen());
+    EXPECT_EQ(window->clockSession().portSettings().port, other.devicePath());
+    EXPECT_TRUE(window->clockSession().lineOpen());
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     QFile cfg(dir.filePath("port.cfg"));
@@ -362,10 +362,10 @@ TEST_F(Window, OkInKomunikacjaReopensALostPortAndKeepsTheRestOfTheFile) {
                          .arg(QString::fromStdString(clock->devicePath()))
                          .toUtf8());
     cfg.close();
-    window->clockLink().close(); // the adapter was pulled out and plugged in again
+    window->clockSession().close(); // the adapter was pulled out and plugged in again
     window->showPortDialog();
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_TRUE(window->clockLink().line().isOpen());
+    EXPECT_TRUE(window->clockSession().lineOpen());
     EXPECT_TRUE(dialogs.errors.isEmpty());
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     EXPECT_EQ(cfg.readAll(),
@@ -387,7 +387,7 @@ TEST_F(Window, APortConfigThatCannotBeReadCountsAsMissing) {
                                              QDir::toNativeSeparators(dir.filePath("port.cfg")) +
                                              "”: to jest folder"))
         << dialogs.errors[0].toStdString();
-    EXPECT_EQ(window->clockLink().settings(), PortSettings{}); // COM1 with the clock's line settings
+    EXPECT_EQ(window->clockSession().portSettings(), PortSettings{}); // COM1 with the clock's line settings
 }
 
 TEST_F(Window, EachPortIsListedOnceUnderOneName) {
@@ -401,7 +401,7 @@ TEST_F(Window, EachPortIsListedOnceUnderOneName) {
     EXPECT_FALSE(names.contains("ttyS0"));
     EXPECT_FALSE(names.contains("/dev/ttyS0"));
     EXPECT_EQ(ports->currentText(), "COM1");
-    EXPECT_EQ(window->clockLink().settings().port, "COM1");
+    EXPECT_EQ(window->clockSession().portSettings().port, "COM1");
 }
 
 TEST_F(Window, ADatabaseNamedOnTheCommandLineOpensAtStartUp) {
@@ -451,7 +451,7 @@ TEST_F(Window, InstalledTheSettingsLiveInTheUsersConfigurationFolder) {
     ASSERT_TRUE(QFileInfo::exists(path)); // the folder is made when the settings are first stored
     window.reset();
     window = std::make_unique<MainWindow>(dialogs, options(path));
-    EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
+    EXPECT_EQ(window->clockSession().portSettings().port, clock->devicePath());
 }
 
 } // namespace
@@ -478,8 +478,8 @@ TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
     EXPECT_FALSE(form.findChild<QPushButton*>("Button1")->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !form.probe().running(); }));
     EXPECT_EQ(ports->currentData().toString(), realPath);
-    EXPECT_EQ(window->clockLink().settings().port, real.devicePath());
-    EXPECT_TRUE(window->clockLink().line().isOpen());
+    EXPECT_EQ(window->clockSession().portSettings().port, real.devicePath());
+    EXPECT_TRUE(window->clockSession().lineOpen());
     EXPECT_TRUE(form.findChild<QLabel*>("DetectStatus")->text().contains(realPath));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     runTransfer(&MainWindow::readSettingsFromClock);
@@ -515,7 +515,7 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     window = std::make_unique<MainWindow>(dialogs, options(path));
     PortSettings settings;
     settings.port = clock->devicePath();
-    ASSERT_TRUE(window->clockLink().open(settings).ok());
+    ASSERT_TRUE(window->clockSession().open(settings).ok());
     dialogs.errors.clear();
     window->showPortDialog();
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -524,8 +524,8 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
                                              QDir::toNativeSeparators(path) + "”"))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->portDialog().isVisible()); // the dialog stays open, as when storing fails
-    EXPECT_TRUE(window->clockLink().line().isOpen());
-    EXPECT_EQ(window->clockLink().settings().port, clock->devicePath());
+    EXPECT_TRUE(window->clockSession().lineOpen());
+    EXPECT_EQ(window->clockSession().portSettings().port, clock->devicePath());
 }
 
 } // namespace

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
             dialogs.setStartFolder(korvala::userDocumentsFolder());
         }
         korvala::MainWindow window(
-            dialogs, {portConfig, korvala::systemToday, korvala::TransferEngine::kReplyTimeout,
+            dialogs, {portConfig, korvala::systemToday, korvala::ClockSession::kReplyTimeout,
                       commandLine->database, QString(), QString(),
                       [](int code, const QString& transferEnd) {
                           if (!transferEnd.isEmpty())

@@ -126,7 +126,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     portDialog_ = std::make_unique<PortDialog>(
-        clock_->link(), dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
+        *clock_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
     syncDialog_ = std::make_unique<SyncDialog>(image, this);
     // The pages, the options dialog and the reads edit the image in place; the title
     // follows when whether the data changed does.
@@ -663,7 +663,7 @@ void MainWindow::showSyncDialog() {
 void MainWindow::saveLineLog() {
     const QString path = dialogs_.saveFileName(tr("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
-    reportOutcome(dialogs_, saveFile(path, clock_->link().log().text()));
+    reportOutcome(dialogs_, clock_->saveLineLog(path));
 }
 
 void MainWindow::showAboutDialog() {

@@ -3,7 +3,6 @@
 // carries every command of the menu and the tool bar to them.
 #pragma once
 
-#include "clocklink/seriallink.h"
 #include "desktop/transferview.h"
 #include "platform/translations.h"
 #include "platform/userpaths.h"
@@ -45,7 +44,7 @@ public:
     struct Options {
         QString portConfigPath = kPortConfigFile; // relative to the current folder
         std::function<QString()> today;           // the system's short date of today
-        std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout;
+        std::chrono::milliseconds replyTimeout = ClockSession::kReplyTimeout;
         QString databaseToOpen; // named on the command line: opened at start-up as "Otwórz" would
         // The user's own settings ("Nie pytaj więcej"); empty: the desktop's usual place.
         QString userSettingsPath;
@@ -70,7 +69,7 @@ public:
     ~MainWindow() override;
 
     const DatabaseImage& image() const { return session_.image(); }
-    ClockLink& clockLink() { return clock_->link(); }
+    ClockSession& clockSession() { return *clock_; }
     QString statusText() const;
     PortDialog& portDialog() { return *portDialog_; }
     SyncDialog& syncDialog() { return *syncDialog_; }

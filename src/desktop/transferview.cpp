@@ -63,7 +63,7 @@ void TransferView::areaDone(Area area, bool writing) {
     areasDone_ << q(messages::areaName(area));
     QString text = (writing ? tr("Zapisano: ") : tr("Odczytano: ")) + areasDone_.join(QStringLiteral(", "));
     // "Zegar -> PC" with nothing ticked reads the breeder data alone: the user learns why.
-    if (!writing && area == Area::Breeder && clock_.link().engine().batchRunning() &&
+    if (!writing && area == Area::Breeder && clock_.batchRunning() &&
         batch::readAreas(database_.image().syncOptions).size() == 1)
         text += tr(" (w Synchronizacji nie zaznaczono innych obszarów)");
     view_.lastTransfer.setText(text);

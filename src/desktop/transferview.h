@@ -3,7 +3,6 @@
 // transfer did, and the message of its end. It follows the clock session's signals.
 #pragma once
 
-#include "protocol/transfer.h"
 #include "session/clocksession.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,5 @@
 #include "kvrtool/clocktransfer.h"
 
-#include "clocklink/seriallink.h"
 #include "comparison/changes.h"
 #include "database/fileio.h"
 #include "platform/consoleoutput.h"
@@ -124,14 +123,13 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     }
     ClockSession clock(database);
     ConsoleProgress progress(clock);
-    ClockLink& link = clock.link();
-    link.setReconnectAdvice(Words::tr("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
+    clock.setReconnectAdvice(Words::tr("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
                                       "--port)."));
     // The log is kept in memory and saved once the transfer has ended, through the safe
     // save: a port that never opens leaves whatever file the log names untouched.
     std::string logText;
     if (!logPath.isEmpty())
-        link.log().setSink([&logText](const std::string& line) { logText += line + '\n'; });
+        clock.copyLineLogTo([&logText](const std::string& line) { logText += line + '\n'; });
     PortSettings settings;
     settings.port = *port;
     if (const auto opened = clock.open(settings); !opened.ok()) {
@@ -162,7 +160,7 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     QCoreApplication::exec();
     BatchResult result{Success, true, {}};
     result.readCopy = clock.lastReadCopy();
-    if (progress.failed) result.code = transferExitCode(progress.last, link.engine().lastFailure());
+    if (progress.failed) result.code = transferExitCode(progress.last, clock.lastFailure());
     if (clockImage != nullptr) *clockImage = clock.clockImage();
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {

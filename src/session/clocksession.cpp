@@ -1,5 +1,6 @@
 #include "session/clocksession.h"
 
+#include "platform/files.h"
 #include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 #include "session/databasesession.h"
@@ -51,9 +52,35 @@ private:
 ClockSession::ClockSession(DatabaseSession& database, const LineFactory& makeLine,
                            std::chrono::milliseconds replyTimeout, QObject* parent)
     : QObject(parent), database_(database), observer_(std::make_unique<EngineObserver>(*this)),
-      link_(std::make_unique<ClockLink>(database.image(), *observer_, this, replyTimeout, makeLine)) {}
+      link_(std::make_unique<ClockLink>(database.image(), *observer_, this, replyTimeout, makeLine)) {
+    connect(&link_->line(), &SerialLine::lost, this, &ClockSession::lineLost);
+}
 
 ClockSession::~ClockSession() = default;
+
+bool ClockSession::lineOpen() const {
+    return link_->line().isOpen();
+}
+
+void ClockSession::setReconnectAdvice(QString advice) {
+    link_->setReconnectAdvice(std::move(advice));
+}
+
+Outcome<> ClockSession::saveLineLog(const QString& path) const {
+    return saveFile(path, link_->log().text());
+}
+
+void ClockSession::copyLineLogTo(std::function<void(const std::string&)> sink) {
+    link_->log().setSink(std::move(sink));
+}
+
+bool ClockSession::batchRunning() const {
+    return link_->engine().batchRunning();
+}
+
+std::optional<FailureKind> ClockSession::lastFailure() const {
+    return link_->engine().lastFailure();
+}
 
 bool ClockSession::running() const {
     return link_->engine().busy() || link_->engine().batchRunning() || phase_ != Phase::Transfer;

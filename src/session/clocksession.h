@@ -26,6 +26,8 @@ class ClockSession : public QObject {
     Q_OBJECT
 public:
     using Phase = TransferEnd::Phase;
+    // How long the clock may take to answer one command.
+    static constexpr std::chrono::milliseconds kReplyTimeout = TransferEngine::kReplyTimeout;
 
     // What a write will change, for the question before it: the changes by the bytes it
     // sends, and the whole clock as it was read just before.
@@ -39,15 +41,32 @@ public:
 
     // The line comes from `makeLine`: the system's serial port, the demo's clock, a test's line.
     explicit ClockSession(DatabaseSession& database, const LineFactory& makeLine = makeSystemLine,
-                          std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
+                          std::chrono::milliseconds replyTimeout = kReplyTimeout,
                           QObject* parent = nullptr);
     ~ClockSession() override;
 
+    // The link underneath, for the session's own tests; the front ends go through the
+    // session alone.
     ClockLink& link() { return *link_; }
-    const ClockLink& link() const { return *link_; }
+
+    // --- The port ---
     Outcome<> open(const PortSettings& settings) { return link_->open(settings); }
+    void close() { link_->close(); }
+    bool lineOpen() const;
+    const PortSettings& portSettings() const { return link_->settings(); }
     // Before a transfer: a port that was lost opens anew with the settings it had.
     Outcome<> reopenIfLost() { return link_->reopenIfLost(); }
+    // What a lost line's message tells the user to do; each front end words it its own way.
+    void setReconnectAdvice(QString advice);
+    // "Wykryj zegar" and kvrtool detect make their lines as the session does, and wait as long.
+    const LineFactory& lineFactory() const { return link_->lineFactory(); }
+    std::chrono::milliseconds replyTimeout() const { return link_->replyTimeout(); }
+
+    // --- The line's log: the traffic of the last transfers ---
+    // Saves it into the file the user named ("Pomoc → Zapisz dziennik łącza…").
+    Outcome<> saveLineLog(const QString& path) const;
+    // Every line of the log goes to `sink` as well (kvrtool --log).
+    void copyLineLogTo(std::function<void(const std::string&)> sink);
 
     void read(Area area);
     // The single writes of the "Zapisz" menu: the clock's consent, the whole clock read and
@@ -63,6 +82,10 @@ public:
     // Ends the running transfer after the record in flight; the engine says how far it got.
     void stopAfterRecord();
     bool running() const;
+    // "Zegar -> PC" or "PC -> Zegar" runs (not a single area).
+    bool batchRunning() const;
+    // How the line or the clock failed the last transfer that failed.
+    std::optional<FailureKind> lastFailure() const;
 
     void setConsent(Consent consent) { consent_ = std::move(consent); }
     // Whether a write is read back and compared; the copy before it is always made.
@@ -91,6 +114,8 @@ signals:
     void ended(const korvala::TransferEnd& end);
     // The line is in trouble while no transfer runs, in the line's words.
     void lineTrouble(const QString& text);
+    // The port has gone (an adapter pulled out): what was found of it no longer holds.
+    void lineLost();
 
 private:
     class EngineObserver;

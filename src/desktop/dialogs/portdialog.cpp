@@ -2,8 +2,8 @@
 
 #include "clocklink/demoline.h"
 #include "clocklink/portconfigfile.h"
-#include "clocklink/seriallink.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "session/clocksession.h"
 #include "ui_portdialog.h"
 
 #include "clocklink/portlist.h"
@@ -12,9 +12,9 @@
 
 namespace korvala {
 
-PortDialog::PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::PortDialog>()), link_(link), dialogs_(dialogs),
-      configPath_(std::move(configPath)), probe_(link.replyTimeout(), nullptr, link.lineFactory()) {
+PortDialog::PortDialog(ClockSession& clock, UserDialogs& dialogs, QString configPath, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::PortDialog>()), clock_(clock), dialogs_(dialogs),
+      configPath_(std::move(configPath)), probe_(clock.replyTimeout(), nullptr, clock.lineFactory()) {
     ui->setupUi(this);
     setFixedSize(size());
     connect(ui->ComComboBox1, &QComboBox::activated, this, &PortDialog::portChosen);
@@ -30,7 +30,7 @@ PortDialog::PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath
     });
     connect(&probe_, &ClockProbe::finished, this, &PortDialog::detectionFinished);
     // A verdict belongs to its search: once the line is lost it no longer holds.
-    connect(&link_.line(), &SerialLine::lost, ui->DetectStatus, &QLabel::clear);
+    connect(&clock_, &ClockSession::lineLost, ui->DetectStatus, &QLabel::clear);
     fillPorts();
 }
 
@@ -45,7 +45,7 @@ void PortDialog::showEvent(QShowEvent* event) {
 
 void PortDialog::fillPorts() {
     ui->ComComboBox1->clear();
-    const QString current = QString::fromStdString(link_.settings().port);
+    const QString current = QString::fromStdString(clock_.portSettings().port);
     // The demo has the emulated clock alone.
     if (!configPath_.isEmpty())
         for (const PortEntry& entry : availablePorts())
@@ -67,9 +67,9 @@ void PortDialog::selectPort(const QString& name) {
 
 void PortDialog::portChosen(int index) {
     const QString name = ui->ComComboBox1->itemData(index).toString();
-    PortSettings settings = link_.settings();
+    PortSettings settings = clock_.portSettings();
     settings.port = (name.isEmpty() ? ui->ComComboBox1->itemText(index) : name).toStdString();
-    reportOutcome(dialogs_, link_.open(settings));
+    reportOutcome(dialogs_, clock_.open(settings));
 }
 
 void PortDialog::DetectButtonClick() {
@@ -81,7 +81,7 @@ void PortDialog::DetectButtonClick() {
     QStringList ports;
     for (int i = 0; i < ui->ComComboBox1->count(); ++i)
         ports << ui->ComComboBox1->itemData(i).toString();
-    link_.close();
+    clock_.close();
     unavailable_.clear();
     ui->DetectButton->setText(tr("Przerwij"));
     ui->Button1->setEnabled(false);
@@ -100,7 +100,7 @@ void PortDialog::detectionFinished(const QString& port) {
     }
     ui->DetectStatus->setText(cancelled_ ? tr("Wyszukiwanie przerwane.") : tr("Nie znaleziono zegara."));
     // The port chosen before the search is in use again.
-    reportOutcome(dialogs_, link_.open(link_.settings()));
+    reportOutcome(dialogs_, clock_.open(clock_.portSettings()));
     if (cancelled_) return;
     QString message = tr("Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest "
                          "włączony i podłączony.");
@@ -110,8 +110,8 @@ void PortDialog::detectionFinished(const QString& port) {
 
 void PortDialog::acceptChoice() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
-    if (!link_.line().isOpen()) reportOutcome(dialogs_, link_.open(link_.settings()));
-    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, link_.settings())))
+    if (!clock_.lineOpen()) reportOutcome(dialogs_, clock_.open(clock_.portSettings()));
+    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, clock_.portSettings())))
         hide();
 }
 

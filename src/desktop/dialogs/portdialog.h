@@ -13,7 +13,7 @@ class PortDialog;
 
 namespace korvala {
 
-class ClockLink;
+class ClockSession;
 class UserDialogs;
 
 class PortDialog : public QDialog {
@@ -21,7 +21,7 @@ class PortDialog : public QDialog {
 public:
     // An empty `configPath`: the demo, whose one port is the emulated clock and whose
     // choice is not stored.
-    PortDialog(ClockLink& link, UserDialogs& dialogs, QString configPath, QWidget* parent = nullptr);
+    PortDialog(ClockSession& clock, UserDialogs& dialogs, QString configPath, QWidget* parent = nullptr);
     ~PortDialog() override;
 
     void portChosen(int index);
@@ -39,7 +39,7 @@ private:
     void detectionFinished(const QString& port);
 
     std::unique_ptr<Ui::PortDialog> ui;
-    ClockLink& link_;
+    ClockSession& clock_;
     UserDialogs& dialogs_;
     QString configPath_;
     ClockProbe probe_;
