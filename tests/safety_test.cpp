@@ -167,8 +167,8 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     std::swap(edited.pigeons[0], edited.pigeons[1]);
     openImage(edited);
     // The log names the emulated clock (before a write's many lines push its start out).
-    EXPECT_TRUE(
-        QString::fromStdString(window->clockSession().link().log().text()).contains("otwarto port zegar emulowany"));
+    EXPECT_TRUE(QString::fromStdString(window->clockSession().link().log().text())
+                    .contains("otwarto port zegar emulowany"));
     action("Spisgolebi2")->trigger();
     ASSERT_TRUE(settled());
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty(); }, 3s));

@@ -124,7 +124,7 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     ClockSession clock(database);
     ConsoleProgress progress(clock);
     clock.setReconnectAdvice(Words::tr("Podłącz zegar i uruchom polecenie ponownie (port wskazuje opcja "
-                                      "--port)."));
+                                       "--port)."));
     // The log is kept in memory and saved once the transfer has ended, through the safe
     // save: a port that never opens leaves whatever file the log names untouched.
     std::string logText;

@@ -41,8 +41,7 @@ public:
 
     // The line comes from `makeLine`: the system's serial port, the demo's clock, a test's line.
     explicit ClockSession(DatabaseSession& database, const LineFactory& makeLine = makeSystemLine,
-                          std::chrono::milliseconds replyTimeout = kReplyTimeout,
-                          QObject* parent = nullptr);
+                          std::chrono::milliseconds replyTimeout = kReplyTimeout, QObject* parent = nullptr);
     ~ClockSession() override;
 
     // The link underneath, for the session's own tests; the front ends go through the

@@ -111,7 +111,8 @@ void PortDialog::detectionFinished(const QString& port) {
 void PortDialog::acceptChoice() {
     // A port lost meanwhile (an adapter pulled out and plugged in again) opens anew.
     if (!clock_.lineOpen()) reportOutcome(dialogs_, clock_.open(clock_.portSettings()));
-    if (configPath_.isEmpty() || reportOutcome(dialogs_, storePortConfigFile(configPath_, clock_.portSettings())))
+    if (configPath_.isEmpty() ||
+        reportOutcome(dialogs_, storePortConfigFile(configPath_, clock_.portSettings())))
         hide();
 }
 
