@@ -1,8 +1,8 @@
 // Any bytes as a spreadsheet of pigeons, imported into a new database and into the sample
 // clock's: either a refusal that leaves the table as it was, or every row's slot holding
 // exactly what the row says and every other slot as it was.
-#include "database/csv.h"
-#include "database/text.h"
+#include "core/csv.h"
+#include "core/text.h"
 #include "emulator/clockdevice.h"
 #include "pigeons/pigeoncsv.h"
 #include "pigeons/ringnumber.h"

@@ -3,7 +3,7 @@
 #include "breeder/breederview.h"
 #include "database/image.h"
 #include "database/slots.h"
-#include "database/text.h"
+#include "core/text.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"

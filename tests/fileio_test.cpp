@@ -1,6 +1,6 @@
 // Whole files, safely, on every operating system the program runs on: these tests also run
 // as a Windows program under wine.
-#include "database/fileio.h"
+#include "core/fileio.h"
 
 #include <gtest/gtest.h>
 

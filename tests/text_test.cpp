@@ -1,4 +1,4 @@
-#include "database/text.h"
+#include "core/text.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -1,6 +1,6 @@
 // The core's texts: Polish without a translator, the translator's words with one, and the
 // sentences' arguments put in their places.
-#include "database/translation.h"
+#include "core/translation.h"
 
 #include <gtest/gtest.h>
 

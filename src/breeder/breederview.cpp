@@ -1,6 +1,6 @@
 #include "breeder/breederview.h"
 
-#include "database/text.h"
+#include "core/text.h"
 
 namespace korvala {
 

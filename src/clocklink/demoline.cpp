@@ -1,6 +1,6 @@
 #include "clocklink/demoline.h"
 
-#include "database/fileio.h"
+#include "core/fileio.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "clocklink/portconfigfile.h"
 
-#include "database/fileio.h"
-#include "database/translation.h"
+#include "core/fileio.h"
+#include "core/translation.h"
 #include "platform/files.h"
 
 #include <QDir>

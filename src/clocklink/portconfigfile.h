@@ -1,7 +1,7 @@
 // "port.cfg" on the disk (where main() says it lives): read at start-up, written by "OK" in "Komunikacja".
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "ports/portconfig.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // line tells of arrived bytes and of its loss through signals from the event loop.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "ports/portconfig.h"
 #include "protocol/clockport.h"
 

@@ -1,6 +1,6 @@
 #include "clocklink/seriallink.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include <QCoreApplication>
 
 namespace korvala {

@@ -2,7 +2,7 @@
 
 #include "comparison/comparison.h"
 #include "database/slots.h"
-#include "database/translation.h"
+#include "core/translation.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "comparison/comparison.h"
 
 #include "breeder/breederview.h"
-#include "database/csv.h"
+#include "core/csv.h"
 #include "database/slots.h"
-#include "database/translation.h"
+#include "core/translation.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"

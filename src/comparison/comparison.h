@@ -4,7 +4,7 @@
 // record is compared byte for byte.
 #pragma once
 
-#include "database/csv.h"
+#include "core/csv.h"
 #include "database/image.h"
 
 #include <array>

@@ -4,6 +4,8 @@
 // writing a field always reads or writes the image itself.
 #pragma once
 
+#include "core/bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,10 +13,6 @@
 #include <span>
 
 namespace korvala {
-
-using Byte = std::uint8_t;
-
-template <std::size_t N> using Bytes = std::array<Byte, N>;
 
 // Bytes 0-47 of the breeder record: who sold the clock and which clock it is.
 struct ClockIdentity {

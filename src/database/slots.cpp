@@ -1,6 +1,6 @@
 #include "database/slots.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 
 namespace korvala {
 

@@ -1,6 +1,6 @@
 #include "emulator/clockdevice.h"
 
-#include "database/text.h"
+#include "core/text.h"
 #include "pigeons/ringnumber.h"
 #include "protocol/memorymap.h"
 

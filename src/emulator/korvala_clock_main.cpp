@@ -1,7 +1,7 @@
 // korvala-clock: an emulated Korvala clock on a pseudo-terminal, for trying the program
 // without hardware and for testing it against a real serial line.
-#include "database/errnotext.h"
-#include "database/fileio.h"
+#include "core/errnotext.h"
+#include "core/fileio.h"
 #include "emulator/ptyclock.h"
 #include "version.h"
 

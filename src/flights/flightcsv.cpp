@@ -1,8 +1,8 @@
 #include "flights/flightcsv.h"
 
-#include "database/csv.h"
+#include "core/csv.h"
 #include "database/slots.h"
-#include "database/translation.h"
+#include "core/translation.h"
 #include "flights/flightrecord.h"
 
 namespace korvala {

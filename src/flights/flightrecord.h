@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "database/text.h"
+#include "core/text.h"
 
 #include <array>
 #include <string>

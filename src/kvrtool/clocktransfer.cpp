@@ -1,7 +1,7 @@
 #include "kvrtool/clocktransfer.h"
 
 #include "comparison/changes.h"
-#include "database/fileio.h"
+#include "core/fileio.h"
 #include "platform/consoleoutput.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "kvrtool/console.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // that each command receives from the command line.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "protocol/transfermessages.h"
 
 #include <QCoreApplication>

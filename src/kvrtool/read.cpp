@@ -1,4 +1,4 @@
-#include "database/fileio.h"
+#include "core/fileio.h"
 #include "kvrtool/clocktransfer.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"

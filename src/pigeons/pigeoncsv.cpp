@@ -1,9 +1,9 @@
 #include "pigeons/pigeoncsv.h"
 
-#include "database/csv.h"
+#include "core/csv.h"
 #include "database/slots.h"
-#include "database/text.h"
-#include "database/translation.h"
+#include "core/text.h"
+#include "core/translation.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 

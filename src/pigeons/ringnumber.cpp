@@ -1,6 +1,6 @@
 #include "pigeons/ringnumber.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cctype>

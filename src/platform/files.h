@@ -2,7 +2,7 @@
 // the file: what the windows and kvrtool read and write besides database files.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The core speaks UTF-8 std::string, the widgets QString: the one crossing.
 #pragma once
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include "platform/files.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/translations.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include "platform/translationcheck.h"
 
 #include <QCoreApplication>

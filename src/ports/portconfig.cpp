@@ -1,9 +1,9 @@
 #include "ports/portconfig.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include "ports/portnames.h"
 
-#include "database/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <array>

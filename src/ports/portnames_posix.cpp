@@ -1,7 +1,7 @@
 // Port names on Linux: COM1 to COM16 are the built-in ports /dev/ttyS0 to /dev/ttyS15;
 // other ports go by their device name or path.
-#include "database/text.h"
-#include "database/translation.h"
+#include "core/text.h"
+#include "core/translation.h"
 #include "ports/portconfig.h"
 #include "ports/portnames.h"
 

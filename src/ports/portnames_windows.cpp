@@ -1,7 +1,7 @@
 // Port names on Windows: a port is its COM name, COM1 to COM256 (Windows numbers a
 // plugged-in adapter's port as it likes, beyond COM16 too), opened through the device
 // namespace.
-#include "database/text.h"
+#include "core/text.h"
 #include "ports/portconfig.h"
 #include "ports/portnames.h"
 

@@ -1,6 +1,6 @@
 #include "protocol/exchange.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include <utility>
 
 namespace korvala {

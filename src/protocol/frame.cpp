@@ -1,6 +1,6 @@
 #include "protocol/frame.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include <algorithm>
 
 namespace korvala {

@@ -1,7 +1,7 @@
 #include "protocol/linelog.h"
 
-#include "database/localtime.h"
-#include "database/text.h"
+#include "core/localtime.h"
+#include "core/text.h"
 #include "protocol/frame.h"
 
 #include <cstdio>

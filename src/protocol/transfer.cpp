@@ -1,6 +1,6 @@
 #include "protocol/transfer.h"
 
-#include "database/translation.h"
+#include "core/translation.h"
 #include "protocol/batch.h"
 #include "protocol/transfermessages.h"
 

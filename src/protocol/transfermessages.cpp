@@ -1,7 +1,7 @@
 #include "protocol/transfermessages.h"
 
-#include "database/outcome.h"
-#include "database/translation.h"
+#include "core/outcome.h"
+#include "core/translation.h"
 
 namespace korvala::messages {
 

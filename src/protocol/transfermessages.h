@@ -1,8 +1,8 @@
 // Everything the transfers say to the user, in one place.
 #pragma once
 
-#include "database/outcome.h"
-#include "database/translation.h"
+#include "core/outcome.h"
+#include "core/translation.h"
 #include "protocol/memorymap.h"
 #include "protocol/transfer.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "protocol/transfermessages.h"
 
 #include <QDateTime>

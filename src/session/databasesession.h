@@ -5,7 +5,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "database/outcome.h"
+#include "core/outcome.h"
 #include "documents/listdocument.h"
 #include "session/databasefile.h"
 

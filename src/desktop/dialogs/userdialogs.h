@@ -2,7 +2,7 @@
 // that tests can answer them.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 
 #include <QCoreApplication>
 #include <QString>

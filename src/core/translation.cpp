@@ -1,4 +1,4 @@
-#include "database/translation.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "database/localtime.h"
+#include "core/localtime.h"
 
 namespace korvala {
 

@@ -4,7 +4,7 @@
 // leaves the old file byte for byte as it was.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // that every editing field shares.
 #pragma once
 
-#include "database/image.h"
-#include "database/outcome.h"
+#include "core/bytes.h"
+#include "core/outcome.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "database/text.h"
-#include "database/translation.h"
+#include "core/text.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <array>

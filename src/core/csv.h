@@ -2,7 +2,7 @@
 // between cells, and cells quoted as RFC 4180 says.
 #pragma once
 
-#include "database/outcome.h"
+#include "core/outcome.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
-#include "database/csv.h"
+#include "core/csv.h"
 
-#include "database/text.h"
-#include "database/translation.h"
+#include "core/text.h"
+#include "core/translation.h"
 
 #include <cstdio>
 #include <utility>

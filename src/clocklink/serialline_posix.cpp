@@ -1,6 +1,6 @@
 // The serial line through Qt Serial Port (Linux and other POSIX systems).
 #include "clocklink/serialline.h"
-#include "database/errnotext.h"
+#include "core/errnotext.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Whole files on Windows: the wide-character API, so that every Polish letter of a path
 // counts; a save goes to a temporary file beside the target, reaches the disk, and only
 // then replaces the target in one step.
-#include "database/fileio.h"
-#include "database/translation.h"
+#include "core/fileio.h"
+#include "core/translation.h"
 
 #include <windows.h>
 

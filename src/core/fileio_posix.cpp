@@ -1,6 +1,6 @@
-#include "database/errnotext.h"
-#include "database/fileio.h"
-#include "database/translation.h"
+#include "core/errnotext.h"
+#include "core/fileio.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cerrno>
