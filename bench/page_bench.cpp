@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                                 {},
                                 {}});
     window.show();
-    window.openFromDialog();
+    window.fileCommands().openFromDialog();
     window.showPage(1);
     auto* page = window.findChild<PigeonPage*>(QStringLiteral("Panel1"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("ListBox1"));
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
            }));
     report("Otwórz (4 strony)", medianMs(100, [&](int i) {
                dialogs.path = files[i % 2]; // a different database each time
-               window.openFromDialog();
+               window.fileCommands().openFromDialog();
            }));
     return 0;
 }

@@ -1,9 +1,9 @@
 // Any bytes as a database file: every text the four pages would show must come out
 // without reading outside the image, and every text must survive its encoding.
 #include "breeder/breederview.h"
+#include "core/text.h"
 #include "database/image.h"
 #include "database/slots.h"
-#include "core/text.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"

@@ -66,14 +66,14 @@ TEST_F(Comfort, ClosingAndOpeningAskAboutUnsavedChanges) {
 // A write reads the clock first and asks with what will change; "Nie" sends nothing.
 TEST_F(Comfort, WritesAskWithWhatWillChangeAndNieSendsNothing) {
     startWithClock();
-    runTransfer(&MainWindow::writeAllToClock); // no area chosen: nothing asked, nothing sent
+    runTransfer(&ClockCommands::writeAllToClock); // no area chosen: nothing asked, nothing sent
     EXPECT_EQ(dialogs.informations, QStringList{"Nie zaznaczono żadnego obszaru do zapisu. Wybierz je w menu "
                                                 "Ustawienia → Synchronizacja."});
     EXPECT_EQ(clock->clock().repliesSent(), 0); // the empty batch asked the clock nothing
     dialogs.informations.clear();
     // The window holds a new database; the sample clock holds 36 pigeons.
     dialogs.confirmYes = false;
-    runTransfer(&MainWindow::writePigeonsToClock);
+    runTransfer(&ClockCommands::writePigeonsToClock);
     EXPECT_EQ(dialogs.confirmations,
               QStringList{
                   "Nadpisać w zegarze: spis gołębi?\n\nW zegarze zmieni się: 36 gołębi (000, 001, 002, 003, "
@@ -83,7 +83,7 @@ TEST_F(Comfort, WritesAskWithWhatWillChangeAndNieSendsNothing) {
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox3"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    runTransfer(&MainWindow::writeAllToClock);
+    runTransfer(&ClockCommands::writeAllToClock);
     EXPECT_TRUE(dialogs.confirmations.last().startsWith(
         "Nadpisać w zegarze: listę lotów, ustawienia?\n\nW zegarze zmieni się: 6 lotów (000, 001, 002, 003, "
         "004, 005), ustawienia: liczba wierszy, "))
@@ -95,8 +95,8 @@ TEST_F(Comfort, WritesAskWithWhatWillChangeAndNieSendsNothing) {
     // these settings, so the second write writes nothing and says so.
     dialogs.confirmYes = true;
     dialogs.tickDontAsk = true;
-    runTransfer(&MainWindow::writeSettingsToClock);
-    runTransfer(&MainWindow::writeSettingsToClock);
+    runTransfer(&ClockCommands::writeSettingsToClock);
+    runTransfer(&ClockCommands::writeSettingsToClock);
     EXPECT_EQ(dialogs.confirmations.size(), 3);
     EXPECT_EQ(dialogs.informations, (QStringList{"Ustawienia zapisane prawidłowo.",
                                                  "Zegar zawiera już te dane; niczego nie zapisano."}));
@@ -114,7 +114,7 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
         auto* a = qobject_cast<QAction*>(o);
         return a ? a->isEnabled() : static_cast<QWidget*>(o)->isEnabled();
     };
-    window->readPigeonsFromClock();
+    window->clockCommands().readPigeonsFromClock();
     for (QObject* o : commands)
         EXPECT_FALSE(enabled(o)) << o->objectName().toStdString();
     EXPECT_TRUE(find<QPushButton>("PrzerwijButton")->isVisible());
@@ -126,7 +126,7 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
     EXPECT_EQ(label("LastTransfer"), "Odczytano: spis gołębi");
     // After a failure too.
     clock->setFaults({.silentFromReply = 1});
-    runTransfer(&MainWindow::readFlightsFromClock);
+    runTransfer(&ClockCommands::readFlightsFromClock);
     ASSERT_EQ(dialogs.errors.size(), 1);
     for (QObject* o : commands)
         EXPECT_TRUE(enabled(o)) << o->objectName().toStdString();
@@ -135,14 +135,14 @@ TEST_F(Comfort, AQuietWindowWhileAReadRunsAndAfterItEndsEitherWay) {
 TEST_F(Comfort, PrzerwijLeavesTheImageByteForByteAsBefore) {
     startWithClock(ClockDevice::sample(), {.lineTime = true});
     const DatabaseImage before = window->image();
-    window->readPigeonsFromClock();
+    window->clockCommands().readPigeonsFromClock();
     ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>("ProgressBar1")->value() > 20; }));
     click("PrzerwijButton");
     ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
     EXPECT_TRUE(window->image() == before);
     EXPECT_EQ(dialogs.informations, QStringList{"Odczyt przerwany. Dane w programie nie zostały zmienione."});
     // A write says how far it got.
-    window->writePigeonsToClock();
+    window->clockCommands().writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] {
         return window->clockSession().link().engine().state().state == TransferStep::WritingPigeons &&
                find<QProgressBar>("ProgressBar1")->value() > 20;
@@ -231,7 +231,7 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     window->showSyncDialog();
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    runTransfer(&MainWindow::readAllFromClock);
+    runTransfer(&ClockCommands::readAllFromClock);
     // The read is kept as a dated copy; "Poprzednie odczyty" opens the dialog there.
     const QStringList copies = QDir(dir.filePath("odczyty")).entryList({"*.kvr"}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
@@ -239,19 +239,19 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
         << copies[0].toStdString();
     dialogs.answer = UserDialogs::Answer::No;
     dialogs.paths.push_back(dir.filePath("odczyty/" + copies[0]));
-    window->openKeptRead();
+    window->fileCommands().openKeptRead();
     EXPECT_EQ(dialogs.folders.last(), dir.filePath("odczyty"));
     EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
 
     dialogs.paths.push_back(dir.filePath("spis"));
-    window->exportPigeons();
+    window->fileCommands().exportPigeons();
     QFile csv(dir.filePath("spis.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray exported = csv.readAll();
     EXPECT_TRUE(exported.contains("009;19;AU-AAAA-00-00000;AU-ABCD-24-00123;1;Czarna;Nie;Tak"));
 
     dialogs.printPath = dir.filePath("wydruk.pdf");
-    window->printPigeons();
+    window->fileCommands().printPigeons();
     EXPECT_EQ(dialogs.printed, QStringList{"Spis gołębi"});
     // The printed text is read back by poppler's pdftotext, a Linux program (under wine the
     // PDF of kvrtool.exe is read so by scripts/windows/test.sh).
@@ -266,9 +266,9 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     }
 
     // Brought back into a new database: the same pigeons in the same slots.
-    window->startNewDatabase();
+    window->fileCommands().startNewDatabase();
     dialogs.paths.push_back(dir.filePath("spis.csv"));
-    window->importPigeons();
+    window->fileCommands().importPigeons();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(line("ListBox1", 9), "009: AU-ABCD-24-00123");
     EXPECT_EQ(window->image().pigeons[9].attributes, ClockDevice::sampleImage().pigeons[9].attributes);
@@ -280,7 +280,7 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     bad.close();
     const DatabaseImage before = window->image();
     dialogs.paths.push_back(dir.filePath("zle.csv"));
-    window->importPigeons();
+    window->fileCommands().importPigeons();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Wiersz 2, kolumna „Płeć”")) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window->image() == before);
@@ -424,7 +424,7 @@ TEST_F(Comparing, TheCheckAfterAWriteCanBeTurnedOff) {
     DatabaseImage edited = ClockDevice::sampleImage();
     edited.settings.smsLimit = 3;
     openImage(edited);
-    runTransfer(&MainWindow::writeSettingsToClock);
+    runTransfer(&ClockCommands::writeSettingsToClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia zapisane prawidłowo."});
     EXPECT_EQ(label("LastTransfer"), "Zapisano: ustawienia (sprawdzono w zegarze)");
     QAction* check = window->findChild<QAction*>("SprawdzajZapis1");
@@ -434,7 +434,7 @@ TEST_F(Comparing, TheCheckAfterAWriteCanBeTurnedOff) {
     edited.settings.smsLimit = 4;
     openImage(edited);
     dialogs.informations.clear();
-    runTransfer(&MainWindow::writeSettingsToClock);
+    runTransfer(&ClockCommands::writeSettingsToClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia zapisane prawidłowo."});
     EXPECT_EQ(label("LastTransfer"), "Zapisano: ustawienia");
     window.reset();

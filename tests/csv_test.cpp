@@ -1,8 +1,8 @@
 // The lists as spreadsheets: the export of the sample clock's data, the import with its
 // refusals, and the round trip.
 #include "core/csv.h"
-#include "database/slots.h"
 #include "core/text.h"
+#include "database/slots.h"
 #include "emulator/clockdevice.h"
 #include "flights/flightcsv.h"
 #include "flights/flightrecord.h"

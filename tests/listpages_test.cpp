@@ -171,7 +171,7 @@ TEST_F(PigeonPageTest, CopyAcrossNowyKeepsTheChipRing) {
     EXPECT_EQ(label("Label9"), "12");
     selectLine("ListBox1", 0);
     click("FlatButton5");
-    window->askAndStartNewDatabase();
+    window->fileCommands().askAndStartNewDatabase();
     showTab(1);
     selectLine("ListBox1", 7);
     click("FlatButton6");

@@ -50,7 +50,7 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(d.errors[0].contains("..") || d.errors[0].contains(".).")) << d.errors[0].toStdString();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     // A transfer tries the port once more, says why it cannot and changes nothing.
-    window->readPigeonsFromClock();
+    window->clockCommands().readPigeonsFromClock();
     ASSERT_EQ(d.errors.size(), 2);
     EXPECT_TRUE(d.errors[1].startsWith("Nie można otworzyć portu " + missing)) << d.errors[1].toStdString();
     EXPECT_FALSE(transferring());
@@ -61,7 +61,7 @@ TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
     showTab(1);
     EXPECT_TRUE(find<QWidget>("Panel1")->isVisible());
     EXPECT_FALSE(find<QWidget>("Panel6")->isVisible());
-    runTransfer(&MainWindow::readBreederFromClock); // read while the pigeon page is shown
+    runTransfer(&ClockCommands::readBreederFromClock); // read while the pigeon page is shown
     showTab(0);
     EXPECT_TRUE(find<QWidget>("Panel6")->isVisible());
     EXPECT_EQ(text("FlatEdit23"), "Jan Kowalski");
@@ -106,7 +106,7 @@ TEST_F(Window, NowyAsksAndNoChangesNothing) {
     EXPECT_TRUE(window->image() == image);
     EXPECT_TRUE(window->statusText().endsWith("in.kvr"));
     dialogs.answerYes = true;
-    window->askAndStartNewDatabase();
+    window->fileCommands().askAndStartNewDatabase();
     EXPECT_EQ(window->statusText(), "Aktualna baza: Nowa");
     EXPECT_EQ(window->image().lastModificationDate.length, 3); // the date of the last entry stays
     showTab(1);
@@ -235,7 +235,7 @@ TEST_F(Window, PortDialogAppliesAChoiceAndOkStoresIt) {
               QStringLiteral("[ComPort1]\nPort=%1\nBaudRate=38400\nStopBits=1\nDataBits=8\nParity=None\n"
                              "FlowControl=None\n")
                   .arg(QString::fromStdString(other.devicePath())));
-    runTransfer(&MainWindow::readSettingsFromClock);
+    runTransfer(&ClockCommands::readSettingsFromClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
 }
 
@@ -289,10 +289,10 @@ TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {
     window->showSyncDialog();
     QTest::mouseClick(window->syncDialog().findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton);
     QTest::mouseClick(window->syncDialog().findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    runTransfer(&MainWindow::writeAllToClock);
+    runTransfer(&ClockCommands::writeAllToClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Zapis danych nie jest możliwy. Trwa lot."});
     clock->setFaults({.silentFromReply = 5});
-    runTransfer(&MainWindow::readPigeonsFromClock);
+    runTransfer(&ClockCommands::readPigeonsFromClock);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Zegar nie odpowiedział"));
     EXPECT_TRUE(window->image() == [] {
@@ -304,7 +304,7 @@ TEST_F(Window, RefusalsAndANoAnswerReachTheUserOnce) {
 
 TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 100});
-    window->readPigeonsFromClock();
+    window->clockCommands().readPigeonsFromClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     QTest::qWait(300); // a failing read of the line that has gone would tell it again
     ASSERT_EQ(dialogs.errors.size(), 1);
@@ -320,7 +320,7 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     ports->addItem(QString::fromStdString(replacement.devicePath()));
     window->portDialog().portChosen(ports->count() - 1);
     dialogs.errors.clear();
-    runTransfer(&MainWindow::readPigeonsFromClock);
+    runTransfer(&ClockCommands::readPigeonsFromClock);
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."});
 }
@@ -336,7 +336,7 @@ TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
     // The check and the whole clock read before the write (556 replies), the check again, then 100 records.
     startWithClock(ClockDevice::sample(), {.vanishAfterReplies = 556 + 1 + 100});
     dialogs.confirmYes = true;
-    window->writePigeonsToClock();
+    window->clockCommands().writePigeonsToClock();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
@@ -482,15 +482,15 @@ TEST_F(Window, WykryjZegarFindsTheClockAndSelectsItsPort) {
     EXPECT_TRUE(window->clockSession().lineOpen());
     EXPECT_TRUE(form.findChild<QLabel*>("DetectStatus")->text().contains(realPath));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    runTransfer(&MainWindow::readSettingsFromClock);
+    runTransfer(&ClockCommands::readSettingsFromClock);
     EXPECT_EQ(dialogs.informations, QStringList{"Ustawienia odczytano prawidłowo."});
 }
 
 TEST_F(Window, TheLinesLogIsSavedFromThePomocMenu) {
     startWithClock();
-    runTransfer(&MainWindow::readSettingsFromClock);
+    runTransfer(&ClockCommands::readSettingsFromClock);
     dialogs.paths.push_back(dir.filePath("dziennik.txt"));
-    window->saveLineLog();
+    window->clockCommands().saveLineLog();
     QFile log(dir.filePath("dziennik.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
@@ -526,6 +526,36 @@ TEST_F(Window, APortConfigThatCannotBeWrittenIsNamedAndThePortStaysInUse) {
     EXPECT_TRUE(window->portDialog().isVisible()); // the dialog stays open, as when storing fails
     EXPECT_TRUE(window->clockSession().lineOpen());
     EXPECT_EQ(window->clockSession().portSettings().port, clock->devicePath());
+}
+
+} // namespace
+} // namespace korvala
+
+namespace korvala {
+namespace {
+
+// The file commands work without the window: a session, the dialogs and what to show.
+TEST(FileCommandsAlone, OpenSaveAndRefuseTheOpenDatabaseWithoutAWindow) {
+    QTemporaryDir dir;
+    DatabaseSession session;
+    ScriptedDialogs dialogs;
+    QStringList shown;
+    FileCommands files(session, dialogs,
+                       {[&] { shown << "all"; }, [&](Area) { shown << "page"; },
+                        [&](const QString& text) { shown << text; }, [&](const QString& text) { shown << text; },
+                        [&] { shown << "replaced"; }, [&](const DatabaseImage&, const QString&) {}});
+    ASSERT_TRUE(saveDatabaseFile(dir.filePath("zegar.kvr"), ClockDevice::sampleImage()).ok());
+    dialogs.paths.push_back(dir.filePath("zegar"));
+    files.openFromDialog();
+    EXPECT_EQ(session.image(), ClockDevice::sampleImage());
+    EXPECT_EQ(shown, (QStringList{"Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("zegar.kvr")), "all",
+                                  "replaced"}));
+    dialogs.paths.push_back(dir.filePath("zegar.kvr"));
+    files.exportPigeons(); // the list never lands on the open database
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    DatabaseImage kept = zeroImage();
+    ASSERT_TRUE(loadDatabaseFile(dir.filePath("zegar.kvr"), kept).ok());
+    EXPECT_EQ(kept, ClockDevice::sampleImage());
 }
 
 } // namespace

@@ -178,8 +178,8 @@ protected:
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     // Every phase of a checked write counts, the question before it included.
     bool transferring() { return window->transferring(); }
-    void runTransfer(void (MainWindow::*command)()) {
-        (window.get()->*command)();
+    void runTransfer(void (ClockCommands::*command)()) {
+        (window->clockCommands().*command)();
         ASSERT_TRUE(waitUntil([&] { return !transferring(); }));
     }
     QString saveImage(const QString& name) {

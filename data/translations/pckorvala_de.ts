@@ -88,6 +88,33 @@
     </message>
 </context>
 <context>
+    <name>ClockCommands</name>
+    <message>
+        <source>Nadpisać w zegarze: %1?
+
+W zegarze zmieni się: %2.</source>
+        <translation>In der Uhr überschreiben: %1?
+
+In der Uhr ändert sich: %2.</translation>
+    </message>
+    <message>
+        <source>W zegarze</source>
+        <translation>In der Uhr</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza (*.txt)</source>
+        <translation>Verbindungsprotokoll (*.txt)</translation>
+    </message>
+    <message>
+        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
+
+Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
+        <translation>Eine Übertragung mit der Uhr läuft. Nach dem aktuellen Datensatz abbrechen und das Programm schließen?
+
+Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das Programm sagt dann, was die Uhr enthält und wo die Kopie von vor dem Schreiben liegt.</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>Nakrapiana</source>
@@ -456,6 +483,85 @@
     <message>
         <source>Nowa</source>
         <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Pliki Korvala(*.kvr)</source>
+        <translation>Korvala-Dateien (*.kvr)</translation>
+    </message>
+    <message>
+        <source>Pliki Korvala (*.kvr)</source>
+        <translation>Korvala-Dateien (*.kvr)</translation>
+    </message>
+    <message>
+        <source>Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.</source>
+        <translation>Die Datei %1 ist die geöffnete Datenbank; wählen Sie eine andere Datei. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Aktualna baza: </source>
+        <translation>Aktuelle Datenbank: </translation>
+    </message>
+    <message>
+        <source>Nowa</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
+        <translation>Alle Felder werden geleert. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Zapisać zmiany w bazie?</source>
+        <translation>Änderungen in der Datenbank speichern?</translation>
+    </message>
+    <message>
+        <source> Zapisanie bazy do tego pliku skróci go (program zapyta przedtem).</source>
+        <translation> Das Speichern der Datenbank in diese Datei kürzt sie (das Programm fragt vorher).</translation>
+    </message>
+    <message>
+        <source>Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.</source>
+        <translation>Die Datei %1 hat sich auf der Festplatte geändert, seit das Programm sie geöffnet oder gespeichert hat (ein anderes Programm oder ein zweites Fenster hat sie gespeichert). Das Speichern der Datenbank entfernt diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>Nadpisz</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Zapisz jako...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
+        <translation> Das Speichern kürzt die Datei auf %1 Bytes und löscht den Rest. Speichern?</translation>
+    </message>
+    <message>
+        <source>Arkusz CSV (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spis gołębi zapisano w pliku %1.</source>
+        <translation>Die Taubenliste wurde in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Listę lotów zapisano w pliku %1.</source>
+        <translation>Die Flugliste wurde in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
+        <translation>Es gibt noch keine Kopien von Auslesungen: Das Programm bewahrt jede Auslesung der Uhr im Ordner %1 auf, und dieser existiert noch nicht.</translation>
+    </message>
+    <message>
+        <source>W pliku %1</source>
+        <translation>In Datei %1</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2068,25 @@
     </message>
 </context>
 <context>
+    <name>UserChoices</name>
+    <message>
+        <source>Pytaj przed zapisem do zegara</source>
+        <translation>Vor dem Schreiben in die Uhr fragen</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj zapis w zegarze</source>
+        <translation>Schreiben in der Uhr prüfen</translation>
+    </message>
+    <message>
+        <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
+        <translation>Das Programm spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
+        <translation>Die Einstellungen des Programms konnten nicht in der Datei %1 gespeichert werden. Die Wahl „%2“ gilt nur bis zum Programmende.</translation>
+    </message>
+</context>
+<context>
     <name>korvala::ComparisonDialog</name>
     <message>
         <source>Kopiuj</source>
@@ -2039,112 +2164,8 @@
         <translation>Die Übersetzung %1 konnte nicht geladen werden, daher spricht das Programm Polnisch. Die Daten sind in Ordnung.</translation>
     </message>
     <message>
-        <source>Aktualna baza: </source>
-        <translation>Aktuelle Datenbank: </translation>
-    </message>
-    <message>
-        <source>Nowa</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
         <source> — demo (zegar emulowany)</source>
         <translation> — Demo (emulierte Uhr)</translation>
-    </message>
-    <message>
-        <source>Zapisać zmiany w bazie?</source>
-        <translation>Änderungen in der Datenbank speichern?</translation>
-    </message>
-    <message>
-        <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
-        <translation>Alle Felder werden geleert. Fortfahren?</translation>
-    </message>
-    <message>
-        <source> Zapisanie bazy do tego pliku skróci go (program zapyta przedtem).</source>
-        <translation> Das Speichern der Datenbank in diese Datei kürzt sie (das Programm fragt vorher).</translation>
-    </message>
-    <message>
-        <source>Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.</source>
-        <translation>Die Datei %1 hat sich auf der Festplatte geändert, seit das Programm sie geöffnet oder gespeichert hat (ein anderes Programm oder ein zweites Fenster hat sie gespeichert). Das Speichern der Datenbank entfernt diese Änderungen.</translation>
-    </message>
-    <message>
-        <source>Nadpisz</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
-        <source>Zapisz jako...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
-        <translation> Das Speichern kürzt die Datei auf %1 Bytes und löscht den Rest. Speichern?</translation>
-    </message>
-    <message>
-        <source>Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.</source>
-        <translation>Die Datei %1 ist die geöffnete Datenbank; wählen Sie eine andere Datei. Nichts wurde gespeichert.</translation>
-    </message>
-    <message>
-        <source>Arkusz CSV (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
-        <source>Spis gołębi zapisano w pliku %1.</source>
-        <translation>Die Taubenliste wurde in der Datei %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Listę lotów zapisano w pliku %1.</source>
-        <translation>Die Flugliste wurde in der Datei %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
-        <translation>Es gibt noch keine Kopien von Auslesungen: Das Programm bewahrt jede Auslesung der Uhr im Ordner %1 auf, und dieser existiert noch nicht.</translation>
-    </message>
-    <message>
-        <source>W pliku %1</source>
-        <translation>In Datei %1</translation>
-    </message>
-    <message>
-        <source>Nadpisać w zegarze: %1?
-
-W zegarze zmieni się: %2.</source>
-        <translation>In der Uhr überschreiben: %1?
-
-In der Uhr ändert sich: %2.</translation>
-    </message>
-    <message>
-        <source>Pytaj przed zapisem do zegara</source>
-        <translation>Vor dem Schreiben in die Uhr fragen</translation>
-    </message>
-    <message>
-        <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Schreiben in der Uhr prüfen</translation>
-    </message>
-    <message>
-        <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
-        <translation>Das Programm spricht ab dem nächsten Start %1.</translation>
-    </message>
-    <message>
-        <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
-        <translation>Die Einstellungen des Programms konnten nicht in der Datei %1 gespeichert werden. Die Wahl „%2“ gilt nur bis zum Programmende.</translation>
-    </message>
-    <message>
-        <source>Dziennik łącza (*.txt)</source>
-        <translation>Verbindungsprotokoll (*.txt)</translation>
-    </message>
-    <message>
-        <source>Pliki Korvala(*.kvr)</source>
-        <translation>Korvala-Dateien (*.kvr)</translation>
-    </message>
-    <message>
-        <source>Pliki Korvala (*.kvr)</source>
-        <translation>Korvala-Dateien (*.kvr)</translation>
-    </message>
-    <message>
-        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
-
-Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
-        <translation>Eine Übertragung mit der Uhr läuft. Nach dem aktuellen Datensatz abbrechen und das Programm schließen?
-
-Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das Programm sagt dann, was die Uhr enthält und wo die Kopie von vor dem Schreiben liegt.</translation>
     </message>
 </context>
 <context>

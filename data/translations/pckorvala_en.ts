@@ -88,6 +88,33 @@
     </message>
 </context>
 <context>
+    <name>ClockCommands</name>
+    <message>
+        <source>Nadpisać w zegarze: %1?
+
+W zegarze zmieni się: %2.</source>
+        <translation>Overwrite in the clock: %1?
+
+What will change in the clock: %2.</translation>
+    </message>
+    <message>
+        <source>W zegarze</source>
+        <translation>In the clock</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza (*.txt)</source>
+        <translation>Line log (*.txt)</translation>
+    </message>
+    <message>
+        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
+
+Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
+        <translation>A transfer with the clock is running. Stop it after the current record and close the program?
+
+A stopped write leaves partly written data in the clock; the program then says what the clock holds and where the copy from before the write is.</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>Nakrapiana</source>
@@ -456,6 +483,85 @@
     <message>
         <source>Nowa</source>
         <translation>New</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Pliki Korvala(*.kvr)</source>
+        <translation>Korvala files (*.kvr)</translation>
+    </message>
+    <message>
+        <source>Pliki Korvala (*.kvr)</source>
+        <translation>Korvala files (*.kvr)</translation>
+    </message>
+    <message>
+        <source>Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.</source>
+        <translation>The file %1 is the open database; choose another file. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Aktualna baza: </source>
+        <translation>Current database: </translation>
+    </message>
+    <message>
+        <source>Nowa</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
+        <translation>All fields will be cleared. Continue?</translation>
+    </message>
+    <message>
+        <source>Zapisać zmiany w bazie?</source>
+        <translation>Save the changes to the database?</translation>
+    </message>
+    <message>
+        <source> Zapisanie bazy do tego pliku skróci go (program zapyta przedtem).</source>
+        <translation> Saving the database to this file will shorten it (the program will ask first).</translation>
+    </message>
+    <message>
+        <source>Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.</source>
+        <translation>The file %1 has changed on disk since the program opened or saved it (another program or a second window saved it). Saving the database will remove those changes.</translation>
+    </message>
+    <message>
+        <source>Nadpisz</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Zapisz jako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
+        <translation> Saving will shorten the file to %1 bytes and delete the rest. Save?</translation>
+    </message>
+    <message>
+        <source>Arkusz CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spis gołębi zapisano w pliku %1.</source>
+        <translation>The pigeon list was saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Listę lotów zapisano w pliku %1.</source>
+        <translation>The flight list was saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
+        <translation>There are no copies of reads yet: the program keeps a copy of every read from the clock in the folder %1, which does not exist yet.</translation>
+    </message>
+    <message>
+        <source>W pliku %1</source>
+        <translation>In file %1</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2068,25 @@
     </message>
 </context>
 <context>
+    <name>UserChoices</name>
+    <message>
+        <source>Pytaj przed zapisem do zegara</source>
+        <translation>Ask before writing to the clock</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj zapis w zegarze</source>
+        <translation>Check the write in the clock</translation>
+    </message>
+    <message>
+        <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
+        <translation>The program will speak %1 from the next time it starts.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
+        <translation>The program&apos;s settings could not be saved in the file %1. The choice &quot;%2&quot; holds only until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>korvala::ComparisonDialog</name>
     <message>
         <source>Kopiuj</source>
@@ -2039,112 +2164,8 @@
         <translation>The translation %1 could not be loaded, so the program speaks Polish. The data are in order.</translation>
     </message>
     <message>
-        <source>Aktualna baza: </source>
-        <translation>Current database: </translation>
-    </message>
-    <message>
-        <source>Nowa</source>
-        <translation>New</translation>
-    </message>
-    <message>
         <source> — demo (zegar emulowany)</source>
         <translation> — demo (emulated clock)</translation>
-    </message>
-    <message>
-        <source>Zapisać zmiany w bazie?</source>
-        <translation>Save the changes to the database?</translation>
-    </message>
-    <message>
-        <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
-        <translation>All fields will be cleared. Continue?</translation>
-    </message>
-    <message>
-        <source> Zapisanie bazy do tego pliku skróci go (program zapyta przedtem).</source>
-        <translation> Saving the database to this file will shorten it (the program will ask first).</translation>
-    </message>
-    <message>
-        <source>Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.</source>
-        <translation>The file %1 has changed on disk since the program opened or saved it (another program or a second window saved it). Saving the database will remove those changes.</translation>
-    </message>
-    <message>
-        <source>Nadpisz</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Zapisz jako...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
-        <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
-        <translation> Saving will shorten the file to %1 bytes and delete the rest. Save?</translation>
-    </message>
-    <message>
-        <source>Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.</source>
-        <translation>The file %1 is the open database; choose another file. Nothing was saved.</translation>
-    </message>
-    <message>
-        <source>Arkusz CSV (*.csv)</source>
-        <translation>CSV spreadsheet (*.csv)</translation>
-    </message>
-    <message>
-        <source>Spis gołębi zapisano w pliku %1.</source>
-        <translation>The pigeon list was saved in the file %1.</translation>
-    </message>
-    <message>
-        <source>Listę lotów zapisano w pliku %1.</source>
-        <translation>The flight list was saved in the file %1.</translation>
-    </message>
-    <message>
-        <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
-        <translation>There are no copies of reads yet: the program keeps a copy of every read from the clock in the folder %1, which does not exist yet.</translation>
-    </message>
-    <message>
-        <source>W pliku %1</source>
-        <translation>In file %1</translation>
-    </message>
-    <message>
-        <source>Nadpisać w zegarze: %1?
-
-W zegarze zmieni się: %2.</source>
-        <translation>Overwrite in the clock: %1?
-
-What will change in the clock: %2.</translation>
-    </message>
-    <message>
-        <source>Pytaj przed zapisem do zegara</source>
-        <translation>Ask before writing to the clock</translation>
-    </message>
-    <message>
-        <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Check the write in the clock</translation>
-    </message>
-    <message>
-        <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
-        <translation>The program will speak %1 from the next time it starts.</translation>
-    </message>
-    <message>
-        <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
-        <translation>The program&apos;s settings could not be saved in the file %1. The choice &quot;%2&quot; holds only until the program ends.</translation>
-    </message>
-    <message>
-        <source>Dziennik łącza (*.txt)</source>
-        <translation>Line log (*.txt)</translation>
-    </message>
-    <message>
-        <source>Pliki Korvala(*.kvr)</source>
-        <translation>Korvala files (*.kvr)</translation>
-    </message>
-    <message>
-        <source>Pliki Korvala (*.kvr)</source>
-        <translation>Korvala files (*.kvr)</translation>
-    </message>
-    <message>
-        <source>Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i zamknąć program?
-
-Przerwany zapis zostawia w zegarze częściowo zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest kopia sprzed zapisu.</source>
-        <translation>A transfer with the clock is running. Stop it after the current record and close the program?
-
-A stopped write leaves partly written data in the clock; the program then says what the clock holds and where the copy from before the write is.</translation>
     </message>
 </context>
 <context>

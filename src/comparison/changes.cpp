@@ -1,8 +1,8 @@
 #include "comparison/changes.h"
 
 #include "comparison/comparison.h"
-#include "database/slots.h"
 #include "core/translation.h"
+#include "database/slots.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "breeder/breederview.h"
 #include "core/csv.h"
-#include "database/slots.h"
 #include "core/translation.h"
+#include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"

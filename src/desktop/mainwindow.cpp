@@ -1,7 +1,6 @@
 #include "desktop/mainwindow.h"
 
 #include "clocklink/demoline.h"
-#include "clocklink/portconfigfile.h"
 #include "desktop/dialogs/aboutdialog.h"
 #include "desktop/dialogs/comparisondialog.h"
 #include "desktop/dialogs/portdialog.h"
@@ -12,22 +11,17 @@
 #include "desktop/pages/flightpage.h"
 #include "desktop/pages/pigeonpage.h"
 #include "desktop/pages/settingspage.h"
-#include "platform/files.h"
+#include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
-#include "protocol/batch.h"
-#include "protocol/transfermessages.h"
 #include "session/databasefile.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -48,20 +42,13 @@ const QPoint kPanelPosition(7, 22);
 constexpr int kNoticeMs = 8000;
 const QString kTitle = QStringLiteral("PCKorvala v1.00Beta");
 
-const QString kDontAskKey = QStringLiteral("zegar/niePytajPrzedZapisem");
-const QString kCheckWriteKey = QStringLiteral("zegar/sprawdzajZapis");
-
-const char* const kOpenFilter = QT_TRANSLATE_NOOP("korvala::MainWindow", "Pliki Korvala(*.kvr)");
-const char* const kSaveFilter = QT_TRANSLATE_NOOP("korvala::MainWindow", "Pliki Korvala (*.kvr)");
-
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     : ui(std::make_unique<Ui::MainWindow>()), dialogs_(dialogs), options_(std::move(options)),
       session_({options_.today ? options_.today : systemToday, options_.readCopiesFolder}),
-      userSettings_(std::make_unique<QSettings>(
-          options_.userSettingsPath.isEmpty() ? userSettingsPath() : options_.userSettingsPath,
-          QSettings::IniFormat)) {
+      userChoices_(std::make_unique<UserChoices>(
+          dialogs, options_.userSettingsPath.isEmpty() ? userSettingsPath() : options_.userSettingsPath)) {
     registerResources();
     ui->setupUi(this);
     ui->FlatTabControl1->setStyleSheet(
@@ -144,9 +131,16 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     connect(&session_, &DatabaseSession::stateChanged, this, &MainWindow::refreshTitle);
     aboutDialog_ = std::make_unique<AboutDialog>(this);
     comparisonDialog_ = std::make_unique<ComparisonDialog>(this);
-    clock_->setConsent([this](const ClockSession::WritePreview& preview) { return askToWrite(preview); });
-    // Only the value the program itself stores turns the check off.
-    clock_->setCheckAfterWrite(userSettings_->value(kCheckWriteKey).toString() != QStringLiteral("false"));
+    fileCommands_ = std::make_unique<FileCommands>(
+        session_, dialogs_,
+        FileCommands::View{
+            [this] { refreshAll(); }, [this](Area area) { refreshPage(area); },
+            [this](const QString& text) { setStatus(text); }, [this](const QString& text) { notice(text); },
+            [this] { databaseReplaced(); },
+            [this](const DatabaseImage& theirs, const QString& title) { showComparison(theirs, title); }});
+    clockCommands_ = std::make_unique<ClockCommands>(
+        ClockCommands::Parts{*clock_, session_, *transferView_, dialogs_, *userChoices_, *comparisonDialog_},
+        [this](bool ask) { ui->PytajPrzedZapisem1->setChecked(ask); });
     connect(clock_.get(), &ClockSession::ended, this, [this](const TransferEnd& end) {
         if (end.what == TransferEnd::What::ApartRead && end.phase == TransferEnd::Phase::ReadingForComparison)
             showComparison(clock_->clockImage(), tr("W zegarze"));
@@ -157,7 +151,10 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     ui->TabBar1->setFocus();
     if (options_.endOnSignal) {
         stopSignals_ = std::make_unique<StopSignals>();
-        connect(stopSignals_.get(), &StopSignals::arrived, this, &MainWindow::stopSignalArrived);
+        connect(stopSignals_.get(), &StopSignals::arrived, this, [this] {
+            clockCommands_->stopForSignal(
+                [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); });
+        });
     }
     refreshTitle();
     refreshCommands();
@@ -210,75 +207,62 @@ void MainWindow::addKey(const QKeySequence& key, const std::function<void()>& co
 }
 
 void MainWindow::connectCommands() {
-    const std::pair<QAction*, void (MainWindow::*)()> menu[] = {
-        {ui->Nowy1, &MainWindow::askAndStartNewDatabase},
-        {ui->Otwrz1, &MainWindow::openFromDialog},
-        {ui->Zapiszjako1, &MainWindow::saveDatabaseAs},
-        {ui->ZapiszBaze1, &MainWindow::saveDatabase},
-        {ui->EksportGolebi1, &MainWindow::exportPigeons},
-        {ui->EksportLotow1, &MainWindow::exportFlights},
-        {ui->ImportGolebi1, &MainWindow::importPigeons},
-        {ui->DrukujGolebie1, &MainWindow::printPigeons},
-        {ui->DrukujLoty1, &MainWindow::printFlights},
-        {ui->PoprzednieOdczyty1, &MainWindow::openKeptRead},
-        {ui->PorownajZPlikiem1, &MainWindow::compareWithFile},
-        {ui->PorownajZZegarem1, &MainWindow::compareWithClock},
-        {ui->Wyj1, &MainWindow::exitProgram},
-        {ui->Danehodowcy1, &MainWindow::readBreederFromClock},
-        {ui->Spisgolebi1, &MainWindow::readPigeonsFromClock},
-        {ui->Listalotow1, &MainWindow::readFlightsFromClock},
-        {ui->Ustawienia2, &MainWindow::readSettingsFromClock},
-        {ui->Spisgolebi2, &MainWindow::writePigeonsToClock},
-        {ui->Listalotow2, &MainWindow::writeFlightsToClock},
-        {ui->Ustawienia3, &MainWindow::writeSettingsToClock},
-        {ui->ZegarPC1, &MainWindow::readAllFromClock},
-        {ui->PCZegar1, &MainWindow::writeAllToClock},
-        {ui->Komunikacja1, &MainWindow::showPortDialog},
-        {ui->Synchronizacja2, &MainWindow::showSyncDialog},
-        {ui->Oprogramie1, &MainWindow::showAboutDialog},
-        {ui->ZapiszDziennik1, &MainWindow::saveLineLog},
+    FileCommands& files = *fileCommands_;
+    ClockCommands& clock = *clockCommands_;
+    const std::pair<QAction*, std::function<void()>> menu[] = {
+        {ui->Nowy1, [&files] { files.askAndStartNewDatabase(); }},
+        {ui->Otwrz1, [&files] { files.openFromDialog(); }},
+        {ui->Zapiszjako1, [&files] { files.saveDatabaseAs(); }},
+        {ui->ZapiszBaze1, [&files] { files.saveDatabase(); }},
+        {ui->EksportGolebi1, [&files] { files.exportPigeons(); }},
+        {ui->EksportLotow1, [&files] { files.exportFlights(); }},
+        {ui->ImportGolebi1, [&files] { files.importPigeons(); }},
+        {ui->DrukujGolebie1, [&files] { files.printPigeons(); }},
+        {ui->DrukujLoty1, [&files] { files.printFlights(); }},
+        {ui->PoprzednieOdczyty1, [&files] { files.openKeptRead(); }},
+        {ui->PorownajZPlikiem1, [&files] { files.compareWithFile(); }},
+        {ui->PorownajZZegarem1, [&clock] { clock.compareWithClock(); }},
+        {ui->Wyj1, [this] { close(); }},
+        {ui->Danehodowcy1, [&clock] { clock.readBreederFromClock(); }},
+        {ui->Spisgolebi1, [&clock] { clock.readPigeonsFromClock(); }},
+        {ui->Listalotow1, [&clock] { clock.readFlightsFromClock(); }},
+        {ui->Ustawienia2, [&clock] { clock.readSettingsFromClock(); }},
+        {ui->Spisgolebi2, [&clock] { clock.writePigeonsToClock(); }},
+        {ui->Listalotow2, [&clock] { clock.writeFlightsToClock(); }},
+        {ui->Ustawienia3, [&clock] { clock.writeSettingsToClock(); }},
+        {ui->ZegarPC1, [&clock] { clock.readAllFromClock(); }},
+        {ui->PCZegar1, [&clock] { clock.writeAllToClock(); }},
+        {ui->Komunikacja1, [this] { showPortDialog(); }},
+        {ui->Synchronizacja2, [this] { showSyncDialog(); }},
+        {ui->Oprogramie1, [this] { showAboutDialog(); }},
+        {ui->ZapiszDziennik1, [&clock] { clock.saveLineLog(); }},
     };
-    for (const auto& [action, handler] : menu)
-        connect(action, &QAction::triggered, this, handler);
-    ui->PytajPrzedZapisem1->setChecked(askBeforeWriting());
-    connect(ui->PytajPrzedZapisem1, &QAction::triggered, this, &MainWindow::setAskBeforeWriting);
+    for (const auto& [action, command] : menu)
+        connect(action, &QAction::triggered, this, command);
+    ui->PytajPrzedZapisem1->setChecked(userChoices_->askBeforeWriting());
+    connect(ui->PytajPrzedZapisem1, &QAction::triggered, this,
+            [&clock](bool ask) { clock.setAskBeforeWriting(ask); });
     ui->SprawdzajZapis1->setChecked(clock_->checkAfterWrite());
-    connect(ui->SprawdzajZapis1, &QAction::triggered, this, &MainWindow::setCheckAfterWrite);
+    connect(ui->SprawdzajZapis1, &QAction::triggered, this,
+            [&clock](bool check) { clock.setCheckAfterWrite(check); });
     installLanguageMenu();
     // Each tool-bar button does what its menu command does.
-    const std::pair<QToolButton*, void (MainWindow::*)()> tools[] = {
-        {ui->FlatSpeedButton4, &MainWindow::askAndStartNewDatabase},
-        {ui->FlatSpeedButton1, &MainWindow::openFromDialog},
-        {ui->FlatSpeedButton2, &MainWindow::saveDatabaseAs},
-        {ui->FlatSpeedButton3, &MainWindow::readAllFromClock},
-        {ui->FlatSpeedButton5, &MainWindow::writeAllToClock},
-        {ui->FlatSpeedButton6, &MainWindow::exitProgram},
+    const std::pair<QToolButton*, QAction*> tools[] = {
+        {ui->FlatSpeedButton4, ui->Nowy1},       {ui->FlatSpeedButton1, ui->Otwrz1},
+        {ui->FlatSpeedButton2, ui->Zapiszjako1}, {ui->FlatSpeedButton3, ui->ZegarPC1},
+        {ui->FlatSpeedButton5, ui->PCZegar1},    {ui->FlatSpeedButton6, ui->Wyj1},
     };
-    for (const auto& [button, handler] : tools)
-        connect(button, &QToolButton::clicked, this, handler);
+    for (const auto& [button, action] : tools)
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
     connect(ui->TabBar1, &QTabBar::currentChanged, this, &MainWindow::showPage);
 }
 
 void MainWindow::startUp() {
     showPage(0);
-    startNewDatabase();
-    // The port opens once, with what the program's "port.cfg" says (or the clock's line settings on COM1);
-    // the demo's port is the emulated clock.
-    if (options_.demoClockMemory) {
-        reportOutcome(dialogs_, clock_->open(PortSettings{.port = kDemoPortName}));
-    } else {
-        const auto config = loadPortConfigFile(options_.portConfigPath);
-        const auto opened = clock_->open(config.ok() ? config.value() : PortSettings{});
-        // Said once the window stands, in one box, so that the user sees what it is about.
-        QStringList trouble;
-        for (const std::string* error :
-             {config.ok() ? nullptr : &config.error(), opened.ok() ? nullptr : &opened.error()})
-            if (error != nullptr) trouble << q(*error);
-        if (!trouble.isEmpty())
-            QTimer::singleShot(0, this,
-                               [this, trouble] { dialogs_.error(trouble.join(QStringLiteral("\n\n"))); });
-    }
-    if (!options_.databaseToOpen.isEmpty()) openDatabase(withDatabaseSuffix(options_.databaseToOpen));
+    fileCommands_->startNewDatabase();
+    clockCommands_->openThePort(options_.demoClockMemory ? QString() : options_.portConfigPath, this);
+    if (!options_.databaseToOpen.isEmpty())
+        fileCommands_->openDatabase(withDatabaseSuffix(options_.databaseToOpen));
 }
 
 QString MainWindow::statusText() const {
@@ -293,10 +277,6 @@ void MainWindow::notice(const QString& text) {
     // A long path loses its middle rather than the end of the sentence.
     statusBar()->showMessage(
         statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()), kNoticeMs);
-}
-
-QString MainWindow::databaseStatus(const QString& path) {
-    return tr("Aktualna baza: ") + QDir::toNativeSeparators(path);
 }
 
 void MainWindow::refreshAll() {
@@ -319,13 +299,6 @@ void MainWindow::refreshPage(Area area) {
     case Area::Settings:
         return settingsPage_->refresh(image);
     }
-}
-
-void MainWindow::startNewDatabase() {
-    session_.reset();
-    refreshAll();
-    setStatus(databaseStatus(tr("Nowa")));
-    databaseReplaced();
 }
 
 void MainWindow::databaseReplaced() {
@@ -366,253 +339,15 @@ void MainWindow::showPage(int tab) {
     if (tab < 3) refreshPage(static_cast<Area>(tab));
 }
 
-// Ctrl+Q, "Wyjście", the tool bar's button, the window's close button and the system's
-// log-off (Qt closes the windows first, and an ignored close cancels it) all come here.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(mayClose());
-}
-
-bool MainWindow::mayClose() {
-    if (transferring()) {
-        if (leaving_) return false; // stopping already
-        // The transfer goes on while the question is open.
-        if (!dialogs_.warningYesNo(
-                tr("Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i "
-                   "zamknąć program?\n\nPrzerwany zapis zostawia w zegarze częściowo "
-                   "zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest "
-                   "kopia sprzed zapisu.")))
-            return false;
-        if (transferring()) {
-            leaving_ = true;
-            transferView_->afterEnd([this] {
-                leaving_ = false;
-                close();
-            });
-            clock_->stopAfterRecord();
-            return false;
-        }
-    }
-    return settleUnsavedChanges();
-}
-
-bool MainWindow::settleUnsavedChanges() {
-    if (!modified()) return true;
-    switch (dialogs_.questionYesNoCancel(tr("Zapisać zmiany w bazie?"))) {
-    case UserDialogs::Answer::Yes:
-        saveDatabase();
-        return !modified();
-    case UserDialogs::Answer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MainWindow::askAndStartNewDatabase() {
-    if (dialogs_.warningYesNo(tr("Wszystkie pola zostaną wyzerowane. Czy kontynuować?"))) startNewDatabase();
-}
-
-void MainWindow::openFromDialog() {
-    if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(tr(kOpenFilter));
-    if (path.isEmpty()) return;
-    openDatabase(withDatabaseSuffix(path));
-}
-
-void MainWindow::openDatabase(const QString& path) {
-    if (!reportOutcome(dialogs_, session_.open(path))) return;
-    setStatus(databaseStatus(path));
-    refreshAll();
-    databaseReplaced();
-    if (const auto note = session_.longerFileNote())
-        dialogs_.information(q(*note) + tr(" Zapisanie bazy do tego pliku skróci go (program zapyta "
-                                           "przedtem)."));
-}
-
-void MainWindow::saveDatabaseAs() {
-    saveToChosenFile();
-}
-
-bool MainWindow::saveToChosenFile() {
-    const QString chosen = dialogs_.saveFileName(tr(kSaveFilter), QStringLiteral("kvr"));
-    return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
-}
-
-void MainWindow::saveDatabase() {
-    if (session_.path().isEmpty()) return saveDatabaseAs();
-    saveTo(session_.path());
-}
-
-bool MainWindow::saveTo(const QString& path) {
-    if (sameFile(path, session_.path())) {
-        // Another window, kvrtool or an editor wrote the file meanwhile: its changes are not
-        // lost without a word.
-        if (session_.changedOnDisk()) {
-            const int choice = dialogs_.choose(
-                tr("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
-                   "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
-                    .arg(shownPath(path)),
-                {tr("Nadpisz"), tr("Zapisz jako...")});
-            if (choice == 1) return saveToChosenFile();
-            if (choice != 0) return false;
-        }
-        if (const auto note = session_.longerFileNote();
-            note && !dialogs_.warningYesNo(q(*note) + tr(" Zapis skróci plik do %1 bajtów i usunie "
-                                                         "resztę. Zapisać?")
-                                                          .arg(DatabaseImage::kSize)))
-            return false;
-    }
-    if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
-    setStatus(databaseStatus(path));
-    databaseReplaced();
-    return true;
-}
-
-// A file the program writes besides the database never lands on the open database.
-bool MainWindow::refuseTheOpenDatabase(const QString& path) {
-    if (!sameFile(path, session_.path())) return false;
-    dialogs_.error(
-        tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.").arg(shownPath(path)));
-    return true;
-}
-
-void MainWindow::readFromClock(Area area) {
-    if (!lineReady()) return;
-    clock_->read(area);
-}
-
-void MainWindow::readAllFromClock() {
-    if (!lineReady()) return;
-    clock_->readAll();
-}
-
-bool MainWindow::lineReady() {
-    return transferring() || reportOutcome(dialogs_, clock_->reopenIfLost());
-}
-
-void MainWindow::exportPigeons() {
-    exportList(ListKind::Pigeons);
-}
-void MainWindow::exportFlights() {
-    exportList(ListKind::Flights);
-}
-
-void MainWindow::exportList(ListKind kind) {
-    const QString chosen = dialogs_.saveFileName(tr("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
-    if (chosen.isEmpty()) return;
-    const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
-    if (refuseTheOpenDatabase(path) ||
-        !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
-        return;
-    notice((kind == ListKind::Pigeons ? tr("Spis gołębi zapisano w pliku %1.")
-                                      : tr("Listę lotów zapisano w pliku %1."))
-               .arg(QDir::toNativeSeparators(path)));
-}
-
-void MainWindow::importPigeons() {
-    const QString path = dialogs_.openFileName(tr("Arkusz CSV (*.csv)"));
-    if (path.isEmpty()) return;
-    const auto imported = session_.importPigeons(path);
-    if (!reportOutcome(dialogs_, imported)) return;
-    refreshPage(Area::Pigeons);
-    dialogs_.information(q(imported.value()));
-}
-
-void MainWindow::printPigeons() {
-    printList(ListKind::Pigeons);
-}
-void MainWindow::printFlights() {
-    printList(ListKind::Flights);
-}
-
-void MainWindow::printList(ListKind kind) {
-    dialogs_.print(kind == ListKind::Pigeons ? tr("Spis gołębi") : tr("Lista lotów"),
-                   [this, kind](QPagedPaintDevice& device) {
-                       paintList(session_.image(), kind, languageToday(), device);
-                   });
-}
-
-void MainWindow::openKeptRead() {
-    const QString folder = session_.readCopiesFolder();
-    if (!QFileInfo(folder).isDir()) {
-        dialogs_.information(tr("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
-                                "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
-                                 .arg(shownPath(folder)));
-        return;
-    }
-    if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(tr(kOpenFilter), folder);
-    if (!path.isEmpty()) openDatabase(path);
-}
-
-void MainWindow::compareWithFile() {
-    const QString path = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
-    if (path.isEmpty()) return;
-    DatabaseImage other = zeroImage();
-    const auto loaded = loadDatabaseFile(path, other);
-    if (!reportOutcome(dialogs_, loaded)) return;
-    showComparison(other, tr("W pliku %1").arg(QFileInfo(path).fileName()));
-    // Of a longer file only the start is compared: the user hears why.
-    if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));
-}
-
-void MainWindow::compareWithClock() {
-    if (!lineReady()) return;
-    clock_->compareWithClock();
+    event->setAccepted(clockCommands_->mayLeave([this] { close(); }) &&
+                       fileCommands_->settleUnsavedChanges());
 }
 
 void MainWindow::showComparison(const DatabaseImage& theirs, const QString& theirsTitle) {
     comparisonDialog_->showDifferences(session_.image(), theirs, theirsTitle);
     comparisonDialog_->show();
     comparisonDialog_->raise();
-}
-
-void MainWindow::writeAllToClock() {
-    writeToClock(batch::writeAreas(session_.image().syncOptions), true);
-}
-
-// Before a write the session reads the whole clock and keeps a copy of it; the question,
-// unless the user said not to ask again, names what the write will change.
-void MainWindow::writeToClock(const std::vector<Area>& areas, bool batch) {
-    if (!areas.empty() && !lineReady()) return;
-    if (batch)
-        clock_->writeAll();
-    else
-        clock_->write(areas.front());
-}
-
-bool MainWindow::askToWrite(const ClockSession::WritePreview& preview) {
-    if (!askBeforeWriting()) return true;
-    QStringList names;
-    for (const Area area : preview.areas)
-        names << q(messages::areaObject(area));
-    bool dontAskAgain = false;
-    const bool yes = dialogs_.confirm(
-        tr("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")
-            .arg(names.join(QStringLiteral(", ")), q(comparison::changesText(preview.changes))),
-        dontAskAgain, [this, &clock = preview.clock] {
-            comparisonDialog_->showDifferences(session_.image(), clock, tr("W zegarze"));
-            comparisonDialog_->exec();
-        });
-    if (dontAskAgain && yes) setAskBeforeWriting(false);
-    return yes;
-}
-
-// Only the value the program itself stores turns the question off; a value edited by hand
-// into anything else (or one that cannot be read) asks, as the safe side.
-bool MainWindow::askBeforeWriting() const {
-    return userSettings_->value(kDontAskKey).toString() != QStringLiteral("true");
-}
-
-void MainWindow::setAskBeforeWriting(bool ask) {
-    ui->PytajPrzedZapisem1->setChecked(ask);
-    storeUserChoice(kDontAskKey, !ask, tr("Pytaj przed zapisem do zegara"));
-}
-
-void MainWindow::setCheckAfterWrite(bool check) {
-    ui->SprawdzajZapis1->setChecked(check);
-    clock_->setCheckAfterWrite(check);
-    storeUserChoice(kCheckWriteKey, check, tr("Sprawdzaj zapis w zegarze"));
 }
 
 void MainWindow::installLanguageMenu() {
@@ -625,30 +360,10 @@ void MainWindow::installLanguageMenu() {
         action->setCheckable(true);
         action->setChecked(language.code == options_.language);
         group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, language] { chooseLanguage(language.code, language.name); });
+        connect(action, &QAction::triggered, this, [this, language] {
+            userChoices_->chooseLanguage(language.code, language.name, options_.language);
+        });
     }
-}
-
-void MainWindow::chooseLanguage(const QString& code, const QString& name) {
-    const QString stored = userSettings_->value(kLanguageKey).toString();
-    if (code == stored || (stored.isEmpty() && code == options_.language)) return;
-    storeUserChoice(kLanguageKey, code, name);
-    if (code != options_.language)
-        dialogs_.information(tr("Program będzie mówił językiem „%1” od następnego uruchomienia.").arg(name));
-}
-
-void MainWindow::storeUserChoice(const QString& key, const QVariant& value, const QString& caption) {
-    userSettings_->setValue(key, value);
-    userSettings_->sync();
-    if (userSettings_->status() == QSettings::NoError || std::exchange(settingsFailureShown_, true)) return;
-    dialogs_.error(tr("Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje "
-                      "tylko do końca pracy programu.")
-                       .arg(QDir::toNativeSeparators(userSettings_->fileName()), caption));
-}
-
-void MainWindow::exitProgram() {
-    close();
 }
 
 void MainWindow::showPortDialog() {
@@ -660,24 +375,9 @@ void MainWindow::showSyncDialog() {
     syncDialog_->showOptions();
 }
 
-void MainWindow::saveLineLog() {
-    const QString path = dialogs_.saveFileName(tr("Dziennik łącza (*.txt)"), QStringLiteral("txt"));
-    if (path.isEmpty() || refuseTheOpenDatabase(path)) return;
-    reportOutcome(dialogs_, clock_->saveLineLog(path));
-}
-
 void MainWindow::showAboutDialog() {
     aboutDialog_->show();
     aboutDialog_->raise();
-}
-
-// The desktop's log-out (SIGTERM), a closed terminal or Ctrl+C: a write in the middle of
-// the clock's memory stops after the record in flight and says how far it got.
-void MainWindow::stopSignalArrived() {
-    const auto end = [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); };
-    if (!transferring()) return end(QString());
-    transferView_->endWith(end);
-    clock_->stopAfterRecord();
 }
 
 } // namespace korvala

@@ -3,6 +3,8 @@
 // carries every command of the menu and the tool bar to them.
 #pragma once
 
+#include "desktop/clockcommands.h"
+#include "desktop/filecommands.h"
 #include "desktop/transferview.h"
 #include "platform/translations.h"
 #include "platform/userpaths.h"
@@ -18,8 +20,6 @@
 class QCloseEvent;
 class QKeySequence;
 class QLabel;
-class QPushButton;
-class QSettings;
 
 namespace Ui {
 class MainWindow;
@@ -36,6 +36,7 @@ class SyncDialog;
 class AboutDialog;
 class ComparisonDialog;
 class StopSignals;
+class UserChoices;
 class UserDialogs;
 
 class MainWindow : public QMainWindow {
@@ -70,94 +71,38 @@ public:
 
     const DatabaseImage& image() const { return session_.image(); }
     ClockSession& clockSession() { return *clock_; }
+    FileCommands& fileCommands() { return *fileCommands_; }
+    ClockCommands& clockCommands() { return *clockCommands_; }
     QString statusText() const;
     PortDialog& portDialog() { return *portDialog_; }
     SyncDialog& syncDialog() { return *syncDialog_; }
     AboutDialog& aboutDialog() { return *aboutDialog_; }
     ComparisonDialog& comparisonDialog() { return *comparisonDialog_; }
 
-    void startNewDatabase();
     // Whether the image differs from what was last opened, saved or reset.
     bool modified() const { return session_.modified(); }
     // A transfer with the clock runs.
     bool transferring() const;
-    // Opens a database file as "Otwórz" does once a file has been chosen.
-    void openDatabase(const QString& path);
     void showPage(int tab);
-
-    // "Plik"
-    void askAndStartNewDatabase();
-    void openFromDialog();
-    void saveDatabaseAs();
-    void saveDatabase(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
-    // The lists leave the program: spreadsheets, paper, and the kept copies of each read.
-    void exportPigeons();
-    void exportFlights();
-    void importPigeons();
-    void printPigeons();
-    void printFlights();
-    void openKeptRead();
-    // The open database beside another file (a kept copy, a backup), or beside what the
-    // clock holds, read into an image of its own; neither changes the open database.
-    void compareWithFile();
-    void compareWithClock();
-    void exitProgram();
-    // "Czytaj"
-    void readBreederFromClock() { readFromClock(Area::Breeder); }
-    void readPigeonsFromClock() { readFromClock(Area::Pigeons); }
-    void readFlightsFromClock() { readFromClock(Area::Flights); }
-    void readSettingsFromClock() { readFromClock(Area::Settings); }
-    // "Zapisz": each asks before it overwrites anything in the clock.
-    void writePigeonsToClock() { writeToClock({Area::Pigeons}); }
-    void writeFlightsToClock() { writeToClock({Area::Flights}); }
-    void writeSettingsToClock() { writeToClock({Area::Settings}); }
-    // "Synchronizacja"
-    void readAllFromClock();
-    void writeAllToClock();
     // "Ustawienia", "Pomoc"
     void showPortDialog();
     void showSyncDialog();
     void showAboutDialog();
-    // Saves the traffic of the last transfers, for whoever helps with a clock that does not answer.
-    void saveLineLog();
 
 protected:
+    // Ctrl+Q, "Wyjście", the tool bar's button, the window's close button and the system's
+    // log-off (Qt closes the windows first, and an ignored close cancels it) all come here.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void startUp();
-    // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
-    bool settleUnsavedChanges();
-    // Whether the window may close now. During a transfer the user is asked first; leaving
-    // stops it after the record in flight, and the window closes once its end is told.
-    bool mayClose();
-    bool saveTo(const QString& path);
-    // "Zapisz jako...": the file the user chooses; false when cancelled or failed.
-    bool saveToChosenFile();
-    bool refuseTheOpenDatabase(const QString& path);
-    // After "Nowy", "Otwórz" and a save: the progress bar and the status as the session stands.
+    // After "Nowy", "Otwórz" and a save: the progress bar and the title as the session stands.
     void databaseReplaced();
-    void readFromClock(Area area);
-    // The port is open for a transfer, opened anew when it was lost; the user is told when
-    // it cannot be.
-    bool lineReady();
-    void writeToClock(const std::vector<Area>& areas, bool batch = false);
-    // The question before a write names what will change; "Pokaż różnice…" shows it all.
-    bool askToWrite(const ClockSession::WritePreview& preview);
-    // "Ustawienia → Pytaj przed zapisem do zegara" and "Sprawdzaj zapis w zegarze",
-    // remembered in the user's settings.
-    bool askBeforeWriting() const;
-    void setAskBeforeWriting(bool ask);
-    void setCheckAfterWrite(bool check);
-    // Stores a choice of the user's settings; a failure to store it is told once.
-    void storeUserChoice(const QString& key, const QVariant& value, const QString& caption);
     // "Ustawienia → Język": each language the program speaks, in its own name; a choice
     // takes effect when the program starts next.
     void installLanguageMenu();
-    void chooseLanguage(const QString& code, const QString& name);
+    // The open database beside another, in the comparison window.
     void showComparison(const DatabaseImage& theirs, const QString& theirsTitle);
-    void exportList(ListKind kind);
-    void printList(ListKind kind);
     void refreshTitle();
     // Which commands a running transfer leaves usable.
     void refreshCommands();
@@ -168,9 +113,7 @@ private:
     void setStatus(const QString& text);
     // A passing word in the status bar.
     void notice(const QString& text);
-    static QString databaseStatus(const QString& path);
     void connectCommands();
-    void stopSignalArrived();
 
     std::unique_ptr<Ui::MainWindow> ui;
     UserDialogs& dialogs_;
@@ -179,9 +122,7 @@ private:
     QLabel* statusLabel_;
     std::unique_ptr<ClockSession> clock_;
     std::unique_ptr<TransferView> transferView_;
-    bool settingsFailureShown_ = false; // a failure to store the user's settings is told once
-    bool leaving_ = false;              // the window closes once the stopped transfer has ended
-    std::unique_ptr<QSettings> userSettings_;
+    std::unique_ptr<UserChoices> userChoices_;
     std::unique_ptr<StopSignals> stopSignals_;
     BreederPage* breederPage_;
     PigeonPage* pigeonPage_;
@@ -191,6 +132,8 @@ private:
     std::unique_ptr<SyncDialog> syncDialog_;
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<ComparisonDialog> comparisonDialog_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<ClockCommands> clockCommands_;
 };
 
 } // namespace korvala

@@ -2,8 +2,8 @@
 // number and the date, a table of the entered slots, page numbers.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "flights/flightcsv.h"
 
 #include "core/csv.h"
-#include "database/slots.h"
 #include "core/translation.h"
+#include "database/slots.h"
 #include "flights/flightrecord.h"
 
 namespace korvala {

@@ -1,8 +1,8 @@
 // What the flight page shows and stores, as functions of a flight record.
 #pragma once
 
-#include "database/image.h"
 #include "core/text.h"
+#include "database/image.h"
 
 #include <array>
 #include <string>

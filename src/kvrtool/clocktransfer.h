@@ -2,8 +2,8 @@
 // its messages on standard error.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 #include "kvrtool/console.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "pigeons/pigeoncsv.h"
 
 #include "core/csv.h"
-#include "database/slots.h"
 #include "core/text.h"
 #include "core/translation.h"
+#include "database/slots.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 

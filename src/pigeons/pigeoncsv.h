@@ -2,8 +2,8 @@
 // same checks and the same stored bytes as "Wprowadź dane".
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 
 #include <string>
 #include <string_view>

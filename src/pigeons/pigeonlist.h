@@ -1,8 +1,8 @@
 // What the pigeon page shows and stores, as functions of the image.
 #pragma once
 
-#include "database/image.h"
 #include "core/text.h"
+#include "database/image.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 // a pigeon record and the three ring-number edits and the list text.
 #pragma once
 
-#include "database/image.h"
 #include "core/text.h"
+#include "database/image.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 // or an in-memory clock all serve.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 
 #include <cstddef>
 #include <span>

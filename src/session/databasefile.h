@@ -1,8 +1,8 @@
 // Database files (*.kvr): a raw copy of the image, nothing more.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 #include "protocol/transfermessages.h"
 
 #include <QDateTime>

@@ -4,8 +4,8 @@
 // kept copy of each read. The window and kvrtool both go through it.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 #include "documents/listdocument.h"
 #include "session/databasefile.h"
 

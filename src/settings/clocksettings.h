@@ -2,8 +2,8 @@
 // and what each control's change stores.
 #pragma once
 
-#include "database/image.h"
 #include "core/text.h"
+#include "database/image.h"
 
 #include <array>
 #include <optional>

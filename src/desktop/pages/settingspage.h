@@ -1,8 +1,8 @@
 // The "Ustawienia" page: every change the user makes is stored in the image at once.
 #pragma once
 
-#include "database/image.h"
 #include "core/outcome.h"
+#include "database/image.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,0 +1,166 @@
+#include "desktop/filecommands.h"
+
+#include "desktop/dialogs/userdialogs.h"
+#include "platform/files.h"
+#include "platform/qtstrings.h"
+#include "session/databasefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace korvala {
+
+namespace {
+
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala(*.kvr)");
+const char* const kSaveFilter = QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala (*.kvr)");
+
+} // namespace
+
+bool refuseTheOpenDatabase(UserDialogs& dialogs, const DatabaseSession& session, const QString& path) {
+    if (!sameFile(path, session.path())) return false;
+    dialogs.error(FileCommands::tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
+                      .arg(shownPath(path)));
+    return true;
+}
+
+FileCommands::FileCommands(DatabaseSession& session, UserDialogs& dialogs, View view)
+    : session_(session), dialogs_(dialogs), view_(std::move(view)) {}
+
+QString FileCommands::databaseStatus(const QString& path) {
+    return tr("Aktualna baza: ") + QDir::toNativeSeparators(path);
+}
+
+void FileCommands::startNewDatabase() {
+    session_.reset();
+    view_.refreshAll();
+    view_.setStatus(databaseStatus(tr("Nowa")));
+    view_.databaseReplaced();
+}
+
+void FileCommands::askAndStartNewDatabase() {
+    if (dialogs_.warningYesNo(tr("Wszystkie pola zostaną wyzerowane. Czy kontynuować?"))) startNewDatabase();
+}
+
+bool FileCommands::settleUnsavedChanges() {
+    if (!session_.modified()) return true;
+    switch (dialogs_.questionYesNoCancel(tr("Zapisać zmiany w bazie?"))) {
+    case UserDialogs::Answer::Yes:
+        saveDatabase();
+        return !session_.modified();
+    case UserDialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileCommands::openFromDialog() {
+    if (!settleUnsavedChanges()) return;
+    const QString path = dialogs_.openFileName(tr(kOpenFilter));
+    if (path.isEmpty()) return;
+    openDatabase(withDatabaseSuffix(path));
+}
+
+void FileCommands::openDatabase(const QString& path) {
+    if (!reportOutcome(dialogs_, session_.open(path))) return;
+    view_.setStatus(databaseStatus(path));
+    view_.refreshAll();
+    view_.databaseReplaced();
+    if (const auto note = session_.longerFileNote())
+        dialogs_.information(q(*note) + tr(" Zapisanie bazy do tego pliku skróci go (program zapyta "
+                                           "przedtem)."));
+}
+
+void FileCommands::saveDatabaseAs() {
+    saveToChosenFile();
+}
+
+bool FileCommands::saveToChosenFile() {
+    const QString chosen = dialogs_.saveFileName(tr(kSaveFilter), QStringLiteral("kvr"));
+    return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
+}
+
+void FileCommands::saveDatabase() {
+    if (session_.path().isEmpty()) return saveDatabaseAs();
+    saveTo(session_.path());
+}
+
+bool FileCommands::saveTo(const QString& path) {
+    if (sameFile(path, session_.path())) {
+        // Another window, kvrtool or an editor wrote the file meanwhile: its changes are not
+        // lost without a word.
+        if (session_.changedOnDisk()) {
+            const int choice = dialogs_.choose(
+                tr("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
+                   "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
+                    .arg(shownPath(path)),
+                {tr("Nadpisz"), tr("Zapisz jako...")});
+            if (choice == 1) return saveToChosenFile();
+            if (choice != 0) return false;
+        }
+        if (const auto note = session_.longerFileNote();
+            note && !dialogs_.warningYesNo(q(*note) + tr(" Zapis skróci plik do %1 bajtów i usunie "
+                                                         "resztę. Zapisać?")
+                                                          .arg(DatabaseImage::kSize)))
+            return false;
+    }
+    if (!reportOutcome(dialogs_, session_.saveAs(path))) return false;
+    view_.setStatus(databaseStatus(path));
+    view_.databaseReplaced();
+    return true;
+}
+
+void FileCommands::exportList(ListKind kind) {
+    const QString chosen = dialogs_.saveFileName(tr("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
+    if (chosen.isEmpty()) return;
+    const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
+    if (refuseTheOpenDatabase(dialogs_, session_, path) ||
+        !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
+        return;
+    view_.notice((kind == ListKind::Pigeons ? tr("Spis gołębi zapisano w pliku %1.")
+                                            : tr("Listę lotów zapisano w pliku %1."))
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
+void FileCommands::importPigeons() {
+    const QString path = dialogs_.openFileName(tr("Arkusz CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    const auto imported = session_.importPigeons(path);
+    if (!reportOutcome(dialogs_, imported)) return;
+    view_.refreshPage(Area::Pigeons);
+    dialogs_.information(q(imported.value()));
+}
+
+void FileCommands::printList(ListKind kind) {
+    dialogs_.print(kind == ListKind::Pigeons ? tr("Spis gołębi") : tr("Lista lotów"),
+                   [this, kind](QPagedPaintDevice& device) {
+                       paintList(session_.image(), kind, languageToday(), device);
+                   });
+}
+
+void FileCommands::openKeptRead() {
+    const QString folder = session_.readCopiesFolder();
+    if (!QFileInfo(folder).isDir()) {
+        dialogs_.information(tr("Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego "
+                                "odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.")
+                                 .arg(shownPath(folder)));
+        return;
+    }
+    if (!settleUnsavedChanges()) return;
+    const QString path = dialogs_.openFileName(tr(kOpenFilter), folder);
+    if (!path.isEmpty()) openDatabase(path);
+}
+
+void FileCommands::compareWithFile() {
+    const QString path = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
+    if (path.isEmpty()) return;
+    DatabaseImage other = zeroImage();
+    const auto loaded = loadDatabaseFile(path, other);
+    if (!reportOutcome(dialogs_, loaded)) return;
+    view_.showComparison(other, tr("W pliku %1").arg(QFileInfo(path).fileName()));
+    // Of a longer file only the start is compared: the user hears why.
+    if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));
+}
+
+} // namespace korvala
