@@ -542,14 +542,15 @@ TEST(FileCommandsAlone, OpenSaveAndRefuseTheOpenDatabaseWithoutAWindow) {
     QStringList shown;
     FileCommands files(session, dialogs,
                        {[&] { shown << "all"; }, [&](Area) { shown << "page"; },
-                        [&](const QString& text) { shown << text; }, [&](const QString& text) { shown << text; },
-                        [&] { shown << "replaced"; }, [&](const DatabaseImage&, const QString&) {}});
+                        [&](const QString& text) { shown << text; },
+                        [&](const QString& text) { shown << text; }, [&] { shown << "replaced"; },
+                        [&](const DatabaseImage&, const QString&) {}});
     ASSERT_TRUE(saveDatabaseFile(dir.filePath("zegar.kvr"), ClockDevice::sampleImage()).ok());
     dialogs.paths.push_back(dir.filePath("zegar"));
     files.openFromDialog();
     EXPECT_EQ(session.image(), ClockDevice::sampleImage());
-    EXPECT_EQ(shown, (QStringList{"Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("zegar.kvr")), "all",
-                                  "replaced"}));
+    EXPECT_EQ(shown, (QStringList{"Aktualna baza: " + QDir::toNativeSeparators(dir.filePath("zegar.kvr")),
+                                  "all", "replaced"}));
     dialogs.paths.push_back(dir.filePath("zegar.kvr"));
     files.exportPigeons(); // the list never lands on the open database
     EXPECT_EQ(dialogs.errors.size(), 1);
