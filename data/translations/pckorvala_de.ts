@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>Breeder</name>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Züchternummer</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>Regionalverband</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Sektion</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Adresse des Züchters</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Schlüsselnummer</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Seriennummer der Uhr</translation>
+    </message>
+</context>
+<context>
     <name>BreederPage</name>
     <message>
         <source>Imię i nazwisko - </source>
@@ -234,42 +273,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>nic</source>
         <translation>nichts</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko</source>
-        <translation>Vor- und Nachname</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Züchternummer</translation>
-    </message>
-    <message>
-        <source>Oddział</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>Regionalverband</translation>
-    </message>
-    <message>
-        <source>Sekcja</source>
-        <translation>Sektion</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Adresse des Züchters</translation>
-    </message>
-    <message>
-        <source>Numer klucza</source>
-        <translation>Schlüsselnummer</translation>
-    </message>
-    <message>
-        <source>Diler</source>
-        <translation>Händler</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Seriennummer der Uhr</translation>
     </message>
     <message>
         <source>Wpisany</source>
@@ -534,10 +537,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
         <translation> Das Speichern kürzt die Datei auf %1 Bytes und löscht den Rest. Speichern?</translation>
-    </message>
-    <message>
-        <source>Arkusz CSV (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>Spis gołębi zapisano w pliku %1.</source>
@@ -1087,6 +1086,17 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
         <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Züchter: %2, Züchternummer: %3&lt;br&gt;Datum: %4&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormats</name>
+    <message>
+        <source>Arkusz CSV (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2369,10 +2379,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>LISTE</translation>
     </message>
     <message>
-        <source>Format eksportu: csv (domyślnie) albo pdf.</source>
-        <translation>Exportformat: csv (Standard) oder pdf.</translation>
-    </message>
-    <message>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
     </message>
@@ -2497,10 +2503,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>geben Sie die Liste an: --list pigeons oder --list flights.</translation>
     </message>
     <message>
-        <source>nieznany format „%1” (csv, pdf).</source>
-        <translation>unbekanntes Format „%1“ (csv, pdf).</translation>
-    </message>
-    <message>
         <source>z pliku CSV wczytuje się tylko spis gołębi: --list pigeons.</source>
         <translation>aus einer CSV-Datei wird nur die Taubenliste gelesen: --list pigeons.</translation>
     </message>
@@ -2539,42 +2541,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Zapisano %1</source>
         <translation>%1 gespeichert</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko</source>
-        <translation>Vor- und Nachname</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Züchternummer</translation>
-    </message>
-    <message>
-        <source>Oddział</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>Regionalverband</translation>
-    </message>
-    <message>
-        <source>Sekcja</source>
-        <translation>Sektion</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Adresse des Züchters</translation>
-    </message>
-    <message>
-        <source>Numer klucza</source>
-        <translation>Schlüsselnummer</translation>
-    </message>
-    <message>
-        <source>Diler</source>
-        <translation>Händler</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Seriennummer der Uhr</translation>
     </message>
     <message>
         <source>Dane hodowcy</source>
@@ -2647,6 +2613,14 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>W zegarze zmieniono: %1.</source>
         <translation>In der Uhr geändert: %1.</translation>
+    </message>
+    <message>
+        <source>nieznany format „%1” (%2).</source>
+        <translation>unbekanntes Format „%1“ (%2).</translation>
+    </message>
+    <message>
+        <source>Format eksportu: %1 (domyślnie %2).</source>
+        <translation>Exportformat: %1 (Standard: %2).</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>Breeder</name>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Numer hodowcy</source>
+        <translation>Breeder number</translation>
+    </message>
+    <message>
+        <source>Oddział</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Okręg</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Sekcja</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Adres hodowcy</source>
+        <translation>Breeder address</translation>
+    </message>
+    <message>
+        <source>Numer klucza</source>
+        <translation>Key number</translation>
+    </message>
+    <message>
+        <source>Diler</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Numer seryjny zegara</source>
+        <translation>Clock serial number</translation>
+    </message>
+</context>
+<context>
     <name>BreederPage</name>
     <message>
         <source>Imię i nazwisko - </source>
@@ -234,42 +273,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>nic</source>
         <translation>nothing</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Breeder number</translation>
-    </message>
-    <message>
-        <source>Oddział</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>District</translation>
-    </message>
-    <message>
-        <source>Sekcja</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Breeder address</translation>
-    </message>
-    <message>
-        <source>Numer klucza</source>
-        <translation>Key number</translation>
-    </message>
-    <message>
-        <source>Diler</source>
-        <translation>Dealer</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Clock serial number</translation>
     </message>
     <message>
         <source>Wpisany</source>
@@ -534,10 +537,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
         <translation> Saving will shorten the file to %1 bytes and delete the rest. Save?</translation>
-    </message>
-    <message>
-        <source>Arkusz CSV (*.csv)</source>
-        <translation>CSV spreadsheet (*.csv)</translation>
     </message>
     <message>
         <source>Spis gołębi zapisano w pliku %1.</source>
@@ -1087,6 +1086,17 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
         <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Breeder: %2, breeder number: %3&lt;br&gt;Date: %4&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormats</name>
+    <message>
+        <source>Arkusz CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2369,10 +2379,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>LIST</translation>
     </message>
     <message>
-        <source>Format eksportu: csv (domyślnie) albo pdf.</source>
-        <translation>Export format: csv (the default) or pdf.</translation>
-    </message>
-    <message>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
     </message>
@@ -2497,10 +2503,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>give the list: --list pigeons or --list flights.</translation>
     </message>
     <message>
-        <source>nieznany format „%1” (csv, pdf).</source>
-        <translation>unknown format &quot;%1&quot; (csv, pdf).</translation>
-    </message>
-    <message>
         <source>z pliku CSV wczytuje się tylko spis gołębi: --list pigeons.</source>
         <translation>only the pigeon list is read from a CSV file: --list pigeons.</translation>
     </message>
@@ -2539,42 +2541,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Zapisano %1</source>
         <translation>Saved %1</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Breeder number</translation>
-    </message>
-    <message>
-        <source>Oddział</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>District</translation>
-    </message>
-    <message>
-        <source>Sekcja</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Breeder address</translation>
-    </message>
-    <message>
-        <source>Numer klucza</source>
-        <translation>Key number</translation>
-    </message>
-    <message>
-        <source>Diler</source>
-        <translation>Dealer</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Clock serial number</translation>
     </message>
     <message>
         <source>Dane hodowcy</source>
@@ -2647,6 +2613,14 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>W zegarze zmieniono: %1.</source>
         <translation>Changed in the clock: %1.</translation>
+    </message>
+    <message>
+        <source>nieznany format „%1” (%2).</source>
+        <translation>unknown format &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Format eksportu: %1 (domyślnie %2).</source>
+        <translation>Export format: %1 (%2 by default).</translation>
     </message>
 </context>
 <context>

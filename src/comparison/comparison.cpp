@@ -21,14 +21,24 @@ namespace {
 
 using Text = std::string (*)(const DatabaseImage& image, std::size_t slot);
 
-// `size` bytes from `offset` of a record; `mask` is the bits of each byte the field shows.
+// `size` bytes from `offset` of a record; `mask` is the bits of each byte the field shows;
+// the caption translates in `context`.
 struct Field {
     const char* caption;
     std::size_t offset;
     std::size_t size;
     Byte mask;
     Text text;
+    const char* context = "Comparison";
 };
+
+// The breeder fields' texts as the page shows them, in the order of the table.
+template <std::size_t... n> constexpr std::array<Text, sizeof...(n)> breederTexts(std::index_sequence<n...>) {
+    return {[](const DatabaseImage& image, std::size_t) {
+        return breederView(image).*kBreederFields[n].text;
+    }...};
+}
+constexpr auto kBreederTexts = breederTexts(std::make_index_sequence<std::size(kBreederFields)>());
 
 // `count` records of `size` bytes from `offset` of the image; a record without slots has
 // a count of 1.
@@ -81,32 +91,17 @@ std::string syncChoice(Byte bits) {
     return text.empty() ? translate("Comparison", "nic") : text;
 }
 
+std::vector<Field> breederFields() {
+    std::vector<Field> fields;
+    for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
+        fields.push_back({kBreederFields[n].caption, kBreederFields[n].offset, kBreederFields[n].size, 0xFF,
+                          kBreederTexts[n], kBreederContext});
+    return fields;
+}
+
 const std::vector<RecordKind>& recordKinds() {
     static const std::vector<RecordKind> kinds{
-        {Section::Breeder,
-         kBreederOffset,
-         sizeof(BreederRecord),
-         1,
-         {
-             {KORVALA_NOOP("Comparison", "Imię i nazwisko"), 48, 18, 0xFF,
-              [](auto& i, auto) { return breederView(i).breederName; }},
-             {KORVALA_NOOP("Comparison", "Numer hodowcy"), 67, 18, 0xFF,
-              [](auto& i, auto) { return breederView(i).breederNumber; }},
-             {KORVALA_NOOP("Comparison", "Oddział"), 86, 18, 0xFF,
-              [](auto& i, auto) { return breederView(i).division; }},
-             {KORVALA_NOOP("Comparison", "Okręg"), 105, 18, 0xFF,
-              [](auto& i, auto) { return breederView(i).district; }},
-             {KORVALA_NOOP("Comparison", "Sekcja"), 124, 18, 0xFF,
-              [](auto& i, auto) { return breederView(i).section; }},
-             {KORVALA_NOOP("Comparison", "Adres hodowcy"), 143, 50, 0xFF,
-              [](auto& i, auto) { return breederView(i).address; }},
-             {KORVALA_NOOP("Comparison", "Numer klucza"), 209, 4, 0xFF,
-              [](auto& i, auto) { return breederView(i).keyNumber; }},
-             {KORVALA_NOOP("Comparison", "Diler"), 28, 10, 0xFF,
-              [](auto& i, auto) { return breederView(i).dealer; }},
-             {KORVALA_NOOP("Comparison", "Numer seryjny zegara"), 38, 10, 0xFF,
-              [](auto& i, auto) { return breederView(i).clockSerialNumber; }},
-         }},
+        {Section::Breeder, kBreederOffset, sizeof(BreederRecord), 1, breederFields()},
         {Section::Pigeons,
          kPigeonsOffset,
          sizeof(PigeonRecord),
@@ -253,6 +248,9 @@ void compareRecord(const RecordKind& kind, std::size_t slot, const DatabaseImage
 } // namespace
 
 std::string fieldCaption(const std::string& field) {
+    for (const RecordKind& kind : recordKinds())
+        for (const Field& f : kind.fields)
+            if (field == f.caption) return translate(f.context, f.caption);
     return translate("Comparison", field.c_str());
 }
 

@@ -112,9 +112,13 @@ bool FileCommands::saveTo(const QString& path) {
 }
 
 void FileCommands::exportList(ListKind kind) {
-    const QString chosen = dialogs_.saveFileName(tr("Arkusz CSV (*.csv)"), QStringLiteral("csv"));
+    const ListFormatEntry& csv = listFormat(ListFormat::Csv);
+    const QString chosen =
+        dialogs_.saveFileName(listFormatFilter(csv.format), QString::fromLatin1(csv.suffix));
     if (chosen.isEmpty()) return;
-    const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
+    const QString path = QFileInfo(chosen).suffix().isEmpty()
+                             ? chosen + QLatin1Char('.') + QString::fromLatin1(csv.suffix)
+                             : chosen;
     if (refuseTheOpenDatabase(dialogs_, session_, path) ||
         !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
         return;
@@ -124,7 +128,7 @@ void FileCommands::exportList(ListKind kind) {
 }
 
 void FileCommands::importPigeons() {
-    const QString path = dialogs_.openFileName(tr("Arkusz CSV (*.csv)"));
+    const QString path = dialogs_.openFileName(listFormatFilter(ListFormat::Csv));
     if (path.isEmpty()) return;
     const auto imported = session_.importPigeons(path);
     if (!reportOutcome(dialogs_, imported)) return;

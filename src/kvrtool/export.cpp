@@ -1,6 +1,7 @@
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
 #include "session/databasesession.h"
+#include "session/listformats.h"
 
 namespace korvala::kvrtool {
 
@@ -10,8 +11,9 @@ ExitCode exportCommand(const Request& request) {
         printError(Words::tr("podaj listę: --list pigeons albo --list flights."));
         return Usage;
     }
-    if (request.format != QLatin1String("csv") && request.format != QLatin1String("pdf")) {
-        printError(Words::tr("nieznany format „%1” (csv, pdf).").arg(request.format));
+    const ListFormatEntry* format = listFormatNamed(request.format);
+    if (format == nullptr) {
+        printError(Words::tr("nieznany format „%1” (%2).").arg(request.format, listFormatNames()));
         return Usage;
     }
     if (const auto same = sameAsInput(request.files[1], {request.files[0]})) {
@@ -21,9 +23,8 @@ ExitCode exportCommand(const Request& request) {
     DatabaseSession session;
     if (const auto failed = openDatabase(session, request.files[0], request, LongerFile::Warn))
         return *failed;
-    const auto written = session.exportList(
-        pigeons ? ListKind::Pigeons : ListKind::Flights,
-        request.format == QLatin1String("pdf") ? ListFormat::Pdf : ListFormat::Csv, request.files[1]);
+    const auto written =
+        session.exportList(pigeons ? ListKind::Pigeons : ListKind::Flights, format->format, request.files[1]);
     return written.ok() ? Success : failWith(written.error());
 }
 

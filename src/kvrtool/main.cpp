@@ -4,6 +4,7 @@
 #include "kvrtool/commands.h"
 #include "platform/consoleoutput.h"
 #include "ports/portconfig.h"
+#include "session/listformats.h"
 
 #include "platform/translations.h"
 #include "version.h"
@@ -119,7 +120,10 @@ int main(int argc, char** argv) {
     // A PDF needs fonts, and so the GUI part of Qt; with no screen, its off-screen platform
     // (Windows always has its desktop).
     const bool pdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return std::string_view(a) == "pdf" || std::string_view(a) == "--format=pdf";
+        return std::ranges::any_of(korvala::listFormats(), [a](const korvala::ListFormatEntry& f) {
+            return f.needsFonts && (std::string_view(a) == f.name ||
+                                    std::string_view(a) == std::string("--format=") + f.name);
+        });
     });
 #ifndef _WIN32
     if (pdf && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -161,9 +165,11 @@ int main(int argc, char** argv) {
         {List, QCommandLineOption(QStringLiteral("list"),
                                   Words::tr("Lista: pigeons (spis gołębi) albo flights (lista lotów)."),
                                   Words::tr("LISTA"))},
-        {Format,
-         QCommandLineOption(QStringLiteral("format"), Words::tr("Format eksportu: csv (domyślnie) albo pdf."),
-                            Words::tr("FORMAT"), QStringLiteral("csv"))},
+        {Format, QCommandLineOption(
+                     QStringLiteral("format"),
+                     Words::tr("Format eksportu: %1 (domyślnie %2).")
+                         .arg(korvala::listFormatNames(), QLatin1String(korvala::listFormats().front().name)),
+                     Words::tr("FORMAT"), QLatin1String(korvala::listFormats().front().name))},
         {NoCheck, QCommandLineOption(QStringLiteral("no-check"),
                                      Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
                                                "powstaje zawsze."))},

@@ -18,25 +18,6 @@ namespace korvala {
 
 namespace {
 
-struct Labelled {
-    const char* label;
-    const char* key;
-    std::string BreederView::*field;
-};
-
-constexpr Labelled kBreederFields[] = {
-    {QT_TRANSLATE_NOOP("kvrtool", "Imię i nazwisko"), "breederName", &BreederView::breederName},
-    {QT_TRANSLATE_NOOP("kvrtool", "Numer hodowcy"), "breederNumber", &BreederView::breederNumber},
-    {QT_TRANSLATE_NOOP("kvrtool", "Oddział"), "division", &BreederView::division},
-    {QT_TRANSLATE_NOOP("kvrtool", "Okręg"), "district", &BreederView::district},
-    {QT_TRANSLATE_NOOP("kvrtool", "Sekcja"), "section", &BreederView::section},
-    {QT_TRANSLATE_NOOP("kvrtool", "Adres hodowcy"), "address", &BreederView::address},
-    {QT_TRANSLATE_NOOP("kvrtool", "Numer klucza"), "keyNumber", &BreederView::keyNumber},
-    {QT_TRANSLATE_NOOP("kvrtool", "Diler"), "dealer", &BreederView::dealer},
-    {QT_TRANSLATE_NOOP("kvrtool", "Numer seryjny zegara"), "clockSerialNumber",
-     &BreederView::clockSerialNumber},
-};
-
 QString pinText(const std::array<std::string, kPinDigits>& digits) {
     QString out;
     for (const std::string& d : digits)
@@ -55,8 +36,8 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
     QStringList out;
     out << kvrtool::Words::tr("Dane hodowcy");
     const BreederView breeder = breederView(image);
-    for (const Labelled& f : kBreederFields)
-        out << QStringLiteral("  %1: %2").arg(kvrtool::Words::tr(f.label), q(breeder.*f.field));
+    for (const BreederField& f : kBreederFields)
+        out << QStringLiteral("  %1: %2").arg(q(translate(kBreederContext, f.caption)), q(breeder.*f.text));
 
     out << QString() << kvrtool::Words::tr("Spis gołębi");
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
@@ -104,8 +85,8 @@ QJsonValue isoDate(const FlightRecord& r) {
 QJsonObject databaseReportJson(const DatabaseImage& image, const QString& today) {
     QJsonObject breederJson;
     const BreederView breeder = breederView(image);
-    for (const Labelled& f : kBreederFields)
-        breederJson.insert(QLatin1String(f.key), q(std::string(withoutPadding(breeder.*f.field))));
+    for (const BreederField& f : kBreederFields)
+        breederJson.insert(QLatin1String(f.key), q(std::string(withoutPadding(breeder.*f.text))));
 
     // Every slot has the same keys; what an empty slot lacks is null.
     const QJsonValue none(QJsonValue::Null);

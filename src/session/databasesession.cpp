@@ -1,7 +1,5 @@
 #include "session/databasesession.h"
 
-#include "flights/flightcsv.h"
-#include "pigeons/pigeoncsv.h"
 #include "pigeons/pigeonlist.h"
 #include "platform/files.h"
 #include "platform/userpaths.h"
@@ -84,13 +82,12 @@ bool DatabaseSession::changedOnDisk() const {
 Outcome<std::string> DatabaseSession::importPigeons(const QString& csvPath) {
     const auto file = readFile(csvPath);
     if (!file.ok()) return Outcome<std::string>::failure(file, file.error());
-    const auto imported = pigeonsFromCsv(image_.pigeons, textOf(file.value()));
-    if (!imported.ok()) return Outcome<std::string>::failure(imported, imported.error());
-    image_.pigeons = imported.value().table;
+    const auto imported = listFormat(ListFormat::Csv).readPigeons(image_, textOf(file.value()));
+    if (!imported.ok()) return imported;
     stampEntryDate();
     edited();
     emit replaced();
-    return importSummary(imported.value());
+    return imported;
 }
 
 void DatabaseSession::stampEntryDate() {
@@ -99,9 +96,7 @@ void DatabaseSession::stampEntryDate() {
 }
 
 Outcome<> DatabaseSession::exportList(ListKind kind, ListFormat format, const QString& path) const {
-    if (format == ListFormat::Pdf) return writeListPdf(image_, kind, languageToday(), path);
-    return saveFile(path,
-                    kind == ListKind::Pigeons ? pigeonsToCsv(image_.pigeons) : flightsToCsv(image_.flights));
+    return listFormat(format).write(image_, kind, path);
 }
 
 QString DatabaseSession::readCopiesFolder() const {

@@ -8,6 +8,7 @@
 #include "database/image.h"
 #include "documents/listdocument.h"
 #include "session/databasefile.h"
+#include "session/listformats.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,6 @@ QString systemToday();
 // Today as the program's language writes it ("16.12.2026", "12/16/26", "16.12.26"): the
 // printed lists show it.
 QString languageToday();
-
-enum class ListFormat { Csv, Pdf };
 
 class DatabaseSession : public QObject {
     Q_OBJECT

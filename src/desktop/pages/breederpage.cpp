@@ -24,15 +24,13 @@ void BreederPage::refresh(const DatabaseImage& image) {
         setShownText(*edit, QString::fromStdString(text));
         edit->setCursorPosition(0);
     };
-    show(ui->FlatEdit23, view.breederName);
-    show(ui->FlatEdit24, view.breederNumber);
-    show(ui->FlatEdit25, view.division);
-    show(ui->FlatEdit26, view.district);
-    show(ui->FlatEdit27, view.section);
-    show(ui->FlatEdit28, view.address);
-    show(ui->FlatEdit29, view.keyNumber);
-    show(ui->FlatEdit30, view.dealer);
-    show(ui->FlatEdit31, view.clockSerialNumber);
+    // The page's edits, in the order of the breeder fields' table.
+    QLineEdit* const edits[] = {ui->FlatEdit23, ui->FlatEdit24, ui->FlatEdit25,
+                                ui->FlatEdit26, ui->FlatEdit27, ui->FlatEdit28,
+                                ui->FlatEdit29, ui->FlatEdit30, ui->FlatEdit31};
+    static_assert(std::size(edits) == std::size(kBreederFields));
+    for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
+        show(edits[n], view.*kBreederFields[n].text);
 }
 
 } // namespace korvala

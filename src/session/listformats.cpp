@@ -1,0 +1,65 @@
+#include "session/listformats.h"
+
+#include "flights/flightcsv.h"
+#include "pigeons/pigeoncsv.h"
+#include "platform/files.h"
+#include "session/databasesession.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace korvala {
+
+namespace {
+
+Outcome<> writeCsv(const DatabaseImage& image, ListKind kind, const QString& path) {
+    return saveFile(path,
+                    kind == ListKind::Pigeons ? pigeonsToCsv(image.pigeons) : flightsToCsv(image.flights));
+}
+
+Outcome<> writePdf(const DatabaseImage& image, ListKind kind, const QString& path) {
+    return writeListPdf(image, kind, languageToday(), path);
+}
+
+Outcome<std::string> readCsvPigeons(DatabaseImage& image, std::string_view fileText) {
+    const auto imported = pigeonsFromCsv(image.pigeons, fileText);
+    if (!imported.ok()) return Outcome<std::string>::failure(imported, imported.error());
+    image.pigeons = imported.value().table;
+    return importSummary(imported.value());
+}
+
+constexpr ListFormatEntry kFormats[] = {
+    {ListFormat::Csv, "csv", QT_TRANSLATE_NOOP("ListFormats", "Arkusz CSV (*.csv)"), "csv", false, writeCsv,
+     readCsvPigeons},
+    {ListFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("ListFormats", "Dokument PDF (*.pdf)"), "pdf", true, writePdf,
+     nullptr},
+};
+
+} // namespace
+
+std::span<const ListFormatEntry> listFormats() {
+    return kFormats;
+}
+
+const ListFormatEntry& listFormat(ListFormat format) {
+    return kFormats[static_cast<std::size_t>(format)];
+}
+
+const ListFormatEntry* listFormatNamed(const QString& name) {
+    for (const ListFormatEntry& entry : kFormats)
+        if (name == QLatin1String(entry.name)) return &entry;
+    return nullptr;
+}
+
+QString listFormatNames() {
+    QStringList names;
+    for (const ListFormatEntry& entry : kFormats)
+        names << QString::fromLatin1(entry.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString listFormatFilter(ListFormat format) {
+    return QCoreApplication::translate("ListFormats", listFormat(format).filter);
+}
+
+} // namespace korvala

@@ -1,0 +1,37 @@
+// The formats a list leaves the program in, and comes back in: one table that the window's
+// file dialogs, kvrtool's export and import and the session read. A format is added here.
+#pragma once
+
+#include "core/outcome.h"
+#include "database/image.h"
+#include "documents/listdocument.h"
+
+#include <QString>
+#include <string>
+
+namespace korvala {
+
+enum class ListFormat { Csv, Pdf };
+
+struct ListFormatEntry {
+    ListFormat format;
+    const char* name;   // as kvrtool's --format names it
+    const char* filter; // the file dialogs' filter (translated in the context "ListFormats")
+    const char* suffix; // added to a file name that has none
+    bool needsFonts;    // written with the fonts of a graphical session (kvrtool starts one)
+    // The list of `image` as the file's bytes are written to `path`.
+    Outcome<> (*write)(const DatabaseImage& image, ListKind kind, const QString& path);
+    // The pigeons the file holds, into `pigeons` of `image`; null for a format that is only written.
+    Outcome<std::string> (*readPigeons)(DatabaseImage& image, std::string_view fileText);
+};
+
+// Every format, the default first.
+std::span<const ListFormatEntry> listFormats();
+const ListFormatEntry& listFormat(ListFormat format);
+// The format of that name, or null.
+const ListFormatEntry* listFormatNamed(const QString& name);
+// The formats' names ("csv, pdf"), and the file dialogs' filter of `format`.
+QString listFormatNames();
+QString listFormatFilter(ListFormat format);
+
+} // namespace korvala
