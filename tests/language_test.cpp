@@ -18,10 +18,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
+#include <map>
 
 namespace korvala {
 namespace {
@@ -140,13 +142,25 @@ QStringList shownTexts(QWidget* top) {
     return texts;
 }
 
-class Languages : public Window, public ::testing::WithParamInterface<const char*> {
+// The languages as the build lists them: every one, and those besides Polish.
+std::vector<std::string> languageCodes(bool withPolish) {
+    std::vector<std::string> codes;
+    for (const QString& code : programLanguages())
+        if (withPolish || code != kPolish) codes.push_back(code.toStdString());
+    return codes;
+}
+
+std::string languageName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+class Languages : public Window, public ::testing::WithParamInterface<std::string> {
 protected:
     void TearDown() override {
         window.reset();
         installLanguage(*qApp, kPolish);
     }
-    QString language() const { return QString::fromLatin1(GetParam()); }
+    QString language() const { return QString::fromStdString(GetParam()); }
 
     // The window with each page in turn, and each dialog as its menu command opens it.
     void forEachView(const std::function<void(QWidget&, const QString&)>& look) {
@@ -189,7 +203,7 @@ TEST_P(Languages, EveryCaptionFitsItsRoom) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::Values("pl", "en", "de"));
+INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::ValuesIn(languageCodes(true)), languageName);
 
 class OtherLanguages : public Languages {};
 
@@ -197,17 +211,25 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     ASSERT_EQ(installLanguage(*qApp, language()).language, language());
     start();
     openImage(ClockDevice::sampleImage());
-    // Polish letters, or a Polish word that has none of them.
-    static const QRegularExpression kPolish(
-        QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|"
-                       "Zegar|Puste|Barwa|emulowany)\\b"));
+    // Polish letters but the language's own (Czech and Spanish write "ó" too), or a Polish
+    // word that has none of them.
+    static const std::map<QString, QString> kOwnLetters = {{"cs", "óÓ"}, {"es", "óÓ"}, {"fr", ""},
+                                                           {"nl", "óÓ"}, {"de", ""},   {"en", ""}};
+    QString polishLetters;
+    for (const QChar letter : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+        if (!kOwnLetters.contains(language()) || !kOwnLetters.at(language()).contains(letter))
+            polishLetters += letter;
+    const QRegularExpression polish(
+        QStringLiteral("[%1]|\\b(Plik|Zapisz|Czytaj|Ustawienia|Pomoc|Nowy|Otwórz|Tak|Nie|"
+                       "Zegar|Puste|Barwa|emulowany)\\b")
+            .arg(polishLetters));
     const auto noPolish = [&] {
-        forEachView([](QWidget& view, const QString& where) {
+        forEachView([&](QWidget& view, const QString& where) {
             for (const QString& text : shownTexts(&view))
-                EXPECT_FALSE(kPolish.match(text).hasMatch())
+                EXPECT_FALSE(polish.match(text).hasMatch())
                     << where.toStdString() << ": " << text.toStdString();
         });
-        EXPECT_FALSE(kPolish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
+        EXPECT_FALSE(polish.match(window->statusText()).hasMatch()) << window->statusText().toStdString();
     };
     noPolish();
     // The demo, whose port list names the emulated clock.
@@ -219,7 +241,7 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     noPolish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Translated, OtherLanguages, ::testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(Translated, OtherLanguages, ::testing::ValuesIn(languageCodes(false)), languageName);
 
 // A translation that cannot be read leaves the program in Polish, and says so without
 // suggesting that anything is wrong with the data.
@@ -295,12 +317,15 @@ TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
 
 // Each language names itself in the language menu in its own words.
 TEST(LanguageChoice, EachLanguageNamesItself) {
-    const QList<Language> languages = availableLanguages();
-    QStringList names;
-    for (const Language& l : languages)
-        names << l.code + QLatin1Char('=') + l.name;
-    EXPECT_EQ(names, (QStringList{QStringLiteral("pl=Polski"), QStringLiteral("en=English"),
-                                  QStringLiteral("de=Deutsch")}));
+    QStringList codes, names;
+    for (const Language& l : availableLanguages())
+        codes << l.code, names << l.name;
+    EXPECT_EQ(codes, programLanguages()); // each language the build lists, in its order
+    EXPECT_EQ(names.first(), QStringLiteral("Polski"));
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size())
+        << names.join(' ').toStdString();
+    for (const QString& name : names)
+        EXPECT_FALSE(name.isEmpty());
 }
 
 // Qt reads a translation's inner lengths and offsets as they stand, past the file's end
