@@ -241,6 +241,17 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wyświetla ten opis i kończy pracę.</source>
+        <translation>Zeigt diese Beschreibung und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Wyświetla numer wersji i kończy pracę.</source>
+        <translation>Zeigt die Versionsnummer und beendet sich.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>ustawienia: %1</source>
@@ -505,10 +516,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Aktualna baza: </source>
         <translation>Aktuelle Datenbank: </translation>
-    </message>
-    <message>
-        <source>Nowa</source>
-        <translation>Neu</translation>
     </message>
     <message>
         <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
@@ -2166,10 +2173,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>W zegarze</source>
-        <translation>In der Uhr</translation>
-    </message>
-    <message>
         <source>Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.</source>
         <translation>Die Übersetzung %1 konnte nicht geladen werden, daher spricht das Programm Polnisch. Die Daten sind in Ordnung.</translation>
     </message>
@@ -2333,14 +2336,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.</source>
         <translation>die Übersetzung %1 konnte nicht geladen werden; die Meldungen sind polnisch.</translation>
-    </message>
-    <message>
-        <source>Wyświetla ten opis i kończy pracę.</source>
-        <translation>Zeigt diese Beschreibung und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Wyświetla numer wersji i kończy pracę.</source>
-        <translation>Zeigt die Versionsnummer und beendet sich.</translation>
     </message>
     <message>
         <source>Port szeregowy zegara (%1); dla detect może się powtarzać.</source>
@@ -2628,14 +2623,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Program do odczytu, edycji i zapisu danych zegara gołębiego Korvala.</source>
         <translation>Programm zum Lesen, Bearbeiten und Schreiben der Daten der Korvala-Taubenuhr.</translation>
-    </message>
-    <message>
-        <source>Wyświetla ten opis i kończy pracę.</source>
-        <translation>Zeigt diese Beschreibung und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Wyświetla numer wersji i kończy pracę.</source>
-        <translation>Zeigt die Versionsnummer und beendet sich.</translation>
     </message>
     <message>
         <source>Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; pamięć zegara zostaje w folderze danych użytkownika.</source>

@@ -241,6 +241,17 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wyświetla ten opis i kończy pracę.</source>
+        <translation>Shows this description and exits.</translation>
+    </message>
+    <message>
+        <source>Wyświetla numer wersji i kończy pracę.</source>
+        <translation>Shows the version number and exits.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>ustawienia: %1</source>
@@ -505,10 +516,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Aktualna baza: </source>
         <translation>Current database: </translation>
-    </message>
-    <message>
-        <source>Nowa</source>
-        <translation>New</translation>
     </message>
     <message>
         <source>Wszystkie pola zostaną wyzerowane. Czy kontynuować?</source>
@@ -2166,10 +2173,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Settings</translation>
     </message>
     <message>
-        <source>W zegarze</source>
-        <translation>In the clock</translation>
-    </message>
-    <message>
         <source>Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.</source>
         <translation>The translation %1 could not be loaded, so the program speaks Polish. The data are in order.</translation>
     </message>
@@ -2333,14 +2336,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.</source>
         <translation>the translation %1 could not be loaded; messages are in Polish.</translation>
-    </message>
-    <message>
-        <source>Wyświetla ten opis i kończy pracę.</source>
-        <translation>Shows this description and exits.</translation>
-    </message>
-    <message>
-        <source>Wyświetla numer wersji i kończy pracę.</source>
-        <translation>Shows the version number and exits.</translation>
     </message>
     <message>
         <source>Port szeregowy zegara (%1); dla detect może się powtarzać.</source>
@@ -2628,14 +2623,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Program do odczytu, edycji i zapisu danych zegara gołębiego Korvala.</source>
         <translation>A program to read, edit and write the data of the Korvala pigeon clock.</translation>
-    </message>
-    <message>
-        <source>Wyświetla ten opis i kończy pracę.</source>
-        <translation>Shows this description and exits.</translation>
-    </message>
-    <message>
-        <source>Wyświetla numer wersji i kończy pracę.</source>
-        <translation>Shows the version number and exits.</translation>
     </message>
     <message>
         <source>Demo: program rozmawia z wbudowanym, emulowanym zegarem zamiast z portem szeregowym; pamięć zegara zostaje w folderze danych użytkownika.</source>

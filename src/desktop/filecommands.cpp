@@ -34,7 +34,7 @@ QString FileCommands::databaseStatus(const QString& path) {
 void FileCommands::startNewDatabase() {
     session_.reset();
     view_.refreshAll();
-    view_.setStatus(databaseStatus(tr("Nowa")));
+    view_.setStatus(databaseStatus(session_.name()));
     view_.databaseReplaced();
 }
 

@@ -68,10 +68,12 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv, int& exitCode)
     parser.setApplicationDescription(Words::tr("Program do odczytu, edycji i zapisu danych zegara gołębiego "
                                                "Korvala."));
     // Qt's own help and version options describe themselves in English.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Words::tr("Wyświetla ten opis i kończy pracę."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     Words::tr("Wyświetla numer wersji i kończy pracę."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Wyświetla ten opis i kończy pracę."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Wyświetla numer wersji i kończy pracę."));
     parser.addOptions({help, version});
     // The folder as this system names it; a portable copy keeps its settings beside itself.
     const QString configFolder =

@@ -143,7 +143,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
         [this](bool ask) { ui->PytajPrzedZapisem1->setChecked(ask); });
     connect(clock_.get(), &ClockSession::ended, this, [this](const TransferEnd& end) {
         if (end.what == TransferEnd::What::ApartRead && end.phase == TransferEnd::Phase::ReadingForComparison)
-            showComparison(clock_->clockImage(), tr("W zegarze"));
+            showComparison(clock_->clockImage(), ClockCommands::tr("W zegarze"));
     });
     connectCommands();
     installKeys();

@@ -143,10 +143,12 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     // Qt's own help and version options describe themselves in English.
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        Words::tr("Wyświetla ten opis i kończy pracę."));
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           Words::tr("Wyświetla numer wersji i kończy pracę."));
+    const QCommandLineOption helpOption(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Wyświetla ten opis i kończy pracę."));
+    const QCommandLineOption versionOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Wyświetla numer wersji i kończy pracę."));
     const std::pair<Option, QCommandLineOption> options[] = {
         {Port, QCommandLineOption(QStringLiteral("port"),
                                   Words::tr("Port szeregowy zegara (%1); dla detect może się powtarzać.")
