@@ -380,10 +380,11 @@ TEST_F(TranslationFile, TheProgramsAndQtsOwnArePassed) {
     for (const QString& code : programLanguages().mid(1))
         EXPECT_TRUE(wellFormed(contents(translationsFolder() + "/pckorvala_" + code + ".qm")))
             << code.toStdString();
+    // Qt's own, where this Qt has them (Debian's; the Windows build ships them beside the program).
     for (const char* code : {"pl", "de", "cs", "fr", "nl"})
-        EXPECT_TRUE(wellFormed(
-            contents(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm")))
-            << code;
+        if (const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm";
+            QFile::exists(qt))
+            EXPECT_TRUE(wellFormed(contents(qt))) << code;
     EXPECT_FALSE(wellFormed(QByteArray()));
 }
 
