@@ -383,8 +383,9 @@ TEST_F(TranslationFile, TheProgramsAndQtsOwnArePassed) {
     // Qt's own, where this Qt has them (Debian's; the Windows build ships them beside the program).
     for (const char* code : {"pl", "de", "cs", "fr", "nl"})
         if (const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm";
-            QFile::exists(qt))
+            QFile::exists(qt)) {
             EXPECT_TRUE(wellFormed(contents(qt))) << code;
+        }
     EXPECT_FALSE(wellFormed(QByteArray()));
 }
 
