@@ -1032,8 +1032,28 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Übertragung vom Benutzer abgebrochen</translation>
     </message>
     <message>
-        <source>przesyłanie przerwane: </source>
-        <translation>Übertragung abgebrochen: </translation>
+        <source>brak odpowiedzi zegara</source>
+        <translation>keine Antwort der Uhr</translation>
+    </message>
+    <message>
+        <source>linia zawiodła (%1)</source>
+        <translation>die Leitung ist ausgefallen (%1)</translation>
+    </message>
+    <message>
+        <source>sprawdzanie zegara przed zapisem</source>
+        <translation>Prüfung der Uhr vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>zapis</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>odczyt</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane: %1; %2, obszar %3, rekordy %4 z %5</source>
+        <translation>Übertragung abgebrochen: %1; %2, Bereich %3, Datensätze %4 von %5</translation>
     </message>
 </context>
 <context>

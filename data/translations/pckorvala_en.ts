@@ -1032,8 +1032,28 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>transfer stopped by the user</translation>
     </message>
     <message>
-        <source>przesyłanie przerwane: </source>
-        <translation>transfer stopped: </translation>
+        <source>brak odpowiedzi zegara</source>
+        <translation>no answer from the clock</translation>
+    </message>
+    <message>
+        <source>linia zawiodła (%1)</source>
+        <translation>the line failed (%1)</translation>
+    </message>
+    <message>
+        <source>sprawdzanie zegara przed zapisem</source>
+        <translation>checking the clock before the write</translation>
+    </message>
+    <message>
+        <source>zapis</source>
+        <translation>write</translation>
+    </message>
+    <message>
+        <source>odczyt</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>przesyłanie przerwane: %1; %2, obszar %3, rekordy %4 z %5</source>
+        <translation>transfer ended early: %1; %2, area %3, records %4 of %5</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "core/translation.h"
 #include "protocol/batch.h"
-#include "protocol/transfermessages.h"
 
 #include <algorithm>
 #include <array>
@@ -385,11 +384,26 @@ void TransferEngine::stopNow() {
     observer_.ended(end);
 }
 
+// The line's log tells how a transfer ended in its own terms: what failed, what the engine
+// was doing, in which area (numbered as the memory map numbers them) and how far it got.
+// The front ends word the end for the user.
+std::string TransferEngine::endNote(const TransferEnd& end) const {
+    const std::string what = end.what == TransferEnd::What::NoAnswer
+                                 ? translate("LineLog", "brak odpowiedzi zegara")
+                                 : withArgs(translate("LineLog", "linia zawiodła (%1)"), {end.lineReason});
+    const std::string doing = state_.state == TransferStep::CheckingClock
+                                  ? translate("LineLog", "sprawdzanie zegara przed zapisem")
+                              : writing_ ? translate("LineLog", "zapis")
+                                         : translate("LineLog", "odczyt");
+    return withArgs(translate("LineLog", "przesyłanie przerwane: %1; %2, obszar %3, rekordy %4 z %5"),
+                    {what, doing, std::to_string(static_cast<int>(area_)), std::to_string(position_),
+                     std::to_string(plan().progressMaximum)});
+}
+
 void TransferEngine::fail(FailureKind kind, TransferEnd end) {
     lastFailure_ = kind;
     addBatchReadSoFar(end);
-    line_.note(translate("LineLog", "przesyłanie przerwane: ") +
-               messages::endSentence(end, messages::kProgramWords));
+    line_.note(endNote(end));
     cancel();
     observer_.ended(end);
 }

@@ -226,6 +226,7 @@ private:
     // The exchange just answered counts towards the area's progress.
     void countAcknowledged();
     void fail(FailureKind kind, TransferEnd end);
+    std::string endNote(const TransferEnd& end) const;
     TransferEnd::Activity activity() const;
     // What a batch read that ends early has brought in, and what not.
     void addBatchReadSoFar(TransferEnd& end) const;
