@@ -213,8 +213,7 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     openImage(ClockDevice::sampleImage());
     // Polish letters but the language's own (Czech and Spanish write "ó" too), or a Polish
     // word that has none of them.
-    static const std::map<QString, QString> kOwnLetters = {{"cs", "óÓ"}, {"es", "óÓ"}, {"fr", ""},
-                                                           {"nl", "óÓ"}, {"de", ""},   {"en", ""}};
+    static const std::map<QString, QString> kOwnLetters = {{"cs", "óÓ"}, {"es", "óÓ"}, {"nl", "óÓ"}};
     QString polishLetters;
     for (const QChar letter : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
         if (!kOwnLetters.contains(language()) || !kOwnLetters.at(language()).contains(letter))

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 
 namespace korvala::comparison {
@@ -19,7 +20,7 @@ const char* const kUnshownBytes = KORVALA_NOOP("Comparison", "Bajty niewidoczne 
 
 namespace {
 
-using Text = std::string (*)(const DatabaseImage& image, std::size_t slot);
+using Text = std::function<std::string(const DatabaseImage& image, std::size_t slot)>;
 
 // `size` bytes from `offset` of a record; `mask` is the bits of each byte the field shows;
 // the caption translates in `context`.
@@ -31,14 +32,6 @@ struct Field {
     Text text;
     const char* context = "Comparison";
 };
-
-// The breeder fields' texts as the page shows them, in the order of the table.
-template <std::size_t... n> constexpr std::array<Text, sizeof...(n)> breederTexts(std::index_sequence<n...>) {
-    return {[](const DatabaseImage& image, std::size_t) {
-        return breederView(image).*kBreederFields[n].text;
-    }...};
-}
-constexpr auto kBreederTexts = breederTexts(std::make_index_sequence<std::size(kBreederFields)>());
 
 // `count` records of `size` bytes from `offset` of the image; a record without slots has
 // a count of 1.
@@ -93,9 +86,11 @@ std::string syncChoice(Byte bits) {
 
 std::vector<Field> breederFields() {
     std::vector<Field> fields;
-    for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
-        fields.push_back({kBreederFields[n].caption, kBreederFields[n].offset, kBreederFields[n].size, 0xFF,
-                          kBreederTexts[n], kBreederContext});
+    for (const BreederField& f : kBreederFields)
+        fields.push_back(
+            {f.caption, f.offset, f.size, 0xFF,
+             [text = f.text](const DatabaseImage& image, std::size_t) { return breederView(image).*text; },
+             kBreederContext});
     return fields;
 }
 

@@ -10,7 +10,6 @@ namespace korvala::csv {
 
 namespace {
 
-constexpr char kSeparator = kFileSeparator;
 // A spreadsheet takes a cell that begins with one of these for a formula (or, for a tab
 // or a line end, mangles it); such a cell is written behind an apostrophe, as text.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
@@ -53,7 +52,7 @@ std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t o
         const char c = text[i];
         if (c == '"') quoted = !quoted;
         if (quoted && c != '\n' && c != '\r') continue;
-        if (c == kSeparator && !quoted) ++column;
+        if (c == kFileSeparator && !quoted) ++column;
         if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
             ++row;
             if (!quoted) column = 1;
@@ -168,14 +167,14 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             }
             cellStarted = true;
             rowHasContent = true;
-            if (i < raw.size() && raw[i] != kSeparator && lineEndAt(i) == 0)
+            if (i < raw.size() && raw[i] != kFileSeparator && lineEndAt(i) == 0)
                 return Result::failure(
                     FailureKind::BadData,
                     onLine(line, translate("Csv", "po zamykającym cudzysłowie musi być średnik "
                                                   "albo koniec wiersza")));
             continue;
         }
-        if (c == kSeparator) {
+        if (c == kFileSeparator) {
             endCell();
             rowHasContent = true;
             ++i;

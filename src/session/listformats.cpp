@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace korvala {
 
@@ -42,7 +43,7 @@ std::span<const ListFormatEntry> listFormats() {
 }
 
 const ListFormatEntry& listFormat(ListFormat format) {
-    return kFormats[static_cast<std::size_t>(format)];
+    return *std::ranges::find(kFormats, format, &ListFormatEntry::format);
 }
 
 const ListFormatEntry* listFormatNamed(const QString& name) {
