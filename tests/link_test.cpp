@@ -4,7 +4,7 @@
 #include "clocklink/portlist.h"
 #include "clocklink/seriallink.h"
 #include "emulator/ptyclock.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 #include "session/clocksession.h"
 #include "session/databasesession.h"
 #include "support/database.h"

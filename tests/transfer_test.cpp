@@ -3,7 +3,7 @@
 #include "support/starts.h"
 
 #include "protocol/transfer.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "protocol/memorymap.h"
+#include "protocol/areachange.h"
 
 #include <cstddef>
 #include <string>
@@ -11,14 +11,7 @@
 
 namespace korvala::comparison {
 
-// The pigeons' or flights' slots, or the settings' captions, whose written bytes differ.
-struct AreaChange {
-    Area area;
-    std::vector<std::size_t> changedSlots;
-    std::vector<std::string> fields;
-    bool any() const { return !changedSlots.empty() || !fields.empty(); }
-    friend bool operator==(const AreaChange&, const AreaChange&) = default;
-};
+using korvala::AreaChange;
 
 // What writing `area` of `written` changes in a clock that holds `clock`.
 AreaChange writeChange(const DatabaseImage& written, const DatabaseImage& clock, Area area);

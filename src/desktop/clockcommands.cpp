@@ -10,7 +10,7 @@
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "protocol/batch.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 #include "session/databasesession.h"
 
 #include <QStringList>

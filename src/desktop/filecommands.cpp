@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/qtstrings.h"
 #include "session/databasefile.h"
+#include "wording/transferwords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +64,8 @@ void FileCommands::openFromDialog() {
 }
 
 void FileCommands::openDatabase(const QString& path) {
-    if (!reportOutcome(dialogs_, session_.open(path))) return;
+    if (const auto opened = session_.open(path); !opened.ok())
+        return dialogs_.error(q(messages::notOpened(opened.kind(), opened.error(), messages::kProgramWords)));
     view_.setStatus(databaseStatus(path));
     view_.refreshAll();
     view_.databaseReplaced();
@@ -161,7 +163,8 @@ void FileCommands::compareWithFile() {
     if (path.isEmpty()) return;
     DatabaseImage other = zeroImage();
     const auto loaded = loadDatabaseFile(path, other);
-    if (!reportOutcome(dialogs_, loaded)) return;
+    if (!loaded.ok())
+        return dialogs_.error(q(messages::notOpened(loaded.kind(), loaded.error(), messages::kProgramWords)));
     view_.showComparison(other, tr("W pliku %1").arg(QFileInfo(path).fileName()));
     // Of a longer file only the start is compared: the user hears why.
     if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));

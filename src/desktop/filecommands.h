@@ -4,6 +4,7 @@
 // to show through its view; tests drive them without the window's layout.
 #pragma once
 
+#include "protocol/memorymap.h"
 #include "session/databasesession.h"
 
 #include <QCoreApplication>

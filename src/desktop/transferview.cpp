@@ -3,7 +3,7 @@
 #include "desktop/dialogs/userdialogs.h"
 #include "platform/qtstrings.h"
 #include "protocol/batch.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 #include "session/databasesession.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
 #include "ports/portconfig.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 #include "session/clocksession.h"
 
 #include <QCoreApplication>

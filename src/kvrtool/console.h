@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/outcome.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,13 +2,14 @@
 
 #include "platform/qtstrings.h"
 #include "session/databasesession.h"
+#include "wording/transferwords.h"
 
 namespace korvala::kvrtool {
 
 std::optional<ExitCode> openDatabase(DatabaseSession& session, const QString& path, const Request& request,
                                      LongerFile longer) {
-    if (const auto opened = session.open(path, kCommandLineWords); !opened.ok())
-        return failWith(opened.error());
+    if (const auto opened = session.open(path); !opened.ok())
+        return failWith(messages::notOpened(opened.kind(), opened.error(), kCommandLineWords));
     const auto note = session.longerFileNote();
     if (!note) return std::nullopt;
     if (longer == LongerFile::NeedsConsent && !request.acceptLonger)

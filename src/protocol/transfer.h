@@ -6,6 +6,7 @@
 #pragma once
 
 #include "database/image.h"
+#include "protocol/areachange.h"
 #include "protocol/exchange.h"
 #include "protocol/memorymap.h"
 
@@ -18,8 +19,8 @@
 
 namespace korvala {
 
-// How a transfer ended, in kinds and numbers; each front end words it (through the Polish
-// sentences of transfermessages, with its own words where the two differ).
+// How a transfer ended, in kinds and numbers; each front end words it (through the shared
+// transfer sentences, with its own words where the two differ).
 struct TransferEnd {
     enum class What {
         AreaRead, // done
@@ -71,8 +72,8 @@ struct TransferEnd {
     Phase phase = Phase::Transfer;
     bool checked = false;    // a write that the read-back found held by the clock
     std::string copyPath;    // the copy of the clock kept before the write (UTF-8)
-    std::string notHeld;     // NotHeld: what the clock does not hold, in the comparison's words
-    std::string copyFailure; // CopyNotKept: why
+    std::vector<AreaChange> notHeld; // NotHeld: what the clock does not hold
+    std::string copyFailure;         // CopyNotKept: why, in the file's own words (as lineReason)
 
     static TransferEnd of(What what, Area area = Area::Breeder) {
         TransferEnd end;

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "protocol/batch.h"
-#include "protocol/transfermessages.h"
 #include "session/databasesession.h"
 
 #include <QDir>
@@ -217,12 +216,7 @@ void ClockSession::startCheck() {
 }
 
 TransferEnd ClockSession::checkedEnd() {
-    std::string notHeld;
-    for (const comparison::AreaChange& change : comparison::writeChanges(sent_, readBack_, writeAreas_))
-        // The settings' text names its area itself ("ustawienia: kod PIN2").
-        notHeld += (notHeld.empty() ? "" : "; ") +
-                   (change.area == Area::Settings ? std::string() : messages::areaName(change.area) + ": ") +
-                   comparison::changeText(change);
+    std::vector<AreaChange> notHeld = comparison::writeChanges(sent_, readBack_, writeAreas_);
     if (notHeld.empty()) {
         written_.checked = true;
         return written_;
@@ -230,7 +224,7 @@ TransferEnd ClockSession::checkedEnd() {
     TransferEnd end = TransferEnd::of(TransferEnd::What::NotHeld, writeAreas_.front());
     end.phase = Phase::Checking;
     end.copyPath = copyPath_;
-    end.notHeld = notHeld;
+    end.notHeld = std::move(notHeld);
     return end;
 }
 

@@ -14,14 +14,12 @@
 
 namespace korvala {
 
-namespace {} // namespace
-
-Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image,
-                                        const messages::FrontEndWords& words) {
+Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image) {
     using Result = Outcome<std::uint64_t>;
     const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
+    // Only a file too short for a database is bad data here; a name the system refuses is not.
     if (!file.ok())
-        return Result::failure(file, withArgs(translate("DatabaseFile", "Nie można otworzyć pliku %1: %2."),
+        return Result::failure(file.kind() == FailureKind::BadData ? FailureKind::Failed : file.kind(), withArgs(translate("DatabaseFile", "Nie można otworzyć pliku %1: %2."),
                                               {quotedPath(path), file.error()}));
     if (file.value().size() < DatabaseImage::kSize)
         return Result::failure(
@@ -29,8 +27,7 @@ Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& imag
             withArgs(translate("DatabaseFile",
                                "Plik %1 nie jest bazą danych zegara Korvala: ma %2 bajtów, a baza ma %3. "),
                      {quotedPath(path), std::to_string(file.value().size()),
-                      std::to_string(DatabaseImage::kSize)}) +
-                translate("Transfer", words.dataUnchanged));
+                      std::to_string(DatabaseImage::kSize)}));
     std::ranges::copy(file.value(), image.bytes().begin());
     return static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), DatabaseImage::kSize));
 }

@@ -51,8 +51,8 @@ void DatabaseSession::reset() {
     emit replaced();
 }
 
-Outcome<> DatabaseSession::open(const QString& path, const messages::FrontEndWords& words) {
-    const auto loaded = loadDatabaseFile(path, image_, words);
+Outcome<> DatabaseSession::open(const QString& path) {
+    const auto loaded = loadDatabaseFile(path, image_);
     if (!loaded.ok()) return Outcome<>::failure(loaded, loaded.error());
     fileSize_ = loaded.value();
     settle(path);

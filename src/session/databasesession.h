@@ -49,8 +49,7 @@ public:
     // A new database, as "Nowy" makes it.
     void reset();
     // The image from a database file; a file that cannot be read leaves everything as it was.
-    // A refusal ends in the front end's words for data left unchanged.
-    Outcome<> open(const QString& path, const messages::FrontEndWords& words = messages::kProgramWords);
+    Outcome<> open(const QString& path);
     // The image into the file, which becomes the database's file; the old file stays whole
     // when it fails.
     Outcome<> saveAs(const QString& path);

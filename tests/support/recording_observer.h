@@ -2,7 +2,7 @@
 #pragma once
 
 #include "protocol/transfer.h"
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 
 #include <functional>
 #include <string>

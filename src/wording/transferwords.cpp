@@ -1,11 +1,21 @@
-#include "protocol/transfermessages.h"
+#include "wording/transferwords.h"
 
 #include "core/outcome.h"
+#include "comparison/changes.h"
 #include "core/translation.h"
 
 namespace korvala::messages {
 
 namespace {
+
+// "spis gołębi: 1 gołąb (016); ustawienia: kod PIN2": the settings' text names its area itself.
+std::string notHeldText(const std::vector<AreaChange>& changes) {
+    std::string text;
+    for (const AreaChange& change : changes)
+        text += (text.empty() ? "" : "; ") + (change.area == Area::Settings ? std::string() : areaName(change.area) + ": ") +
+                comparison::changeText(change);
+    return text;
+}
 
 std::string counted(const TransferEnd& end) {
     return withArgs(translate("Transfer", "%1 z %2"), {std::to_string(end.done), std::to_string(end.all)});
@@ -270,10 +280,14 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
                        "Zegar nie zawiera tego, co zapisano (%1): zapis potwierdził każdy rekord, ale odczyt "
                        "sprawdzający zwrócił inne dane. Powtórz zapis; jeśli błąd wróci, pamięć zegara może "
                        "być uszkodzona."),
-                   {end.notHeld}) +
+                   {notHeldText(end.notHeld)}) +
                copyNote(end);
     }
     return {};
+}
+
+std::string notOpened(FailureKind kind, const std::string& reason, const FrontEndWords& words) {
+    return kind == FailureKind::BadData ? reason + translate("Transfer", words.dataUnchanged) : reason;
 }
 
 std::string endText(const TransferEnd& end, const FrontEndWords& words) {

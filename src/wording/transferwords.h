@@ -42,6 +42,10 @@ inline constexpr FrontEndWords kProgramWords{
     KORVALA_NOOP("Transfer", "Dane w programie nie zostały zmienione."),
     KORVALA_NOOP("Transfer", "Wybierz je w menu Ustawienia → Synchronizacja.")};
 
+// A database file that did not open: the reason, and after a file that is no database
+// (BadData) that nothing changed.
+std::string notOpened(FailureKind kind, const std::string& reason, const FrontEndWords& words);
+
 // The progress bar's title while an area travels in a phase: "Spis gołębi", "Odczyt przed
 // zapisem: spis gołębi", "Zapis: spis gołębi", "Sprawdzanie: spis gołębi".
 std::string progressTitle(Area area, TransferEnd::Phase phase);
