@@ -4,7 +4,6 @@
 #include "clocklink/portlist.h"
 #include "clocklink/seriallink.h"
 #include "emulator/ptyclock.h"
-#include "wording/transferwords.h"
 #include "session/clocksession.h"
 #include "session/databasesession.h"
 #include "support/database.h"
@@ -12,6 +11,7 @@
 #include "support/recording_observer.h"
 #include "support/starts.h"
 #include "support/system.h"
+#include "wording/transferwords.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,12 +2,12 @@
 // copy of the clock before it, what it will change, the read-back after it, each phase lost
 // or stopped, and a comparison with the clock that changes nothing.
 #include "emulator/ptyclock.h"
-#include "wording/transferwords.h"
 #include "session/clocksession.h"
 #include "session/databasefile.h"
 #include "session/databasesession.h"
 #include "support/database.h"
 #include "support/event_loop.h"
+#include "wording/transferwords.h"
 
 #include <QDir>
 #include <QFile>

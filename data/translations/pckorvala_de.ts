@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>Area</name>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>Züchterdaten</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>listę lotów</source>
+        <translation>Flugliste</translation>
+    </message>
+</context>
+<context>
     <name>Breeder</name>
     <message>
         <source>Imię i nazwisko</source>
@@ -58,72 +97,36 @@
         <translation>Name - </translation>
     </message>
     <message>
-        <source>Imię i nazwisko</source>
-        <translation>Vor- und Nachname</translation>
-    </message>
-    <message>
         <source>Numer hodowcy -</source>
         <translation>Züchternummer -</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Züchternummer</translation>
     </message>
     <message>
         <source>Oddział -</source>
         <translation>Verein -</translation>
     </message>
     <message>
-        <source>Oddział</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
         <source>Okręg -</source>
         <translation>Regionalverband -</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>Regionalverband</translation>
     </message>
     <message>
         <source>Sekcja -</source>
         <translation>Sektion -</translation>
     </message>
     <message>
-        <source>Sekcja</source>
-        <translation>Sektion</translation>
-    </message>
-    <message>
         <source>Adres hodowcy -</source>
         <translation>Adresse -</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Adresse des Züchters</translation>
     </message>
     <message>
         <source>Numer klucza -</source>
         <translation>Schlüsselnummer -</translation>
     </message>
     <message>
-        <source>Numer klucza</source>
-        <translation>Schlüsselnummer</translation>
-    </message>
-    <message>
         <source>Diler - </source>
         <translation>Händler - </translation>
     </message>
     <message>
-        <source>Diler</source>
-        <translation>Händler</translation>
-    </message>
-    <message>
         <source>Numer seryjny zegara -</source>
         <translation>Seriennummer der Uhr -</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Seriennummer der Uhr</translation>
     </message>
 </context>
 <context>
@@ -262,26 +265,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Auf keiner Seite sichtbare Bytes</translation>
     </message>
     <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>ustawienia</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>nic</source>
         <translation>nichts</translation>
     </message>
@@ -294,76 +277,12 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Ringnummer</translation>
     </message>
     <message>
-        <source>Płeć</source>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Barwa</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Getippt</translation>
-    </message>
-    <message>
-        <source>Obrączka elektroniczna</source>
-        <translation>Chipring</translation>
-    </message>
-    <message>
         <source>Ostatnia modyfikacja</source>
         <translation>Letzte Änderung</translation>
     </message>
     <message>
-        <source>Miejscowość</source>
-        <translation>Auflassort</translation>
-    </message>
-    <message>
-        <source>Numer lotu</source>
-        <translation>Flugnummer</translation>
-    </message>
-    <message>
-        <source>Data lotu</source>
-        <translation>Flugdatum</translation>
-    </message>
-    <message>
-        <source>Liczba gołębi startowych</source>
-        <translation>Eingesetzte Tauben</translation>
-    </message>
-    <message>
-        <source>Liczba wierszy</source>
-        <translation>Zeilen</translation>
-    </message>
-    <message>
-        <source>Rodzaj drukarki</source>
-        <translation>Druckertyp</translation>
-    </message>
-    <message>
         <source>nr %1</source>
         <translation>Nr. %1</translation>
-    </message>
-    <message>
-        <source>Kod PIN1</source>
-        <translation>PIN1-Code</translation>
-    </message>
-    <message>
-        <source>Kod PIN2</source>
-        <translation>PIN2-Code</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Nr telefonu</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <source>Limit sms</source>
-        <translation>SMS-Limit</translation>
-    </message>
-    <message>
-        <source>Wygaszacz</source>
-        <translation>Displayschoner</translation>
     </message>
     <message>
         <source>Synchronizacja</source>
@@ -378,32 +297,12 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>Plik bazy</source>
         <translation>Datenbankdatei</translation>
     </message>
     <message>
         <source>Bazy są jednakowe.</source>
         <translation>Die Datenbanken sind gleich.</translation>
-    </message>
-    <message>
-        <source>dane hodowcy</source>
-        <translation>Züchterdaten</translation>
     </message>
     <message>
         <source>plik bazy</source>
@@ -538,10 +437,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Überschreiben</translation>
     </message>
     <message>
-        <source>Zapisz jako...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
         <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
         <translation> Das Speichern kürzt die Datei auf %1 Bytes und löscht den Rest. Speichern?</translation>
     </message>
@@ -552,14 +447,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Listę lotów zapisano w pliku %1.</source>
         <translation>Die Flugliste wurde in der Datei %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
     </message>
     <message>
         <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
@@ -726,10 +613,22 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
-    <name>FlightCsv</name>
+    <name>Flight</name>
     <message>
-        <source>Pozycja</source>
-        <translation>Platz</translation>
+        <source>Miejscowość</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Numer lotu</source>
+        <translation>Flugnummer</translation>
+    </message>
+    <message>
+        <source>Data lotu</source>
+        <translation>Flugdatum</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi startowych</source>
+        <translation>Eingesetzte Tauben</translation>
     </message>
     <message>
         <source>Miejsce</source>
@@ -751,20 +650,12 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
 <context>
     <name>FlightPage</name>
     <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
         <source>Edytuj lot</source>
         <translation>Flug bearbeiten</translation>
     </message>
     <message>
         <source>Miejscowość - </source>
         <translation>Auflassort - </translation>
-    </message>
-    <message>
-        <source>Miejscowość</source>
-        <translation>Auflassort</translation>
     </message>
     <message>
         <source>Data lotu -</source>
@@ -787,16 +678,8 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Flugnummer - </translation>
     </message>
     <message>
-        <source>Numer lotu</source>
-        <translation>Flugnummer</translation>
-    </message>
-    <message>
         <source>Liczba gołębi startowych -</source>
         <translation>Eingesetzte Tauben -</translation>
-    </message>
-    <message>
-        <source>Liczba gołębi startowych</source>
-        <translation>Eingesetzte Tauben</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -1063,54 +946,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Platz</translation>
     </message>
     <message>
-        <source>Obrączka</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>Płeć</source>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Barwa</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Getippt</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Miejsce</source>
-        <translation>Auflassort</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Nr lotu</source>
-        <translation>Flug-Nr.</translation>
-    </message>
-    <message>
-        <source>Wkładanych</source>
-        <translation>Eingesetzt</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
         <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Züchter: %2, Züchternummer: %3&lt;br&gt;Datum: %4&lt;/p&gt;</translation>
     </message>
@@ -1177,10 +1012,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <source>Ustawienia</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>Pomoc</source>
         <translation>Hilfe</translation>
     </message>
@@ -1237,18 +1068,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
         <source>Zegar -&gt; PC</source>
         <translation>Uhr -&gt; PC</translation>
     </message>
@@ -1280,13 +1099,14 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>Język</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Ustawienia</source>
+        <comment>the program&apos;s menu</comment>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
-    <name>PigeonCsv</name>
-    <message>
-        <source>Pozycja</source>
-        <translation>Platz</translation>
-    </message>
+    <name>Pigeon</name>
     <message>
         <source>Nr szablonu</source>
         <translation>Vorlagen-Nr.</translation>
@@ -1315,6 +1135,9 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>Obrączka elektroniczna</source>
         <translation>Chipring</translation>
     </message>
+</context>
+<context>
+    <name>PigeonCsv</name>
     <message>
         <source>Wiersz %1, kolumna „%2”: %3</source>
         <translation>Zeile %1, Spalte „%2“: %3</translation>
@@ -1388,14 +1211,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>geben Sie „%1“ oder „%2“ ein.</translation>
     </message>
     <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).</source>
         <translation>„%1“ passt nicht zur Vorlage %2 (jede Gruppe aus Ziffern und Buchstaben muss so viele Zeichen haben wie in der Vorlage).</translation>
     </message>
@@ -1439,10 +1254,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
 <context>
     <name>PigeonPage</name>
     <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
         <source>Szukaj obrączki (Ctrl+F)</source>
         <translation>Ring suchen (Strg+F)</translation>
     </message>
@@ -1457,10 +1268,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Szablon -</source>
         <translation>Vorlage -</translation>
-    </message>
-    <message>
-        <source>Szablon</source>
-        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Numer rodowy -</source>
@@ -1483,32 +1290,12 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Geschlecht -</translation>
     </message>
     <message>
-        <source>Płeć</source>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
         <source>Barwa -</source>
         <translation>Farbe -</translation>
     </message>
     <message>
-        <source>Barwa</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
         <source>Typowany -</source>
         <translation>Getippt -</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Getippt</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -1639,10 +1426,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Unterschiede zeigen…</translation>
     </message>
     <message>
-        <source>Otwórz</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
         <source>Zapisz jako</source>
         <translation>Speichern unter</translation>
     </message>
@@ -1667,22 +1450,49 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
-    <name>SettingsPage</name>
+    <name>Settings</name>
     <message>
-        <source>Rodzaj drukarki -</source>
-        <translation>Druckertyp -</translation>
+        <source>Liczba wierszy</source>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Rodzaj drukarki</source>
         <translation>Druckertyp</translation>
     </message>
     <message>
-        <source>Liczba wierszy -</source>
-        <translation>Zeilen -</translation>
+        <source>Kod PIN1</source>
+        <translation>PIN1-Code</translation>
     </message>
     <message>
-        <source>Liczba wierszy</source>
-        <translation>Zeilen</translation>
+        <source>Kod PIN2</source>
+        <translation>PIN2-Code</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Nr telefonu</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Limit sms</source>
+        <translation>SMS-Limit</translation>
+    </message>
+    <message>
+        <source>Wygaszacz</source>
+        <translation>Displayschoner</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Rodzaj drukarki -</source>
+        <translation>Druckertyp -</translation>
+    </message>
+    <message>
+        <source>Liczba wierszy -</source>
+        <translation>Zeilen -</translation>
     </message>
     <message>
         <source>Kod PIN1 -</source>
@@ -1749,32 +1559,23 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Ein</translation>
     </message>
     <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
         <source>Nr telefonu -</source>
         <translation>Telefonnr. -</translation>
-    </message>
-    <message>
-        <source>Nr telefonu</source>
-        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Limit sms -</source>
         <translation>SMS-Limit -</translation>
     </message>
     <message>
-        <source>Limit sms</source>
-        <translation>SMS-Limit</translation>
-    </message>
-    <message>
         <source>Wygaszacz -</source>
         <translation>Displayschoner -</translation>
     </message>
+</context>
+<context>
+    <name>Slot</name>
     <message>
-        <source>Wygaszacz</source>
-        <translation>Displayschoner</translation>
+        <source>Pozycja</source>
+        <translation>Platz</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1598,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Lista lotow</source>
         <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1831,42 +1628,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Podaj je opcją --areas.</source>
         <translation>Geben Sie sie mit der Option --areas an.</translation>
-    </message>
-    <message>
-        <source>dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>ustawienia</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>listę lotów</source>
-        <translation>Flugliste</translation>
     </message>
     <message>
         <source>Dane o hodowcy odczytano prawidłowo.</source>
@@ -2107,20 +1868,30 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
 <context>
     <name>UserChoices</name>
     <message>
-        <source>Pytaj przed zapisem do zegara</source>
-        <translation>Vor dem Schreiben in die Uhr fragen</translation>
-    </message>
-    <message>
-        <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Schreiben in der Uhr prüfen</translation>
-    </message>
-    <message>
         <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
         <translation>Das Programm spricht ab dem nächsten Start %1.</translation>
     </message>
     <message>
         <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
         <translation>Die Einstellungen des Programms konnten nicht in der Datei %1 gespeichert werden. Die Wahl „%2“ gilt nur bis zum Programmende.</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>YesNo</name>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -2146,18 +1917,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Bereich:</translation>
     </message>
     <message>
-        <source>Obszar</source>
-        <translation>Bereich</translation>
-    </message>
-    <message>
-        <source>Miejsce</source>
-        <translation>Platz</translation>
-    </message>
-    <message>
-        <source>Pole</source>
-        <translation>Feld</translation>
-    </message>
-    <message>
         <source>Wszystkie obszary (%1)</source>
         <translation>Alle Bereiche (%1)</translation>
     </message>
@@ -2169,28 +1928,8 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
 <context>
     <name>korvala::MainWindow</name>
     <message>
-        <source>Przerwij</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Kończy przesyłanie po bieżącym rekordzie</source>
         <translation>Beendet die Übertragung nach dem aktuellen Datensatz</translation>
-    </message>
-    <message>
-        <source>Dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.</source>
@@ -2217,14 +1956,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Sprawdzam %1…</source>
         <translation>Prüfe %1…</translation>
-    </message>
-    <message>
-        <source>Przerwij</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Wykryj zegar</source>
-        <translation>Uhr suchen</translation>
     </message>
     <message>
         <source>Zegar odpowiada na porcie %1.</source>
@@ -2558,14 +2289,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Züchterdaten</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Taubenliste</translation>
-    </message>
-    <message>
         <source>Liczba spisanych: %1</source>
         <translation>Erfasst: %1</translation>
     </message>
@@ -2576,10 +2299,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Ostatnia modyfikacja: %1</source>
         <translation>Letzte Änderung: %1</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flugliste</translation>
     </message>
     <message>
         <source>  Rodzaj drukarki: %1</source>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>Area</name>
+    <message>
+        <source>Dane hodowcy</source>
+        <translation>Breeder data</translation>
+    </message>
+    <message>
+        <source>Spis gołębi</source>
+        <translation>Pigeon list</translation>
+    </message>
+    <message>
+        <source>Lista lotów</source>
+        <translation>Flight list</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>dane hodowcy</source>
+        <translation>breeder data</translation>
+    </message>
+    <message>
+        <source>spis gołębi</source>
+        <translation>pigeon list</translation>
+    </message>
+    <message>
+        <source>lista lotów</source>
+        <translation>flight list</translation>
+    </message>
+    <message>
+        <source>ustawienia</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>listę lotów</source>
+        <translation>flight list</translation>
+    </message>
+</context>
+<context>
     <name>Breeder</name>
     <message>
         <source>Imię i nazwisko</source>
@@ -58,72 +97,36 @@
         <translation>Name - </translation>
     </message>
     <message>
-        <source>Imię i nazwisko</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Numer hodowcy -</source>
         <translation>Breeder number -</translation>
-    </message>
-    <message>
-        <source>Numer hodowcy</source>
-        <translation>Breeder number</translation>
     </message>
     <message>
         <source>Oddział -</source>
         <translation>Branch -</translation>
     </message>
     <message>
-        <source>Oddział</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
         <source>Okręg -</source>
         <translation>District -</translation>
-    </message>
-    <message>
-        <source>Okręg</source>
-        <translation>District</translation>
     </message>
     <message>
         <source>Sekcja -</source>
         <translation>Section -</translation>
     </message>
     <message>
-        <source>Sekcja</source>
-        <translation>Section</translation>
-    </message>
-    <message>
         <source>Adres hodowcy -</source>
         <translation>Breeder address -</translation>
-    </message>
-    <message>
-        <source>Adres hodowcy</source>
-        <translation>Breeder address</translation>
     </message>
     <message>
         <source>Numer klucza -</source>
         <translation>Key number -</translation>
     </message>
     <message>
-        <source>Numer klucza</source>
-        <translation>Key number</translation>
-    </message>
-    <message>
         <source>Diler - </source>
         <translation>Dealer - </translation>
     </message>
     <message>
-        <source>Diler</source>
-        <translation>Dealer</translation>
-    </message>
-    <message>
         <source>Numer seryjny zegara -</source>
         <translation>Clock serial number -</translation>
-    </message>
-    <message>
-        <source>Numer seryjny zegara</source>
-        <translation>Clock serial number</translation>
     </message>
 </context>
 <context>
@@ -262,26 +265,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Bytes no page shows</translation>
     </message>
     <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>spis gołębi</source>
-        <translation>pigeon list</translation>
-    </message>
-    <message>
-        <source>lista lotów</source>
-        <translation>flight list</translation>
-    </message>
-    <message>
-        <source>ustawienia</source>
-        <translation>settings</translation>
-    </message>
-    <message>
         <source>nic</source>
         <translation>nothing</translation>
     </message>
@@ -294,76 +277,12 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Ring number</translation>
     </message>
     <message>
-        <source>Płeć</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Barwa</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Nominated</translation>
-    </message>
-    <message>
-        <source>Obrączka elektroniczna</source>
-        <translation>Chip ring</translation>
-    </message>
-    <message>
         <source>Ostatnia modyfikacja</source>
         <translation>Last modified</translation>
     </message>
     <message>
-        <source>Miejscowość</source>
-        <translation>Release point</translation>
-    </message>
-    <message>
-        <source>Numer lotu</source>
-        <translation>Flight number</translation>
-    </message>
-    <message>
-        <source>Data lotu</source>
-        <translation>Flight date</translation>
-    </message>
-    <message>
-        <source>Liczba gołębi startowych</source>
-        <translation>Pigeons basketed</translation>
-    </message>
-    <message>
-        <source>Liczba wierszy</source>
-        <translation>Lines</translation>
-    </message>
-    <message>
-        <source>Rodzaj drukarki</source>
-        <translation>Printer type</translation>
-    </message>
-    <message>
         <source>nr %1</source>
         <translation>no. %1</translation>
-    </message>
-    <message>
-        <source>Kod PIN1</source>
-        <translation>PIN1 code</translation>
-    </message>
-    <message>
-        <source>Kod PIN2</source>
-        <translation>PIN2 code</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Nr telefonu</source>
-        <translation>Phone number</translation>
-    </message>
-    <message>
-        <source>Limit sms</source>
-        <translation>SMS limit</translation>
-    </message>
-    <message>
-        <source>Wygaszacz</source>
-        <translation>Screen saver</translation>
     </message>
     <message>
         <source>Synchronizacja</source>
@@ -378,32 +297,12 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation> and %1 more</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Breeder data</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Plik bazy</source>
         <translation>Database file</translation>
     </message>
     <message>
         <source>Bazy są jednakowe.</source>
         <translation>The databases are the same.</translation>
-    </message>
-    <message>
-        <source>dane hodowcy</source>
-        <translation>breeder data</translation>
     </message>
     <message>
         <source>plik bazy</source>
@@ -538,10 +437,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Overwrite</translation>
     </message>
     <message>
-        <source>Zapisz jako...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
         <source> Zapis skróci plik do %1 bajtów i usunie resztę. Zapisać?</source>
         <translation> Saving will shorten the file to %1 bytes and delete the rest. Save?</translation>
     </message>
@@ -552,14 +447,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Listę lotów zapisano w pliku %1.</source>
         <translation>The flight list was saved in the file %1.</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
     </message>
     <message>
         <source>Nie ma jeszcze kopii odczytów: program zachowuje kopię każdego odczytu z zegara w folderze %1, a ten jeszcze nie istnieje.</source>
@@ -726,10 +613,22 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
-    <name>FlightCsv</name>
+    <name>Flight</name>
     <message>
-        <source>Pozycja</source>
-        <translation>Slot</translation>
+        <source>Miejscowość</source>
+        <translation>Release point</translation>
+    </message>
+    <message>
+        <source>Numer lotu</source>
+        <translation>Flight number</translation>
+    </message>
+    <message>
+        <source>Data lotu</source>
+        <translation>Flight date</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi startowych</source>
+        <translation>Pigeons basketed</translation>
     </message>
     <message>
         <source>Miejsce</source>
@@ -751,20 +650,12 @@ A stopped write leaves partly written data in the clock; the program then says w
 <context>
     <name>FlightPage</name>
     <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
         <source>Edytuj lot</source>
         <translation>Edit flight</translation>
     </message>
     <message>
         <source>Miejscowość - </source>
         <translation>Release point - </translation>
-    </message>
-    <message>
-        <source>Miejscowość</source>
-        <translation>Release point</translation>
     </message>
     <message>
         <source>Data lotu -</source>
@@ -787,16 +678,8 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Flight number - </translation>
     </message>
     <message>
-        <source>Numer lotu</source>
-        <translation>Flight number</translation>
-    </message>
-    <message>
         <source>Liczba gołębi startowych -</source>
         <translation>Pigeons basketed -</translation>
-    </message>
-    <message>
-        <source>Liczba gołębi startowych</source>
-        <translation>Pigeons basketed</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -1063,54 +946,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Slot</translation>
     </message>
     <message>
-        <source>Obrączka</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>Płeć</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Barwa</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Nominated</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Miejsce</source>
-        <translation>Release point</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Nr lotu</source>
-        <translation>Flight no.</translation>
-    </message>
-    <message>
-        <source>Wkładanych</source>
-        <translation>Basketed</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Hodowca: %2, numer hodowcy: %3&lt;br&gt;Data: %4&lt;/p&gt;</source>
         <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Breeder: %2, breeder number: %3&lt;br&gt;Date: %4&lt;/p&gt;</translation>
     </message>
@@ -1177,10 +1012,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <source>Ustawienia</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Pomoc</source>
         <translation>Help</translation>
     </message>
@@ -1237,18 +1068,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Breeder data</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
         <source>Zegar -&gt; PC</source>
         <translation>Clock -&gt; PC</translation>
     </message>
@@ -1280,13 +1099,14 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>Język</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Ustawienia</source>
+        <comment>the program&apos;s menu</comment>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
-    <name>PigeonCsv</name>
-    <message>
-        <source>Pozycja</source>
-        <translation>Slot</translation>
-    </message>
+    <name>Pigeon</name>
     <message>
         <source>Nr szablonu</source>
         <translation>Template no.</translation>
@@ -1315,6 +1135,9 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>Obrączka elektroniczna</source>
         <translation>Chip ring</translation>
     </message>
+</context>
+<context>
+    <name>PigeonCsv</name>
     <message>
         <source>Wiersz %1, kolumna „%2”: %3</source>
         <translation>Row %1, column &quot;%2&quot;: %3</translation>
@@ -1388,14 +1211,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>enter &quot;%1&quot; or &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter musi mieć tyle znaków, ile w szablonie).</source>
         <translation>&quot;%1&quot; does not fit the template %2 (each group of digits and letters must have as many characters as in the template).</translation>
     </message>
@@ -1439,10 +1254,6 @@ A stopped write leaves partly written data in the clock; the program then says w
 <context>
     <name>PigeonPage</name>
     <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
         <source>Szukaj obrączki (Ctrl+F)</source>
         <translation>Find a ring (Ctrl+F)</translation>
     </message>
@@ -1457,10 +1268,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Szablon -</source>
         <translation>Template -</translation>
-    </message>
-    <message>
-        <source>Szablon</source>
-        <translation>Template</translation>
     </message>
     <message>
         <source>Numer rodowy -</source>
@@ -1483,32 +1290,12 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Sex -</translation>
     </message>
     <message>
-        <source>Płeć</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
         <source>Barwa -</source>
         <translation>Colour -</translation>
     </message>
     <message>
-        <source>Barwa</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
         <source>Typowany -</source>
         <translation>Nominated -</translation>
-    </message>
-    <message>
-        <source>Typowany</source>
-        <translation>Nominated</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -1639,10 +1426,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Show differences…</translation>
     </message>
     <message>
-        <source>Otwórz</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>Zapisz jako</source>
         <translation>Save as</translation>
     </message>
@@ -1667,22 +1450,49 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
-    <name>SettingsPage</name>
+    <name>Settings</name>
     <message>
-        <source>Rodzaj drukarki -</source>
-        <translation>Printer type -</translation>
+        <source>Liczba wierszy</source>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>Rodzaj drukarki</source>
         <translation>Printer type</translation>
     </message>
     <message>
-        <source>Liczba wierszy -</source>
-        <translation>Lines -</translation>
+        <source>Kod PIN1</source>
+        <translation>PIN1 code</translation>
     </message>
     <message>
-        <source>Liczba wierszy</source>
-        <translation>Lines</translation>
+        <source>Kod PIN2</source>
+        <translation>PIN2 code</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Nr telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Limit sms</source>
+        <translation>SMS limit</translation>
+    </message>
+    <message>
+        <source>Wygaszacz</source>
+        <translation>Screen saver</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Rodzaj drukarki -</source>
+        <translation>Printer type -</translation>
+    </message>
+    <message>
+        <source>Liczba wierszy -</source>
+        <translation>Lines -</translation>
     </message>
     <message>
         <source>Kod PIN1 -</source>
@@ -1749,32 +1559,23 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>On</translation>
     </message>
     <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
         <source>Nr telefonu -</source>
         <translation>Phone no. -</translation>
-    </message>
-    <message>
-        <source>Nr telefonu</source>
-        <translation>Phone number</translation>
     </message>
     <message>
         <source>Limit sms -</source>
         <translation>SMS limit -</translation>
     </message>
     <message>
-        <source>Limit sms</source>
-        <translation>SMS limit</translation>
-    </message>
-    <message>
         <source>Wygaszacz -</source>
         <translation>Screen saver -</translation>
     </message>
+</context>
+<context>
+    <name>Slot</name>
     <message>
-        <source>Wygaszacz</source>
-        <translation>Screen saver</translation>
+        <source>Pozycja</source>
+        <translation>Slot</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1598,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Lista lotow</source>
         <translation>Flight list</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1831,42 +1628,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Podaj je opcją --areas.</source>
         <translation>Give them with the option --areas.</translation>
-    </message>
-    <message>
-        <source>dane hodowcy</source>
-        <translation>breeder data</translation>
-    </message>
-    <message>
-        <source>spis gołębi</source>
-        <translation>pigeon list</translation>
-    </message>
-    <message>
-        <source>lista lotów</source>
-        <translation>flight list</translation>
-    </message>
-    <message>
-        <source>ustawienia</source>
-        <translation>settings</translation>
-    </message>
-    <message>
-        <source>Dane hodowcy</source>
-        <translation>Breeder data</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>listę lotów</source>
-        <translation>flight list</translation>
     </message>
     <message>
         <source>Dane o hodowcy odczytano prawidłowo.</source>
@@ -2107,20 +1868,30 @@ A stopped write leaves partly written data in the clock; the program then says w
 <context>
     <name>UserChoices</name>
     <message>
-        <source>Pytaj przed zapisem do zegara</source>
-        <translation>Ask before writing to the clock</translation>
-    </message>
-    <message>
-        <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Check the write in the clock</translation>
-    </message>
-    <message>
         <source>Program będzie mówił językiem „%1” od następnego uruchomienia.</source>
         <translation>The program will speak %1 from the next time it starts.</translation>
     </message>
     <message>
         <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
         <translation>The program&apos;s settings could not be saved in the file %1. The choice &quot;%2&quot; holds only until the program ends.</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>YesNo</name>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2146,18 +1917,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Area:</translation>
     </message>
     <message>
-        <source>Obszar</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>Miejsce</source>
-        <translation>Slot</translation>
-    </message>
-    <message>
-        <source>Pole</source>
-        <translation>Field</translation>
-    </message>
-    <message>
         <source>Wszystkie obszary (%1)</source>
         <translation>All areas (%1)</translation>
     </message>
@@ -2169,28 +1928,8 @@ A stopped write leaves partly written data in the clock; the program then says w
 <context>
     <name>korvala::MainWindow</name>
     <message>
-        <source>Przerwij</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>Kończy przesyłanie po bieżącym rekordzie</source>
         <translation>Stops the transfer after the current record</translation>
-    </message>
-    <message>
-        <source>Dane hodowcy</source>
-        <translation>Breeder data</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.</source>
@@ -2217,14 +1956,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Sprawdzam %1…</source>
         <translation>Checking %1…</translation>
-    </message>
-    <message>
-        <source>Przerwij</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Wykryj zegar</source>
-        <translation>Find the clock</translation>
     </message>
     <message>
         <source>Zegar odpowiada na porcie %1.</source>
@@ -2558,14 +2289,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Saved %1</translation>
     </message>
     <message>
-        <source>Dane hodowcy</source>
-        <translation>Breeder data</translation>
-    </message>
-    <message>
-        <source>Spis gołębi</source>
-        <translation>Pigeon list</translation>
-    </message>
-    <message>
         <source>Liczba spisanych: %1</source>
         <translation>Entered: %1</translation>
     </message>
@@ -2576,10 +2299,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Ostatnia modyfikacja: %1</source>
         <translation>Last modified: %1</translation>
-    </message>
-    <message>
-        <source>Lista lotów</source>
-        <translation>Flight list</translation>
     </message>
     <message>
         <source>  Rodzaj drukarki: %1</source>

@@ -7,6 +7,7 @@
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
+#include "protocol/areanames.h"
 #include "settings/clocksettings.h"
 
 #include <algorithm>
@@ -43,10 +44,6 @@ struct RecordKind {
     std::vector<Field> fields;
 };
 
-std::string yesNo(bool on) {
-    return on ? translate("Comparison", "Tak") : translate("Comparison", "Nie");
-}
-
 const PigeonRecord& pigeon(const DatabaseImage& image, std::size_t slot) {
     return image.pigeons[slot];
 }
@@ -75,12 +72,11 @@ std::string settingsPin(const ClockSettings& settings, int pin) {
 
 std::string syncChoice(Byte bits) {
     std::string text;
-    const std::pair<Byte, const char*> areas[] = {
-        {SyncOptions::kPigeons, KORVALA_NOOP("Comparison", "spis gołębi")},
-        {SyncOptions::kFlights, KORVALA_NOOP("Comparison", "lista lotów")},
-        {SyncOptions::kSettings, KORVALA_NOOP("Comparison", "ustawienia")}};
-    for (const auto& [bit, name] : areas)
-        if ((bits & bit) != 0) text += (text.empty() ? "" : ", ") + translate("Comparison", name);
+    const std::pair<Byte, Area> areas[] = {{SyncOptions::kPigeons, Area::Pigeons},
+                                           {SyncOptions::kFlights, Area::Flights},
+                                           {SyncOptions::kSettings, Area::Settings}};
+    for (const auto& [bit, area] : areas)
+        if ((bits & bit) != 0) text += (text.empty() ? "" : ", ") + areaName(area);
     return text.empty() ? translate("Comparison", "nic") : text;
 }
 
@@ -106,14 +102,14 @@ const std::vector<RecordKind>& recordKinds() {
               [](auto& i, auto s) { return yesNo(pigeon(i, s).entered()); }},
              {KORVALA_NOOP("Comparison", "Numer rodowy"), 1, 7, 0xFF,
               [](auto& i, auto s) { return ringText(pigeon(i, s)); }},
-             {KORVALA_NOOP("Comparison", "Płeć"), 8, 1, 0x10,
-              [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }},
-             {KORVALA_NOOP("Comparison", "Barwa"), 8, 1, 0x4F,
-              [](auto& i, auto s) { return colourName(attributes(i, s).colour); }},
-             {KORVALA_NOOP("Comparison", "Typowany"), 8, 1, 0x20,
-              [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }},
-             {KORVALA_NOOP("Comparison", "Obrączka elektroniczna"), 9, 5, 0xFF,
-              [](auto& i, auto s) { return hexBytes(pigeon(i, s).chipRing); }},
+             {pigeonCaption::kSex, 8, 1, 0x10,
+              [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }, kPigeonContext},
+             {pigeonCaption::kColour, 8, 1, 0x4F,
+              [](auto& i, auto s) { return colourName(attributes(i, s).colour); }, kPigeonContext},
+             {pigeonCaption::kNominated, 8, 1, 0x20,
+              [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }, kPigeonContext},
+             {pigeonCaption::kChipRing, 9, 5, 0xFF,
+              [](auto& i, auto s) { return hexBytes(pigeon(i, s).chipRing); }, kPigeonContext},
          }},
         {Section::Pigeons,
          offsetof(DatabaseImage, lastModificationDate),
@@ -128,41 +124,43 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(FlightRecord),
          kFlightSlots,
          {
-             {KORVALA_NOOP("Comparison", "Miejscowość"), 0, 18, 0xFF,
-              [](auto& i, auto s) { return placeText(flight(i, s)); }},
-             {KORVALA_NOOP("Comparison", "Numer lotu"), 19, 3, 0xFF,
-              [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }},
-             {KORVALA_NOOP("Comparison", "Data lotu"), 22, 3, 0xFF,
-              [](auto& i, auto s) { return flightDateText(flightToEdits(flight(i, s))); }},
-             {KORVALA_NOOP("Comparison", "Liczba gołębi startowych"), 25, 2, 0xFF,
-              [](auto& i, auto s) { return flightToEdits(flight(i, s)).basketed; }},
+             {flightCaption::kPlace, 0, 18, 0xFF, [](auto& i, auto s) { return placeText(flight(i, s)); },
+              kFlightContext},
+             {flightCaption::kNumber, 19, 3, 0xFF,
+              [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }, kFlightContext},
+             {flightCaption::kDate, 22, 3, 0xFF,
+              [](auto& i, auto s) { return flightDateText(flightToEdits(flight(i, s))); }, kFlightContext},
+             {flightCaption::kBasketed, 25, 2, 0xFF,
+              [](auto& i, auto s) { return flightToEdits(flight(i, s)).basketed; }, kFlightContext},
          }},
         {Section::Settings,
          kSettingsOffset,
          sizeof(ClockSettings),
          1,
          {
-             {KORVALA_NOOP("Comparison", "Liczba wierszy"), 0, 1, 0xFF,
-              [](auto& i, auto) { return settingsView(i.settings).lineCount; }},
-             {KORVALA_NOOP("Comparison", "Rodzaj drukarki"), 1, 1, 0xFF,
+             {settingsCaption::kLineCount, 0, 1, 0xFF,
+              [](auto& i, auto) { return settingsView(i.settings).lineCount; }, kSettingsContext},
+             {settingsCaption::kPrinterType, 1, 1, 0xFF,
               [](auto& i, auto) {
                   const int index = settingsView(i.settings).printerIndex;
                   return index < 0 ? withArgs(translate("Comparison", "nr %1"),
                                               {std::to_string(i.settings.printerType)})
                                    : std::string(kPrinterTypes[static_cast<std::size_t>(index)]);
-              }},
-             {KORVALA_NOOP("Comparison", "Kod PIN1"), 2, 3, 0xFF,
-              [](auto& i, auto) { return settingsPin(i.settings, 0); }},
-             {KORVALA_NOOP("Comparison", "Kod PIN2"), 5, 3, 0xFF,
-              [](auto& i, auto) { return settingsPin(i.settings, 1); }},
-             {KORVALA_NOOP("Comparison", "SMS"), 8, 1, 0xFF,
-              [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }},
-             {KORVALA_NOOP("Comparison", "Nr telefonu"), 9, 12, 0xFF,
-              [](auto& i, auto) { return phoneText(i.settings); }},
-             {KORVALA_NOOP("Comparison", "Limit sms"), 21, 1, 0xFF,
-              [](auto& i, auto) { return settingsView(i.settings).smsLimit; }},
-             {KORVALA_NOOP("Comparison", "Wygaszacz"), 22, 1, 0xFF,
-              [](auto& i, auto) { return yesNo(settingsView(i.settings).screenSaverEnabled); }},
+              },
+              kSettingsContext},
+             {settingsCaption::kPin1, 2, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 0); },
+              kSettingsContext},
+             {settingsCaption::kPin2, 5, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 1); },
+              kSettingsContext},
+             {settingsCaption::kSms, 8, 1, 0xFF,
+              [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }, kSettingsContext},
+             {settingsCaption::kPhone, 9, 12, 0xFF, [](auto& i, auto) { return phoneText(i.settings); },
+              kSettingsContext},
+             {settingsCaption::kSmsLimit, 21, 1, 0xFF,
+              [](auto& i, auto) { return settingsView(i.settings).smsLimit; }, kSettingsContext},
+             {settingsCaption::kScreenSaver, 22, 1, 0xFF,
+              [](auto& i, auto) { return yesNo(settingsView(i.settings).screenSaverEnabled); },
+              kSettingsContext},
          }},
         {Section::File,
          offsetof(DatabaseImage, syncOptions),
@@ -254,11 +252,9 @@ std::string moreText(std::size_t more) {
 }
 
 std::string sectionName(Section section) {
-    constexpr const char* kNames[] = {
-        KORVALA_NOOP("Comparison", "Dane hodowcy"), KORVALA_NOOP("Comparison", "Spis gołębi"),
-        KORVALA_NOOP("Comparison", "Lista lotów"), KORVALA_NOOP("Comparison", "Ustawienia"),
-        KORVALA_NOOP("Comparison", "Plik bazy")};
-    return translate("Comparison", kNames[static_cast<int>(section)]);
+    // The first four sections are the clock's areas, in their order.
+    return section == Section::File ? translate("Comparison", "Plik bazy")
+                                    : areaHeading(static_cast<Area>(section));
 }
 
 std::vector<Difference> compare(const DatabaseImage& ours, const DatabaseImage& theirs) {
@@ -294,29 +290,29 @@ std::array<std::size_t, std::size(kSections)> countsBySection(const std::vector<
 
 std::string summaryText(const std::vector<Difference>& differences) {
     if (differences.empty()) return translate("Comparison", "Bazy są jednakowe.");
-    // The sections' names inside the sentence.
-    constexpr const char* kInSentence[] = {
-        KORVALA_NOOP("Comparison", "dane hodowcy"), KORVALA_NOOP("Comparison", "spis gołębi"),
-        KORVALA_NOOP("Comparison", "lista lotów"), KORVALA_NOOP("Comparison", "ustawienia"),
-        KORVALA_NOOP("Comparison", "plik bazy")};
     const auto counts = countsBySection(differences);
     std::string bySection;
     for (const Section section : kSections) {
         const std::size_t n = counts[static_cast<std::size_t>(section)];
         if (n == 0) continue;
         bySection += (bySection.empty() ? "" : ", ") +
-                     translate("Comparison", kInSentence[static_cast<std::size_t>(section)]) + ": " +
-                     std::to_string(n);
+                     (section == Section::File ? translate("Comparison", "plik bazy")
+                                               : areaName(static_cast<Area>(section))) +
+                     ": " + std::to_string(n);
     }
     return withArgs(translate("Comparison", "Różnice: %1 (%2)."),
                     {std::to_string(differences.size()), bySection});
 }
 
+std::array<std::string, 3> placeHeadings() {
+    return {translate("Comparison", "Obszar"), translate("Comparison", "Miejsce"),
+            translate("Comparison", "Pole")};
+}
+
 std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,
                            const std::string& theirsTitle, char separator) {
-    std::string text = csv::line({translate("Comparison", "Obszar"), translate("Comparison", "Miejsce"),
-                                  translate("Comparison", "Pole"), oursTitle, theirsTitle},
-                                 separator);
+    const auto [area, slot, field] = placeHeadings();
+    std::string text = csv::line({area, slot, field, oursTitle, theirsTitle}, separator);
     for (const Difference& d : differences)
         text += csv::line({sectionName(d.section), d.slot ? slotNumber(*d.slot) : "", fieldCaption(d.field),
                            d.ours, d.theirs},

@@ -6,6 +6,7 @@
 
 #include "core/csv.h"
 #include "database/image.h"
+#include "protocol/memorymap.h"
 
 #include <array>
 #include <cstddef>
@@ -16,8 +17,15 @@
 namespace korvala::comparison {
 
 // Where a difference lies: one of the four pages, or the file's own bytes that the clock
-// does not hold (the program's synchronisation choice).
-enum class Section { Breeder, Pigeons, Flights, Settings, File };
+// does not hold (the program's synchronisation choice). The four pages are the clock's
+// areas and take their names.
+enum class Section {
+    Breeder = static_cast<int>(Area::Breeder),
+    Pigeons = static_cast<int>(Area::Pigeons),
+    Flights = static_cast<int>(Area::Flights),
+    Settings = static_cast<int>(Area::Settings),
+    File
+};
 inline constexpr Section kSections[] = {Section::Breeder, Section::Pigeons, Section::Flights,
                                         Section::Settings, Section::File};
 
@@ -58,6 +66,8 @@ Place placeOf(std::size_t imageOffset);
 std::array<std::size_t, std::size(kSections)> countsBySection(const std::vector<Difference>& differences);
 // "Bazy są jednakowe." or "Różnice: 4 (spis gołębi: 3, ustawienia: 1)."
 std::string summaryText(const std::vector<Difference>& differences);
+// The headings of where a difference lies: "Obszar", "Miejsce" (the slot), "Pole".
+std::array<std::string, 3> placeHeadings();
 // The differences as spreadsheet rows, a heading row first with the two databases' titles,
 // every cell inert for the spreadsheet; `separator` a file's or the clipboard's.
 std::string differencesCsv(const std::vector<Difference>& differences, const std::string& oursTitle,

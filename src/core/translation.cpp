@@ -66,4 +66,8 @@ std::string withArgs(std::string_view text, std::initializer_list<std::string_vi
     return out;
 }
 
+std::string yesNo(bool yes) {
+    return translate(kYesNoContext, yes ? kYes : kNo);
+}
+
 } // namespace korvala

@@ -36,6 +36,12 @@ void installTranslator(Translator translator);
 // translate("Comparison", "%n gołębi", "%n gołąb|%n gołębie", n).
 std::string translate(const char* context, const char* source, const char* comment = nullptr, int n = -1);
 
+// Yes and no as every list, file and comparison writes them.
+inline constexpr const char* kYesNoContext = "YesNo";
+inline constexpr const char* kYes = KORVALA_NOOP("YesNo", "Tak");
+inline constexpr const char* kNo = KORVALA_NOOP("YesNo", "Nie");
+std::string yesNo(bool yes);
+
 // The text in every language the program speaks: the Polish source first.
 std::vector<std::string> everyTranslation(const char* context, const char* source);
 

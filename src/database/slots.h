@@ -2,6 +2,8 @@
 // starting with the zero-based slot number, and whole-record moves between neighbours.
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -12,6 +14,9 @@ namespace korvala {
 
 // "000" to "499".
 std::string slotNumber(std::size_t slot);
+// The slot's column in the lists' files: "Pozycja".
+inline constexpr const char* kSlotContext = "Slot";
+inline constexpr const char* kSlotCaption = KORVALA_NOOP("Slot", "Pozycja");
 // "000: " to "499: ".
 std::string slotLinePrefix(std::size_t slot);
 

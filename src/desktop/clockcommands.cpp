@@ -10,8 +10,8 @@
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "protocol/batch.h"
-#include "wording/transferwords.h"
 #include "session/databasesession.h"
+#include "wording/transferwords.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -57,7 +57,7 @@ bool ClockCommands::askToWrite(const ClockSession::WritePreview& preview) {
     if (!parts_.choices.askBeforeWriting()) return true;
     QStringList names;
     for (const Area area : preview.areas)
-        names << q(messages::areaObject(area));
+        names << q(areaObject(area));
     bool dontAskAgain = false;
     const bool yes = parts_.dialogs.confirm(
         tr("Nadpisać w zegarze: %1?\n\nW zegarze zmieni się: %2.")

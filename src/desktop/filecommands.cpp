@@ -3,6 +3,7 @@
 #include "desktop/dialogs/userdialogs.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 #include "session/databasefile.h"
 #include "wording/transferwords.h"
 
@@ -97,7 +98,7 @@ bool FileCommands::saveTo(const QString& path) {
                 tr("Plik %1 zmienił się na dysku, odkąd program go otworzył lub zapisał (zapisał go "
                    "inny program albo drugie okno). Zapisanie bazy usunie tamte zmiany.")
                     .arg(shownPath(path)),
-                {tr("Nadpisz"), tr("Zapisz jako...")});
+                {tr("Nadpisz"), QCoreApplication::translate("MainWindow", "Zapisz jako...")});
             if (choice == 1) return saveToChosenFile();
             if (choice != 0) return false;
         }
@@ -139,10 +140,9 @@ void FileCommands::importPigeons() {
 }
 
 void FileCommands::printList(ListKind kind) {
-    dialogs_.print(kind == ListKind::Pigeons ? tr("Spis gołębi") : tr("Lista lotów"),
-                   [this, kind](QPagedPaintDevice& device) {
-                       paintList(session_.image(), kind, languageToday(), device);
-                   });
+    dialogs_.print(q(areaHeading(listArea(kind))), [this, kind](QPagedPaintDevice& device) {
+        paintList(session_.image(), kind, languageToday(), device);
+    });
 }
 
 void FileCommands::openKeptRead() {

@@ -14,6 +14,7 @@
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
+#include "protocol/areanames.h"
 #include "session/databasefile.h"
 #include "ui_mainwindow.h"
 
@@ -60,7 +61,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     auto* transferLabel = new QLabel(this);
     transferLabel->setObjectName(QStringLiteral("LastTransfer"));
     statusBar()->addPermanentWidget(transferLabel);
-    auto* stopButton = new QPushButton(tr("Przerwij"), this);
+    auto* stopButton = new QPushButton(stopButtonText(), this);
     stopButton->setObjectName(QStringLiteral("PrzerwijButton"));
     stopButton->setToolTip(tr("Kończy przesyłanie po bieżącym rekordzie"));
     stopButton->setFixedHeight(kStatusBarHeight - 2);
@@ -91,9 +92,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     for (QWidget* panel : {static_cast<QWidget*>(breederPage_), static_cast<QWidget*>(pigeonPage_),
                            static_cast<QWidget*>(flightPage_), static_cast<QWidget*>(settingsPage_)})
         panel->move(kPanelPosition);
-    for (const char* tab : {QT_TR_NOOP("Dane hodowcy"), QT_TR_NOOP("Spis gołębi"), QT_TR_NOOP("Lista lotów"),
-                            QT_TR_NOOP("Ustawienia")})
-        ui->TabBar1->addTab(tr(tab));
+    for (const Area area : {Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings})
+        ui->TabBar1->addTab(q(areaHeading(area)));
     ui->TabBar1->setDrawBase(false);
     ui->TabBar1->setExpanding(false);
 
@@ -237,6 +237,15 @@ void MainWindow::connectCommands() {
         {ui->Oprogramie1, [this] { showAboutDialog(); }},
         {ui->ZapiszDziennik1, [&clock] { clock.saveLineLog(); }},
     };
+    // The areas' items of "Zegar -> PC" and "PC -> Zegar" are named as the areas are everywhere.
+    for (const auto& [action, area] : {std::pair{ui->Danehodowcy1, Area::Breeder},
+                                       {ui->Spisgolebi1, Area::Pigeons},
+                                       {ui->Listalotow1, Area::Flights},
+                                       {ui->Ustawienia2, Area::Settings},
+                                       {ui->Spisgolebi2, Area::Pigeons},
+                                       {ui->Listalotow2, Area::Flights},
+                                       {ui->Ustawienia3, Area::Settings}})
+        action->setText(q(areaHeading(area)));
     for (const auto& [action, command] : menu)
         connect(action, &QAction::triggered, this, command);
     ui->PytajPrzedZapisem1->setChecked(userChoices_->askBeforeWriting());

@@ -3,8 +3,8 @@
 #include "desktop/dialogs/userdialogs.h"
 #include "platform/qtstrings.h"
 #include "protocol/batch.h"
-#include "wording/transferwords.h"
 #include "session/databasesession.h"
+#include "wording/transferwords.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -60,7 +60,7 @@ void TransferView::areaStarted(Area area, TransferEnd::Phase phase) {
 }
 
 void TransferView::areaDone(Area area, bool writing) {
-    areasDone_ << q(messages::areaName(area));
+    areasDone_ << q(areaName(area));
     QString text = (writing ? tr("Zapisano: ") : tr("Odczytano: ")) + areasDone_.join(QStringLiteral(", "));
     // "Zegar -> PC" with nothing ticked reads the breeder data alone: the user learns why.
     if (!writing && area == Area::Breeder && clock_.batchRunning() &&

@@ -23,7 +23,7 @@ bool UserChoices::askBeforeWriting() const {
 }
 
 void UserChoices::setAskBeforeWriting(bool ask) {
-    store(kDontAskKey, !ask, tr("Pytaj przed zapisem do zegara"));
+    store(kDontAskKey, !ask, QCoreApplication::translate("MainWindow", "Pytaj przed zapisem do zegara"));
 }
 
 bool UserChoices::checkAfterWrite() const {
@@ -31,7 +31,7 @@ bool UserChoices::checkAfterWrite() const {
 }
 
 void UserChoices::setCheckAfterWrite(bool check) {
-    store(kCheckWriteKey, check, tr("Sprawdzaj zapis w zegarze"));
+    store(kCheckWriteKey, check, QCoreApplication::translate("MainWindow", "Sprawdzaj zapis w zegarze"));
 }
 
 void UserChoices::chooseLanguage(const QString& code, const QString& name, const QString& spoken) {

@@ -3,9 +3,11 @@
 #include "breeder/breederview.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
+#include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,6 +26,10 @@ QString cell(const QString& text) {
     return QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
 }
 
+QString caption(const char* context, const char* source) {
+    return q(translate(context, source));
+}
+
 QString header(const QStringList& titles) {
     QString row = QStringLiteral("<tr>");
     for (const QString& t : titles)
@@ -33,17 +39,15 @@ QString header(const QStringList& titles) {
 
 QString pigeonRows(const PigeonTable& pigeons) {
     QString rows =
-        header({QCoreApplication::translate("List", "Poz."), QCoreApplication::translate("List", "Obrączka"),
-                QCoreApplication::translate("List", "Płeć"), QCoreApplication::translate("List", "Barwa"),
-                QCoreApplication::translate("List", "Typowany")});
+        header({QCoreApplication::translate("List", "Poz."), caption(kPigeonContext, pigeonCaption::kRing),
+                caption(kPigeonContext, pigeonCaption::kSex), caption(kPigeonContext, pigeonCaption::kColour),
+                caption(kPigeonContext, pigeonCaption::kNominated)});
     for (std::size_t i = 0; i < pigeons.size(); ++i) {
         if (!pigeons[i].entered()) continue;
         const PigeonAttributes a = unpackAttributes(pigeons[i].attributes);
         rows += QStringLiteral("<tr>") + cell(q(slotNumber(i))) + cell(q(ringText(pigeons[i])).trimmed()) +
                 cell(QString::number(a.sex)) + cell(q(colourName(a.colour))) +
-                cell(a.nominated != 0 ? QCoreApplication::translate("List", "Tak")
-                                      : QCoreApplication::translate("List", "Nie")) +
-                QStringLiteral("</tr>");
+                cell(q(yesNo(a.nominated != 0))) + QStringLiteral("</tr>");
     }
     return rows;
 }
@@ -56,10 +60,11 @@ QString printedDate(const FlightEdits& edits) {
 }
 
 QString flightRows(const FlightTable& flights) {
-    QString rows =
-        header({QCoreApplication::translate("List", "Poz."), QCoreApplication::translate("List", "Miejsce"),
-                QCoreApplication::translate("List", "Data"), QCoreApplication::translate("List", "Nr lotu"),
-                QCoreApplication::translate("List", "Wkładanych")});
+    QString rows = header({QCoreApplication::translate("List", "Poz."),
+                           caption(kFlightContext, flightCaption::kPlaceColumn),
+                           caption(kFlightContext, flightCaption::kDateColumn),
+                           caption(kFlightContext, flightCaption::kNumberColumn),
+                           caption(kFlightContext, flightCaption::kBasketedColumn)});
     for (std::size_t i = 0; i < flights.size(); ++i) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);
@@ -73,8 +78,7 @@ QString flightRows(const FlightTable& flights) {
 
 void paintList(const DatabaseImage& image, ListKind kind, const QString& today, QPagedPaintDevice& device) {
     const BreederView breeder = breederView(image);
-    const QString title = kind == ListKind::Pigeons ? QCoreApplication::translate("List", "Spis gołębi")
-                                                    : QCoreApplication::translate("List", "Lista lotów");
+    const QString title = q(areaHeading(listArea(kind)));
     QString html =
         QCoreApplication::translate("List", "<h2>%1</h2><p>Hodowca: %2, numer hodowcy: %3<br>Data: %4</p>")
             .arg(title, q(breeder.breederName).toHtmlEscaped(), q(breeder.breederNumber).toHtmlEscaped(),
@@ -96,8 +100,7 @@ Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QString&
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(kind == ListKind::Pigeons ? QCoreApplication::translate("List", "Spis gołębi")
-                                                  : QCoreApplication::translate("List", "Lista lotów"));
+        writer.setTitle(q(areaHeading(listArea(kind))));
         writer.setCreator(QStringLiteral("PCKorvala"));
         paintList(image, kind, today, writer);
     }

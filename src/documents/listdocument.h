@@ -4,6 +4,7 @@
 
 #include "core/outcome.h"
 #include "database/image.h"
+#include "protocol/memorymap.h"
 
 #include <QString>
 
@@ -12,6 +13,10 @@ class QPagedPaintDevice;
 namespace korvala {
 
 enum class ListKind { Pigeons, Flights };
+// The area a list shows; its title is the area's heading.
+inline Area listArea(ListKind kind) {
+    return kind == ListKind::Pigeons ? Area::Pigeons : Area::Flights;
+}
 
 // Lays the list out on the device's pages (a printer or a PDF file).
 void paintList(const DatabaseImage& image, ListKind kind, const QString& today, QPagedPaintDevice& device);

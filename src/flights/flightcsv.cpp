@@ -9,9 +9,10 @@ namespace korvala {
 
 std::string flightsToCsv(const FlightTable& flights) {
     std::string out(csv::kByteOrderMark);
-    out += csv::line({translate("FlightCsv", "Pozycja"), translate("FlightCsv", "Miejsce"),
-                      translate("FlightCsv", "Data"), translate("FlightCsv", "Nr lotu"),
-                      translate("FlightCsv", "Wkładanych")});
+    using namespace flightCaption;
+    out += csv::line({translate(kSlotContext, kSlotCaption), translate(kFlightContext, kPlaceColumn),
+                      translate(kFlightContext, kDateColumn), translate(kFlightContext, kNumberColumn),
+                      translate(kFlightContext, kBasketedColumn)});
     for (std::size_t i = 0; i < flights.size(); ++i) {
         if (flights[i].empty()) continue;
         const FlightEdits e = flightToEdits(flights[i]);

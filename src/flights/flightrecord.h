@@ -2,12 +2,28 @@
 #pragma once
 
 #include "core/text.h"
+#include "core/translation.h"
 #include "database/image.h"
 
 #include <array>
 #include <string>
 
 namespace korvala {
+
+// The flight's fields as the page and the comparison name them, and as the shorter
+// columns of the printed list and its file.
+inline constexpr const char* kFlightContext = "Flight";
+namespace flightCaption {
+inline constexpr const char* kPlace = KORVALA_NOOP("Flight", "Miejscowość");
+inline constexpr const char* kNumber = KORVALA_NOOP("Flight", "Numer lotu");
+inline constexpr const char* kDate = KORVALA_NOOP("Flight", "Data lotu");
+inline constexpr const char* kBasketed = KORVALA_NOOP("Flight", "Liczba gołębi startowych");
+inline constexpr const char* kPlaceColumn =
+    KORVALA_NOOP("Flight", "Miejsce"); // where the pigeons are released
+inline constexpr const char* kDateColumn = KORVALA_NOOP("Flight", "Data");
+inline constexpr const char* kNumberColumn = KORVALA_NOOP("Flight", "Nr lotu");
+inline constexpr const char* kBasketedColumn = KORVALA_NOOP("Flight", "Wkładanych");
+} // namespace flightCaption
 
 // What "Usuń lot" leaves in a slot: an empty place and zeros behind it.
 FlightRecord emptyFlightRecord();

@@ -7,8 +7,8 @@
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
 #include "ports/portconfig.h"
-#include "wording/transferwords.h"
 #include "session/clocksession.h"
+#include "wording/transferwords.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "settings/clocksettings.h"
 
 #include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -34,12 +35,12 @@ QString printerName(int index) {
 
 QString databaseReportText(const DatabaseImage& image, const QString& today) {
     QStringList out;
-    out << kvrtool::Words::tr("Dane hodowcy");
+    out << q(areaHeading(Area::Breeder));
     const BreederView breeder = breederView(image);
     for (const BreederField& f : kBreederFields)
         out << QStringLiteral("  %1: %2").arg(q(translate(kBreederContext, f.caption)), q(breeder.*f.text));
 
-    out << QString() << kvrtool::Words::tr("Spis gołębi");
+    out << QString() << q(areaHeading(Area::Pigeons));
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         out << q(pigeonLine(i, image.pigeons[i]));
     out << kvrtool::Words::tr("Liczba spisanych: %1").arg(countListedPigeons(image))
@@ -47,12 +48,12 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
         << kvrtool::Words::tr("Ostatnia modyfikacja: %1")
                .arg(q(lastModificationText(image, today.toStdString())));
 
-    out << QString() << kvrtool::Words::tr("Lista lotów");
+    out << QString() << q(areaHeading(Area::Flights));
     for (std::size_t i = 0; i < kFlightSlots; ++i)
         out << q(flightLine(i, image.flights[i]));
 
     const SettingsView s = settingsView(image.settings);
-    out << QString() << q(messages::areaHeading(Area::Settings))
+    out << QString() << q(areaHeading(Area::Settings))
         << kvrtool::Words::tr("  Rodzaj drukarki: %1").arg(printerName(s.printerIndex))
         << kvrtool::Words::tr("  Liczba wierszy: %1").arg(q(s.lineCount))
         << kvrtool::Words::tr("  Kod PIN1: %1").arg(pinText(s.pins[0]))

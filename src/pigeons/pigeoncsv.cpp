@@ -20,14 +20,21 @@ enum Column { Slot, TemplateNumber, TemplateText, Ring, Sex, Colour, Nominated, 
 
 // The header's names, in the user's language; a file's header may name the columns in any
 // of the program's languages.
-constexpr const char* kHeader[kColumns] = {
-    KORVALA_NOOP("PigeonCsv", "Pozycja"),  KORVALA_NOOP("PigeonCsv", "Nr szablonu"),
-    KORVALA_NOOP("PigeonCsv", "Szablon"),  KORVALA_NOOP("PigeonCsv", "Obrączka"),
-    KORVALA_NOOP("PigeonCsv", "Płeć"),     KORVALA_NOOP("PigeonCsv", "Barwa"),
-    KORVALA_NOOP("PigeonCsv", "Typowany"), KORVALA_NOOP("PigeonCsv", "Obrączka elektroniczna")};
+struct ColumnName {
+    const char* context;
+    const char* source;
+};
+constexpr ColumnName kHeader[kColumns] = {{kSlotContext, kSlotCaption},
+                                          {kPigeonContext, pigeonCaption::kTemplateNumber},
+                                          {kPigeonContext, pigeonCaption::kTemplate},
+                                          {kPigeonContext, pigeonCaption::kRing},
+                                          {kPigeonContext, pigeonCaption::kSex},
+                                          {kPigeonContext, pigeonCaption::kColour},
+                                          {kPigeonContext, pigeonCaption::kNominated},
+                                          {kPigeonContext, pigeonCaption::kChipRing}};
 
 std::string columnName(Column column) {
-    return translate("PigeonCsv", kHeader[column]);
+    return translate(kHeader[column].context, kHeader[column].source);
 }
 
 // Whether a cell reads as the text in any of the program's languages, without regard to case.
@@ -128,8 +135,8 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(trimSpace(header[i]));
-        const auto* known =
-            std::ranges::find_if(kHeader, [&](const char* h) { return readsAs(name, "PigeonCsv", h); });
+        const auto* known = std::ranges::find_if(
+            kHeader, [&](const ColumnName& h) { return readsAs(name, h.context, h.source); });
         if (known == std::end(kHeader)) {
             if (i == 0)
                 return Result::failure(
@@ -225,10 +232,10 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
     if (!sex || *sex > 1) return fail(Sex, translate("PigeonCsv", "płeć to 0 albo 1."));
     const auto colour = pick(cell[Colour], kColourNames, kColourContext);
     if (!colour) return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {cell[Colour]}));
-    const bool nominated = readsAs(cell[Nominated], "PigeonCsv", "Tak");
-    if (!nominated && !readsAs(cell[Nominated], "PigeonCsv", "Nie"))
-        return fail(Nominated, withArgs(translate("PigeonCsv", "wpisz „%1” albo „%2”."),
-                                        {translate("PigeonCsv", "Tak"), translate("PigeonCsv", "Nie")}));
+    const bool nominated = readsAs(cell[Nominated], kYesNoContext, kYes);
+    if (!nominated && !readsAs(cell[Nominated], kYesNoContext, kNo))
+        return fail(Nominated,
+                    withArgs(translate("PigeonCsv", "wpisz „%1” albo „%2”."), {yesNo(true), yesNo(false)}));
     row.entry = {*templateIndex, *edits, static_cast<int>(*sex), *colour, nominated ? 1 : 0};
     // The ring must come back as it was written: a group too long or too short for the
     // template would otherwise be stored as another number.
@@ -264,7 +271,7 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
     for (int c = Slot; c < kColumns; ++c)
         header.push_back(columnName(static_cast<Column>(c)));
     out += csv::line(header);
-    const std::string yes = translate("PigeonCsv", "Tak"), no = translate("PigeonCsv", "Nie");
+    const std::string yes = yesNo(true), no = yesNo(false);
     for (std::size_t i = 0; i < pigeons.size(); ++i) {
         const PigeonRecord& r = pigeons[i];
         if (!r.entered()) continue;

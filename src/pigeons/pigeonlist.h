@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/text.h"
+#include "core/translation.h"
 #include "database/image.h"
 
 #include <array>
@@ -10,6 +11,18 @@
 #include <string_view>
 
 namespace korvala {
+
+// The pigeon's fields as the lists, their files and the comparison name them.
+inline constexpr const char* kPigeonContext = "Pigeon";
+namespace pigeonCaption {
+inline constexpr const char* kTemplateNumber = KORVALA_NOOP("Pigeon", "Nr szablonu");
+inline constexpr const char* kTemplate = KORVALA_NOOP("Pigeon", "Szablon");
+inline constexpr const char* kRing = KORVALA_NOOP("Pigeon", "Obrączka");
+inline constexpr const char* kSex = KORVALA_NOOP("Pigeon", "Płeć");
+inline constexpr const char* kColour = KORVALA_NOOP("Pigeon", "Barwa");
+inline constexpr const char* kNominated = KORVALA_NOOP("Pigeon", "Typowany");
+inline constexpr const char* kChipRing = KORVALA_NOOP("Pigeon", "Obrączka elektroniczna");
+} // namespace pigeonCaption
 
 // "003: PL-12-07-123456", or "000: <Puste>" for a slot that holds no pigeon.
 std::string pigeonLine(std::size_t slot, const PigeonRecord& record);

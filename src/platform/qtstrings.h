@@ -14,6 +14,11 @@ inline QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A text of a table, in the user's language.
+inline QString translated(const char* context, const char* source) {
+    return q(translate(context, source));
+}
+
 // A path as a message shows it: in quotes, with the system's own separators.
 inline QString shownPath(const QString& path) {
     return q(quotedPath(path));

@@ -70,8 +70,8 @@ struct TransferEnd {
     std::vector<Area> read;    // a batch read that ended early: what it had brought in ...
     std::vector<Area> missing; // ... and what not
     Phase phase = Phase::Transfer;
-    bool checked = false;    // a write that the read-back found held by the clock
-    std::string copyPath;    // the copy of the clock kept before the write (UTF-8)
+    bool checked = false;            // a write that the read-back found held by the clock
+    std::string copyPath;            // the copy of the clock kept before the write (UTF-8)
     std::vector<AreaChange> notHeld; // NotHeld: what the clock does not hold
     std::string copyFailure;         // CopyNotKept: why, in the file's own words (as lineReason)
 

@@ -19,8 +19,9 @@ Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& imag
     const auto file = readRegularFile(fileSystemPath(path), DatabaseImage::kSize);
     // Only a file too short for a database is bad data here; a name the system refuses is not.
     if (!file.ok())
-        return Result::failure(file.kind() == FailureKind::BadData ? FailureKind::Failed : file.kind(), withArgs(translate("DatabaseFile", "Nie można otworzyć pliku %1: %2."),
-                                              {quotedPath(path), file.error()}));
+        return Result::failure(file.kind() == FailureKind::BadData ? FailureKind::Failed : file.kind(),
+                               withArgs(translate("DatabaseFile", "Nie można otworzyć pliku %1: %2."),
+                                        {quotedPath(path), file.error()}));
     if (file.value().size() < DatabaseImage::kSize)
         return Result::failure(
             FailureKind::BadData,

@@ -14,8 +14,9 @@ namespace korvala {
 
 // Reads the file into the image and gives the file's size. A file that cannot be read, or
 // is shorter than an image, leaves the image as it was; the message names the path and
-// the reason; a file too short is BadData, and the front end adds that nothing changed. Of a longer file (some older programs left such files) only the first
-// 10,276 bytes count, and the caller says so (`longerFileNote`).
+// the reason; a file too short is BadData, and the front end adds that nothing changed. Of a longer file
+// (some older programs left such files) only the first 10,276 bytes count, and the caller says so
+// (`longerFileNote`).
 Outcome<std::uint64_t> loadDatabaseFile(const QString& path, DatabaseImage& image);
 
 // "Plik „x” ma 17839 bajtów, a baza danych 10276: …" for a file longer than an image.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/text.h"
+#include "core/translation.h"
 #include "database/image.h"
 
 #include <array>
@@ -11,6 +12,19 @@
 #include <string_view>
 
 namespace korvala {
+
+// The settings as the page and the comparison name them.
+inline constexpr const char* kSettingsContext = "Settings";
+namespace settingsCaption {
+inline constexpr const char* kLineCount = KORVALA_NOOP("Settings", "Liczba wierszy");
+inline constexpr const char* kPrinterType = KORVALA_NOOP("Settings", "Rodzaj drukarki");
+inline constexpr const char* kPin1 = KORVALA_NOOP("Settings", "Kod PIN1");
+inline constexpr const char* kPin2 = KORVALA_NOOP("Settings", "Kod PIN2");
+inline constexpr const char* kSms = KORVALA_NOOP("Settings", "SMS");
+inline constexpr const char* kPhone = KORVALA_NOOP("Settings", "Nr telefonu");
+inline constexpr const char* kSmsLimit = KORVALA_NOOP("Settings", "Limit sms");
+inline constexpr const char* kScreenSaver = KORVALA_NOOP("Settings", "Wygaszacz");
+} // namespace settingsCaption
 
 extern const std::array<const char*, 3> kPrinterTypes; // "HP-PCL3", "EPSON-ESC/P", "ANSI"
 

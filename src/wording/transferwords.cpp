@@ -1,7 +1,7 @@
 #include "wording/transferwords.h"
 
-#include "core/outcome.h"
 #include "comparison/changes.h"
+#include "core/outcome.h"
 #include "core/translation.h"
 
 namespace korvala::messages {
@@ -12,7 +12,8 @@ namespace {
 std::string notHeldText(const std::vector<AreaChange>& changes) {
     std::string text;
     for (const AreaChange& change : changes)
-        text += (text.empty() ? "" : "; ") + (change.area == Area::Settings ? std::string() : areaName(change.area) + ": ") +
+        text += (text.empty() ? "" : "; ") +
+                (change.area == Area::Settings ? std::string() : areaName(change.area) + ": ") +
                 comparison::changeText(change);
     return text;
 }
@@ -29,28 +30,6 @@ std::string joined(const std::vector<Area>& areas) {
 }
 
 } // namespace
-
-std::string areaName(Area area) {
-    constexpr const char* kNames[] = {
-        KORVALA_NOOP("Transfer", "dane hodowcy"), KORVALA_NOOP("Transfer", "spis gołębi"),
-        KORVALA_NOOP("Transfer", "lista lotów"), KORVALA_NOOP("Transfer", "ustawienia")};
-    return translate("Transfer", kNames[static_cast<int>(area)]);
-}
-
-std::string areaHeading(Area area) {
-    constexpr const char* kHeadings[] = {
-        KORVALA_NOOP("Transfer", "Dane hodowcy"), KORVALA_NOOP("Transfer", "Spis gołębi"),
-        KORVALA_NOOP("Transfer", "Lista lotów"), KORVALA_NOOP("Transfer", "Ustawienia")};
-    return translate("Transfer", kHeadings[static_cast<int>(area)]);
-}
-
-std::string areaObject(Area area) {
-    // The accusative: what is overwritten.
-    constexpr const char* kObjects[] = {
-        KORVALA_NOOP("Transfer", "dane hodowcy"), KORVALA_NOOP("Transfer", "spis gołębi"),
-        KORVALA_NOOP("Transfer", "listę lotów"), KORVALA_NOOP("Transfer", "ustawienia")};
-    return translate("Transfer", kObjects[static_cast<int>(area)]);
-}
 
 std::string areaRead(Area area) {
     switch (area) {
@@ -213,6 +192,9 @@ std::string checkedNote() {
     return translate("Transfer", "sprawdzono w zegarze");
 }
 
+namespace {
+
+// The end without what a batch read had brought in.
 std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
     using What = TransferEnd::What;
     using Phase = TransferEnd::Phase;
@@ -285,6 +267,8 @@ std::string endSentence(const TransferEnd& end, const FrontEndWords& words) {
     }
     return {};
 }
+
+} // namespace
 
 std::string notOpened(FailureKind kind, const std::string& reason, const FrontEndWords& words) {
     return kind == FailureKind::BadData ? reason + translate("Transfer", words.dataUnchanged) : reason;

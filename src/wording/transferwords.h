@@ -3,19 +3,13 @@
 
 #include "core/outcome.h"
 #include "core/translation.h"
-#include "protocol/memorymap.h"
+#include "protocol/areanames.h"
 #include "protocol/transfer.h"
 
 #include <string>
 #include <vector>
 
 namespace korvala::messages {
-
-// An area as a list names it ("spis gołębi"), as a heading ("Spis gołębi") and as what
-// is overwritten ("listę lotów").
-std::string areaName(Area area);
-std::string areaHeading(Area area);
-std::string areaObject(Area area);
 
 // A single transfer that completed.
 std::string areaRead(Area area);
@@ -57,8 +51,6 @@ std::string notChecked();
 
 // The sentences of a transfer's end.
 std::string endText(const TransferEnd& end, const FrontEndWords& words);
-// The same without what a batch read had brought in (for the line's log).
-std::string endSentence(const TransferEnd& end, const FrontEndWords& words);
 
 // What the transfer that gave up was doing: "odczyt spisu gołębi", "sprawdzenie zegara...".
 std::string activityText(TransferEnd::Activity activity, Area area);

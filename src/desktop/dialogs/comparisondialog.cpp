@@ -65,7 +65,8 @@ void ComparisonDialog::showDifferences(const DatabaseImage& ours, const Database
     theirsTitle_ = theirsTitle;
     summary_->setText(q(comparison::summaryText(differences_)));
     table_->setColumnCount(5);
-    table_->setHorizontalHeaderLabels({tr("Obszar"), tr("Miejsce"), tr("Pole"), tr(kOursTitle), theirsTitle});
+    const auto [area, slot, field] = comparison::placeHeadings();
+    table_->setHorizontalHeaderLabels({q(area), q(slot), q(field), tr(kOursTitle), theirsTitle});
     fillFilter();
     applyFilter();
 }

@@ -83,14 +83,14 @@ void PortDialog::DetectButtonClick() {
         ports << ui->ComComboBox1->itemData(i).toString();
     clock_.close();
     unavailable_.clear();
-    ui->DetectButton->setText(tr("Przerwij"));
+    ui->DetectButton->setText(stopButtonText());
     ui->Button1->setEnabled(false);
     ui->ComComboBox1->setEnabled(false);
     probe_.start(ports);
 }
 
 void PortDialog::detectionFinished(const QString& port) {
-    ui->DetectButton->setText(tr("Wykryj zegar"));
+    ui->DetectButton->setText(QCoreApplication::translate("PortDialog", "Wykryj zegar"));
     ui->Button1->setEnabled(true);
     ui->ComComboBox1->setEnabled(true);
     if (!port.isEmpty()) {

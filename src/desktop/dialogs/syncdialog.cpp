@@ -1,5 +1,7 @@
 #include "desktop/dialogs/syncdialog.h"
 
+#include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 #include "ui_syncdialog.h"
 
 namespace korvala {
@@ -8,6 +10,7 @@ SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::SyncDialog>()), image_(image) {
     ui->setupUi(this);
     setFixedSize(size());
+    ui->CheckBox3->setText(q(areaHeading(Area::Settings)));
     connect(ui->Button1, &QPushButton::clicked, this, &SyncDialog::acceptChoice);
 }
 

@@ -102,7 +102,7 @@ QString QtUserDialogs::startFolder() const {
 }
 
 QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
-    QFileDialog dialog(parent_, tr("Otwórz"), QString(), filter);
+    QFileDialog dialog(parent_, QCoreApplication::translate("MainWindow", "Otwórz"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("kvr"));
     return runFileDialog(dialog, folder.isEmpty() ? startFolder() : folder);
@@ -113,6 +113,10 @@ QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaul
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     return runFileDialog(dialog, startFolder());
+}
+
+QString stopButtonText() {
+    return QCoreApplication::translate("UserDialogs", "Przerwij");
 }
 
 } // namespace korvala

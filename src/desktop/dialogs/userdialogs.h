@@ -47,6 +47,9 @@ public:
 
 // Where the core's failures become messages: an error box for a failed outcome. True when
 // the outcome succeeded.
+// "Przerwij": the button that stops what runs (a transfer, the search for the clock).
+QString stopButtonText();
+
 template <typename T> bool reportOutcome(UserDialogs& dialogs, const Outcome<T>& outcome) {
     if (!outcome.ok()) dialogs.error(QString::fromStdString(outcome.error()));
     return outcome.ok();

@@ -2,6 +2,7 @@
 
 #include "breeder/breederview.h"
 #include "desktop/pages/lineedits.h"
+#include "platform/qtstrings.h"
 #include "ui_breederpage.h"
 
 namespace korvala {
@@ -14,6 +15,10 @@ BreederPage::BreederPage(QWidget* parent) : QWidget(parent), ui(std::make_unique
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         edit->setPalette(palette);
     }
+    const auto edits = fieldEdits();
+    static_assert(std::size(edits) == std::size(kBreederFields));
+    for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
+        edits[n]->setAccessibleName(translated(kBreederContext, kBreederFields[n].caption));
 }
 
 BreederPage::~BreederPage() = default;
@@ -24,13 +29,14 @@ void BreederPage::refresh(const DatabaseImage& image) {
         setShownText(*edit, QString::fromStdString(text));
         edit->setCursorPosition(0);
     };
-    // The page's edits, in the order of the breeder fields' table.
-    QLineEdit* const edits[] = {ui->FlatEdit23, ui->FlatEdit24, ui->FlatEdit25,
-                                ui->FlatEdit26, ui->FlatEdit27, ui->FlatEdit28,
-                                ui->FlatEdit29, ui->FlatEdit30, ui->FlatEdit31};
-    static_assert(std::size(edits) == std::size(kBreederFields));
+    const auto edits = fieldEdits();
     for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
         show(edits[n], view.*kBreederFields[n].text);
+}
+
+std::array<QLineEdit*, 9> BreederPage::fieldEdits() const {
+    return {ui->FlatEdit23, ui->FlatEdit24, ui->FlatEdit25, ui->FlatEdit26, ui->FlatEdit27,
+            ui->FlatEdit28, ui->FlatEdit29, ui->FlatEdit30, ui->FlatEdit31};
 }
 
 } // namespace korvala

@@ -4,7 +4,10 @@
 #include "database/image.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class BreederPage;
@@ -21,6 +24,9 @@ public:
     void refresh(const DatabaseImage& image);
 
 private:
+    // The page's edits, in the order of the breeder fields' table.
+    std::array<QLineEdit*, 9> fieldEdits() const;
+
     std::unique_ptr<Ui::BreederPage> ui;
 };
 

@@ -4,6 +4,7 @@
 #include "desktop/pages/lineedits.h"
 #include "flights/flightrecord.h"
 #include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 #include "ui_flightpage.h"
 
 namespace korvala {
@@ -13,6 +14,10 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
       commands_(image.flights, emptyFlightRecord()) {
     ui->setupUi(this);
     limitTypingAsDesigned(*this);
+    ui->ListBox2->setAccessibleName(q(areaHeading(Area::Flights)));
+    ui->FlatEdit1->setAccessibleName(translated(kFlightContext, flightCaption::kPlace));
+    ui->FlatEdit8->setAccessibleName(translated(kFlightContext, flightCaption::kNumber));
+    ui->FlatEdit9->setAccessibleName(translated(kFlightContext, flightCaption::kBasketed));
     bindSlots(*ui->ListBox2,
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
               *ui->FlatButton1,

@@ -6,6 +6,7 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/qtstrings.h"
+#include "protocol/areanames.h"
 #include "ui_pigeonpage.h"
 
 namespace korvala {
@@ -19,6 +20,13 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     ui->FlatComboBox6->addItems(qList(kTemplateTexts));
     ui->FlatComboBox4->addItems(qList(kColourNames, kColourContext));
     ui->FlatComboBox6->setCurrentIndex(2);
+    ui->FlatComboBox2->setItemText(0, q(yesNo(false)));
+    ui->FlatComboBox2->setItemText(1, q(yesNo(true)));
+    ui->ListBox1->setAccessibleName(q(areaHeading(Area::Pigeons)));
+    ui->FlatComboBox6->setAccessibleName(translated(kPigeonContext, pigeonCaption::kTemplate));
+    ui->FlatComboBox5->setAccessibleName(translated(kPigeonContext, pigeonCaption::kSex));
+    ui->FlatComboBox4->setAccessibleName(translated(kPigeonContext, pigeonCaption::kColour));
+    ui->FlatComboBox2->setAccessibleName(translated(kPigeonContext, pigeonCaption::kNominated));
     bindSlots(*ui->ListBox1,
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
               *ui->FlatButton15,

@@ -20,6 +20,13 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
     ui->setupUi(this);
     limitTypingAsDesigned(*this);
+    using namespace settingsCaption;
+    ui->FlatComboBox1->setAccessibleName(translated(kSettingsContext, kPrinterType));
+    ui->FlatEdit10->setAccessibleName(translated(kSettingsContext, kLineCount));
+    ui->CheckBox1->setAccessibleName(translated(kSettingsContext, kSms));
+    ui->FlatEdit33->setAccessibleName(translated(kSettingsContext, kPhone));
+    ui->FlatEdit32->setAccessibleName(translated(kSettingsContext, kSmsLimit));
+    ui->CheckBox2->setAccessibleName(translated(kSettingsContext, kScreenSaver));
     ui->FlatComboBox1->addItems(qList(kPrinterTypes));
     ui->FlatComboBox1->setCurrentIndex(0);
     // textEdited, activated and clicked come from the user only, never from the refresh.
