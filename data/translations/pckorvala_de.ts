@@ -2037,10 +2037,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>sucht den Anschluss, an dem die Uhr antwortet</translation>
     </message>
     <message>
-        <source>--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK</source>
-        <translation>--list pigeons|flights [--format csv|pdf] DATENBANK.kvr ERGEBNIS</translation>
-    </message>
-    <message>
         <source>zapisuje spis gołębi albo listę lotów jako CSV albo PDF</source>
         <translation>speichert die Taubenliste oder die Flugliste als CSV oder PDF</translation>
     </message>
@@ -2355,6 +2351,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Format eksportu: %1 (domyślnie %2).</source>
         <translation>Exportformat: %1 (Standard: %2).</translation>
+    </message>
+    <message>
+        <source>--list pigeons|flights [--format %1] BAZA.kvr WYNIK</source>
+        <translation>--list pigeons|flights [--format %1] DATENBANK.kvr ERGEBNIS</translation>
     </message>
 </context>
 <context>

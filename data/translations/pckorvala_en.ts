@@ -2037,10 +2037,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>looks for the port on which the clock answers</translation>
     </message>
     <message>
-        <source>--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK</source>
-        <translation>--list pigeons|flights [--format csv|pdf] DATABASE.kvr RESULT</translation>
-    </message>
-    <message>
         <source>zapisuje spis gołębi albo listę lotów jako CSV albo PDF</source>
         <translation>saves the pigeon list or the flight list as CSV or PDF</translation>
     </message>
@@ -2355,6 +2351,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Format eksportu: %1 (domyślnie %2).</source>
         <translation>Export format: %1 (%2 by default).</translation>
+    </message>
+    <message>
+        <source>--list pigeons|flights [--format %1] BAZA.kvr WYNIK</source>
+        <translation>--list pigeons|flights [--format %1] DATABASE.kvr RESULT</translation>
     </message>
 </context>
 <context>

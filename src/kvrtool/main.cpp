@@ -67,7 +67,8 @@ constexpr Command kCommands[] = {
      QT_TRANSLATE_NOOP("kvrtool", "wypisuje porty szeregowe komputera"), 0, Json, 0, 0, portsCommand},
     {"detect", QT_TRANSLATE_NOOP("kvrtool", "[--port URZĄDZENIE]..."),
      QT_TRANSLATE_NOOP("kvrtool", "szuka portu, na którym odpowiada zegar"), 0, Port, 0, Port, detectCommand},
-    {"export", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons|flights [--format csv|pdf] BAZA.kvr WYNIK"),
+    // %1: the list formats' names.
+    {"export", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons|flights [--format %1] BAZA.kvr WYNIK"),
      QT_TRANSLATE_NOOP("kvrtool", "zapisuje spis gołębi albo listę lotów jako CSV albo PDF"), 2,
      List | Format, List, 0, exportCommand},
     {"import", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr"),
@@ -95,7 +96,10 @@ QString description() {
     QString text = Words::tr("Odczyt i zapis zegara Korvala, wyszukiwanie zegara oraz pliki bazy danych.\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("\n  kvrtool %1 %2\n      %3")
-                    .arg(QLatin1String(c.name), Words::tr(c.synopsis), Words::tr(c.summary));
+                    .arg(QLatin1String(c.name),
+                         Words::tr(c.synopsis)
+                             .replace(QStringLiteral("%1"), korvala::listFormatNames(QStringLiteral("|"))),
+                         Words::tr(c.summary));
     return text + QStringLiteral("\n\n") + Words::tr(kExitCodes);
 }
 

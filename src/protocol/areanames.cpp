@@ -5,14 +5,16 @@
 namespace korvala {
 
 std::string areaHeading(Area area) {
-    constexpr const char* kHeadings[] = {KORVALA_NOOP("Area", "Dane hodowcy"), KORVALA_NOOP("Area", "Spis gołębi"),
-                                         KORVALA_NOOP("Area", "Lista lotów"), KORVALA_NOOP("Area", "Ustawienia")};
+    constexpr const char* kHeadings[] = {
+        KORVALA_NOOP("Area", "Dane hodowcy"), KORVALA_NOOP("Area", "Spis gołębi"),
+        KORVALA_NOOP("Area", "Lista lotów"), KORVALA_NOOP("Area", "Ustawienia")};
     return translate("Area", kHeadings[static_cast<int>(area)]);
 }
 
 std::string areaName(Area area) {
-    constexpr const char* kNames[] = {KORVALA_NOOP("Area", "dane hodowcy"), KORVALA_NOOP("Area", "spis gołębi"),
-                                      KORVALA_NOOP("Area", "lista lotów"), KORVALA_NOOP("Area", "ustawienia")};
+    constexpr const char* kNames[] = {
+        KORVALA_NOOP("Area", "dane hodowcy"), KORVALA_NOOP("Area", "spis gołębi"),
+        KORVALA_NOOP("Area", "lista lotów"), KORVALA_NOOP("Area", "ustawienia")};
     return translate("Area", kNames[static_cast<int>(area)]);
 }
 

@@ -52,11 +52,11 @@ const ListFormatEntry* listFormatNamed(const QString& name) {
     return nullptr;
 }
 
-QString listFormatNames() {
+QString listFormatNames(const QString& separator) {
     QStringList names;
     for (const ListFormatEntry& entry : kFormats)
         names << QString::fromLatin1(entry.name);
-    return names.join(QStringLiteral(", "));
+    return names.join(separator);
 }
 
 QString listFormatFilter(ListFormat format) {

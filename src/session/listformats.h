@@ -30,8 +30,8 @@ std::span<const ListFormatEntry> listFormats();
 const ListFormatEntry& listFormat(ListFormat format);
 // The format of that name, or null.
 const ListFormatEntry* listFormatNamed(const QString& name);
-// The formats' names ("csv, pdf"), and the file dialogs' filter of `format`.
-QString listFormatNames();
+// The formats' names ("csv, pdf"; "csv|pdf" with "|"), and the file dialogs' filter of `format`.
+QString listFormatNames(const QString& separator = QStringLiteral(", "));
 QString listFormatFilter(ListFormat format);
 
 } // namespace korvala
