@@ -101,7 +101,7 @@ TEST(FindRing, IgnoresCaseDashesAndBlanksAndWrapsRound) {
         {"PL-12-24-123456", 0, 0}, {"1224123457", 0, 1},        {"au-abcd", 0, 9},
         {"AUABCD", 10, 21},        {" f-07", 0, std::nullopt},  {"F-24-1234567", 0, 5},
         {"", 0, std::nullopt},     {"nie ma", 0, std::nullopt}, {"PL-12-24-123456", 1, 0},
-        {"PL-12-24", 2, 12},
+        {"PL-12-24", 2, 12},       {"F 2024/1234567", 0, 5},    {"pl 12.2024.123456", 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(findRing(pigeons, c.query, c.from), c.slot) << c.query << " from " << c.from;

@@ -1431,6 +1431,37 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
+    <name>RingReading</name>
+    <message>
+        <source>rok „%1” nie ma dwóch ani czterech cyfr</source>
+        <translation>das Jahr „%1“ hat weder zwei noch vier Ziffern</translation>
+    </message>
+    <message>
+        <source>rok %1 jest spoza lat 1950–2049</source>
+        <translation>das Jahr %1 liegt außerhalb von 1950–2049</translation>
+    </message>
+    <message>
+        <source>brak kodu kraju</source>
+        <translation>kein Ländercode</translation>
+    </message>
+    <message>
+        <source>nieznany kod kraju „%1”</source>
+        <translation>unbekannter Ländercode „%1“</translation>
+    </message>
+    <message>
+        <source>obrączka nie mieści się w szablonie %1</source>
+        <translation>der Ring passt nicht in die Vorlage %1</translation>
+    </message>
+    <message>
+        <source>za długi numer obrączki</source>
+        <translation>die Ringnummer ist zu lang</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem obrączki (kod kraju, rok i numer, np. NL-24-1234567)</source>
+        <translation>„%1“ ist keine Ringnummer (Ländercode, Jahr und Nummer, z. B. NL-24-1234567)</translation>
+    </message>
+</context>
+<context>
     <name>Rings</name>
     <message>
         <source>&apos;%1&apos; nie jest prawidłową grupą liter: należy wpisać %2 litery od A do Z.</source>

@@ -1431,6 +1431,37 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
+    <name>RingReading</name>
+    <message>
+        <source>rok „%1” nie ma dwóch ani czterech cyfr</source>
+        <translation>the year “%1” has neither two nor four digits</translation>
+    </message>
+    <message>
+        <source>rok %1 jest spoza lat 1950–2049</source>
+        <translation>the year %1 is outside 1950–2049</translation>
+    </message>
+    <message>
+        <source>brak kodu kraju</source>
+        <translation>no country code</translation>
+    </message>
+    <message>
+        <source>nieznany kod kraju „%1”</source>
+        <translation>unknown country code “%1”</translation>
+    </message>
+    <message>
+        <source>obrączka nie mieści się w szablonie %1</source>
+        <translation>the ring does not fit the template %1</translation>
+    </message>
+    <message>
+        <source>za długi numer obrączki</source>
+        <translation>the ring number is too long</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem obrączki (kod kraju, rok i numer, np. NL-24-1234567)</source>
+        <translation>“%1” is not a ring number (country code, year and number, e.g. NL-24-1234567)</translation>
+    </message>
+</context>
+<context>
     <name>Rings</name>
     <message>
         <source>&apos;%1&apos; nie jest prawidłową grupą liter: należy wpisać %2 litery od A do Z.</source>

@@ -2,6 +2,7 @@
 
 #include "database/slots.h"
 #include "pigeons/ringnumber.h"
+#include "pigeons/ringreading.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,16 @@ std::string searchForm(std::string_view text) {
 } // namespace
 
 std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view query, std::size_t from) {
-    const std::string wanted = searchForm(query);
+    // A whole ring as a fancier writes it ("NL 2024-1234567") is looked for as the list shows it.
+    std::string shown(query);
+    if (const auto reading = readRingText(query); reading.ok()) {
+        const auto& r = reading.value();
+        if (const auto record =
+                editsToRing(PigeonRecord{}, r.templateIndex, r.edits[0], r.edits[1], r.edits[2]);
+            record.ok())
+            shown = ringText(record.value());
+    }
+    const std::string wanted = searchForm(shown);
     if (wanted.empty()) return std::nullopt;
     for (std::size_t k = 0; k < pigeons.size(); ++k) {
         const std::size_t slot = (from + k) % pigeons.size();

@@ -32,7 +32,8 @@ int countListedPigeons(const DatabaseImage& image);
 int countAssignedRings(const DatabaseImage& image);
 
 // The first entered slot from `from` on (wrapping round) whose ring text contains `query`,
-// letters of either case and dashes and blanks ignored; nothing when none does.
+// letters of either case and dashes and blanks ignored, or holds the ring that `query`
+// writes as fanciers do ("F 2024/1234567"); nothing when none does.
 std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view query, std::size_t from = 0);
 
 // Another entered slot that holds the same ring number as `slot`.
