@@ -144,7 +144,52 @@ status=0; "$bin/kvrtool" show "$work/short.kvr" > /dev/null 2> "$work/short.log"
 ! grep -q '^COM1 ' "$work/ports.txt" || grep -q '^COM1 (/dev/ttyS0)' "$work/ports.txt" || fail "COM1 without its device"
 printf 'Pozycja,Nr szablonu,Obrączka,Płeć,Barwa,Typowany\n,1,PL-12-24-000001,0,1,Nie\n' > "$work/commas.csv"
 status=0; "$bin/kvrtool" import --list pigeons "$work/commas.csv" "$work/blank.kvr" "$work/c.kvr" 2> "$work/commas.log" || status=$?
-[ "$status" -eq 1 ] && grep -q "przecinkami" "$work/commas.log" || fail "commas ($status): $(cat "$work/commas.log")"
+# A spreadsheet's comma is found, as the window finds it.
+[ "$status" -eq 0 ] && grep -q "Zaimportowano gołębi: 1 (pozycje 000)" "$work/commas.log" ||
+    fail "commas ($status): $(cat "$work/commas.log")"
+# A loft program's list: Pigeon Planner quotes every field, puts commas between them and ends
+# its rows with CR CR LF on Windows.
+pp="$work/planner.csv"
+{
+    printf '"band","country","letters","number","year","sex","visible","status","colour","name","strain","loft","image","sire","dam","extra1","extra2","extra3","extra4","extra5","extra6"\r\r\n'
+    printf '"NL24-1234567","NL","","1234567","2024","0","1","1","Blauw","Żaneta","","","","","","","","","","",""\r\r\n'
+    printf '"B23-7654321","B","","7654321","2023","1","1","6","Rood","=1+2","","","","","","","","","","",""\r\r\n'
+    printf '"NL24-1111111","NL","","1111111","2024","0","1","0","Blauw","","","","","","","","","","","",""\r\r\n'
+    printf '"GB24-N12345","GB","N","12345","2024","3","1","1","Blauw","","","","","","","","","","","",""\r\r\n'
+} > "$pp"
+# Colours it does not know stop it, each named with its count; nothing is written.
+status=0; "$bin/kvrtool" import --list pigeons "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "„Blauw” (gołębi: 1), „Rood” (gołębi: 1)" "$work/pp.log" && [ ! -e "$work/pp.kvr" ] ||
+    fail "unknown colours ($status): $(cat "$work/pp.log")"
+# The plan as JSON: a row that does not fit refuses the import, and a dry run writes nothing.
+status=0
+"$bin/kvrtool" import --list pigeons --dry-run --json --colour Blauw=Niebieska --colour "Rood=czerwona" "$pp" \
+    "$work/blank.kvr" "$work/pp.kvr" > "$work/pp.json" 2> /dev/null || status=$?
+[ "$status" -eq 1 ] && grep -q '"format": "pigeon-planner"' "$work/pp.json" && grep -q '"ring": "NL-24-1234567"' "$work/pp.json" &&
+    grep -q '"ring": "B-23-7654321"' "$work/pp.json" && grep -q '"dead": 1' "$work/pp.json" && grep -q '"row": 5' "$work/pp.json" &&
+    [ ! -e "$work/pp.kvr" ] || fail "dry run ($status): $(cat "$work/pp.json")"
+# With --skip-unfit the others go in and the row left out is named; --status takes the dead one too.
+status=0
+"$bin/kvrtool" import --list pigeons --skip-unfit --status active,widowhood,dead --colour Blauw=Niebieska \
+    --colour Rood=Czerwona "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
+"$bin/kvrtool" show --json "$work/pp.kvr" > "$work/pp-show.json"
+[ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 3 (pozycje 000–002)" "$work/pp.log" && grep -q "wiersz 5 („GB N 12345 2024”)" "$work/pp.log" &&
+    grep -q "NL-24-1111111" "$work/pp-show.json" && ! grep -q "Żaneta\|=1+2" "$work/pp-show.json" ||
+    fail "import with --skip-unfit ($status): $(cat "$work/pp.log")"
+# Any spreadsheet, its columns named; a ring with a terminal's escape in it reaches the terminal inert.
+printf 'Kolor;Ring\nNiebieska;NL 2024-7654321\nNiebieska;NL-24-\0337654321\n' > "$work/sheet.csv"
+status=0
+"$bin/kvrtool" import --list pigeons --skip-unfit --columns ring=Ring,colour=1 "$work/sheet.csv" "$work/blank.kvr" \
+    "$work/sheet.kvr" 2> "$work/sheet.log" || status=$?
+[ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 1 (pozycje 000)" "$work/sheet.log" && grep -qF 'NL-24-\x1B7654321' "$work/sheet.log" &&
+    ! grep -q $'\033' "$work/sheet.log" || fail "a spreadsheet with --columns ($status): $(cat "$work/sheet.log")"
+for wrong in "--columns ring=1,ring=2" "--columns ring=Obrączka" "--columns band=1" "--json" "--status retired" \
+             "--colour Blauw=Niebieska --colour Blauw=Czarna" "--colour Blauw=Zielona" "--columns ring=1 --columns ring=2"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$bin/kvrtool" import --list pigeons $wrong "$work/sheet.csv" "$work/blank.kvr" "$work/w.kvr" 2> "$work/w.log" || status=$?
+    [ "$status" -eq 2 ] && [ ! -e "$work/w.kvr" ] || fail "import $wrong ($status): $(cat "$work/w.log")"
+done
 status=0; "$bin/kvrtool" show --list pigeons "$work/read.kvr" > /dev/null 2> "$work/opt.log" || status=$?
 [ "$status" -eq 2 ] && grep -q "nie przyjmuje opcji --list" "$work/opt.log" || fail "an option show does not take ($status)"
 

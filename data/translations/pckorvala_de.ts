@@ -364,8 +364,24 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>das hier geöffnete Anführungszeichen wird nirgends geschlossen</translation>
     </message>
     <message>
-        <source>po zamykającym cudzysłowie musi być średnik albo koniec wiersza</source>
-        <translation>auf ein schließendes Anführungszeichen muss ein Semikolon oder das Zeilenende folgen</translation>
+        <source>kolumna %1: bajt %2 nie jest znakiem UTF-8</source>
+        <translation>Spalte %1: Byte %2 ist kein UTF-8-Zeichen</translation>
+    </message>
+    <message>
+        <source>przecinek</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>średnik</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>po zamykającym cudzysłowie musi być %1 albo koniec wiersza</source>
+        <translation>auf ein schließendes Anführungszeichen muss ein %1 oder das Zeilenende folgen</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1268,153 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
+    <name>PigeonImport</name>
+    <message>
+        <source>Obrączka (cały numer)</source>
+        <translation>Ring (ganze Nummer)</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Litery lub grupa przed rokiem</source>
+        <translation>Buchstaben oder Gruppe vor dem Jahr</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>martwe</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>aktywne</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>sprzedane</source>
+        <translation>verkauft</translation>
+    </message>
+    <message>
+        <source>zaginione</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>rozpłodowe</source>
+        <translation>Zucht</translation>
+    </message>
+    <message>
+        <source>wypożyczone</source>
+        <translation>verliehen</translation>
+    </message>
+    <message>
+        <source>wdowieństwo</source>
+        <translation>Witwerschaft</translation>
+    </message>
+    <message>
+        <source>ma komórek %1, a nagłówek ma kolumn %2</source>
+        <translation>hat %1 Zellen, die Kopfzeile hat %2 Spalten</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, 2 ani 3</source>
+        <translation>Geschlecht „%1“ ist nicht 0, 1, 2 oder 3</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0 ani 1</source>
+        <translation>Geschlecht „%1“ ist nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>typowany „%1” nie jest „%2” ani „%3”</source>
+        <translation>getippt „%1“ ist weder „%2“ noch „%3“</translation>
+    </message>
+    <message>
+        <source>„%1” nie ma postaci POLE=KOLUMNA</source>
+        <translation>„%1“ hat nicht die Form FELD=SPALTE</translation>
+    </message>
+    <message>
+        <source>nieznane pole „%1” (znane: %2)</source>
+        <translation>unbekanntes Feld „%1“ (bekannt: %2)</translation>
+    </message>
+    <message>
+        <source>pole „%1” podano drugi raz</source>
+        <translation>Feld „%1“ zum zweiten Mal angegeben</translation>
+    </message>
+    <message>
+        <source>plik nie ma kolumny „%1” (kolumn: %2)</source>
+        <translation>die Datei hat keine Spalte „%1“ (Spalten: %2)</translation>
+    </message>
+    <message>
+        <source>nieznany status „%1” (znane: %2 albo ich numery 0–6)</source>
+        <translation>unbekannter Status „%1“ (bekannt: %2 oder ihre Nummern 0–6)</translation>
+    </message>
+    <message>
+        <source>status „%1” podano drugi raz</source>
+        <translation>Status „%1“ zum zweiten Mal angegeben</translation>
+    </message>
+    <message>
+        <source>plik nie ma kolumny %1 (kolumn: %2)</source>
+        <translation>die Datei hat keine Spalte %1 (Spalten: %2)</translation>
+    </message>
+    <message>
+        <source>ta obrączka jest już w spisie (pozycja %1)</source>
+        <translation>dieser Ring steht schon in der Liste (Platz %1)</translation>
+    </message>
+    <message>
+        <source>ta obrączka jest już w wierszu %1</source>
+        <translation>dieser Ring steht schon in Zeile %1</translation>
+    </message>
+    <message>
+        <source>Wskaż kolumnę z całym numerem obrączki albo kolumny kraju, numeru i roku.</source>
+        <translation>Wählen Sie die Spalte mit der ganzen Ringnummer oder die Spalten für Land, Nummer und Jahr.</translation>
+    </message>
+    <message>
+        <source>„%1” (gołębi: %2)</source>
+        <translation>„%1“ (Tauben: %2)</translation>
+    </message>
+    <message>
+        <source>Program nie zna barw: %1. Wskaż, którą barwą jest każda z nich.</source>
+        <translation>Das Programm kennt diese Farben nicht: %1. Wählen Sie für jede, welche Farbe sie ist.</translation>
+    </message>
+    <message>
+        <source>Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2.</source>
+        <translation>Die Datei hat %1 Tauben zum Eintragen, und es gibt %2 freie Plätze.</translation>
+    </message>
+    <message>
+        <source>wiersz %1 („%2”): %3</source>
+        <translation>Zeile %1 („%2“): %3</translation>
+    </message>
+    <message>
+        <source>Wiersze, które nie pasują (%1):</source>
+        <translation>Zeilen, die nicht passen (%1):</translation>
+    </message>
+    <message>
+        <source>W pliku nie ma gołębia do wpisania.</source>
+        <translation>Die Datei hat keine Taube zum Eintragen.</translation>
+    </message>
+    <message>
+        <source>Gołębie wpisane: %1 (pozycje %2).</source>
+        <translation>Eingetragene Tauben: %1 (Plätze %2).</translation>
+    </message>
+    <message>
+        <source>ukryte</source>
+        <translation>ausgeblendet</translation>
+    </message>
+    <message>
+        <source> Pominięte gołębie: %1.</source>
+        <translation> Ausgelassene Tauben: %1.</translation>
+    </message>
+    <message>
+        <source> Pominięte wiersze (%1):</source>
+        <translation> Ausgelassene Zeilen (%1):</translation>
+    </message>
+</context>
+<context>
     <name>PigeonPage</name>
     <message>
         <source>Szukaj obrączki (Ctrl+F)</source>
@@ -2072,14 +2235,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>speichert die Taubenliste oder die Flugliste als CSV oder PDF</translation>
     </message>
     <message>
-        <source>--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr</source>
-        <translation>--list pigeons [--accept-longer] LISTE.csv DATENBANK.kvr ERGEBNIS.kvr</translation>
-    </message>
-    <message>
-        <source>wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)</source>
-        <translation>trägt die Tauben einer CSV-Datei in die Datenbank ein und speichert das Ergebnis (ERGEBNIS darf dieselbe Datenbank sein)</translation>
-    </message>
-    <message>
         <source>Kody wyjścia:
   0  powodzenie
   1  plik: nie można go odczytać ani zapisać albo jego dane są błędne
@@ -2386,6 +2541,62 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>--list pigeons|flights [--format %1] BAZA.kvr WYNIK</source>
         <translation>--list pigeons|flights [--format %1] DATENBANK.kvr ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>--colour %1: podaj TEKST=BARWA, BARWA jedną z barw programu (w dowolnym jego języku).</source>
+        <translation>--colour %1: geben Sie TEXT=FARBE an, FARBE eine der Farben des Programms (in einer seiner Sprachen).</translation>
+    </message>
+    <message>
+        <source>--colour: barwę „%1” podano drugi raz.</source>
+        <translation>--colour: die Farbe „%1“ wurde zum zweiten Mal angegeben.</translation>
+    </message>
+    <message>
+        <source>Plik: %1, %2, separator: %3, kolumny: %4</source>
+        <translation>Datei: %1, %2, Trennzeichen: %3, Spalten: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, płeć %4, typowany: %5 (wiersz %6)</source>
+        <translation>%1: %2, %3, Geschlecht %4, getippt: %5 (Zeile %6)</translation>
+    </message>
+    <message>
+        <source>opcja --json idzie tylko z --dry-run.</source>
+        <translation>Option --json geht nur mit --dry-run.</translation>
+    </message>
+    <message>
+        <source>--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LISTA] [--colour TEKST=BARWA]... [--columns MAPA] [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr</source>
+        <translation>--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LISTE] [--colour TEXT=FARBE]... [--columns ZUORDNUNG] [--accept-longer] LISTE.csv DATENBANK.kvr ERGEBNIS.kvr</translation>
+    </message>
+    <message>
+        <source>wpisuje gołębie z pliku CSV (własnego, Pigeon Planner albo dowolnego arkusza) do bazy i zapisuje wynik (WYNIK może być tą samą bazą)</source>
+        <translation>trägt die Tauben einer CSV-Datei (der eigenen, von Pigeon Planner oder einer beliebigen Tabelle) in die Datenbank ein und schreibt das Ergebnis (ERGEBNIS darf dieselbe Datenbank sein)</translation>
+    </message>
+    <message>
+        <source>Pokazuje, co import by zrobił, i niczego nie zapisuje.</source>
+        <translation>Zeigt, was der Import tun würde, und schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>Importuje gołębie mimo wierszy, które nie pasują; te wiersze pomija i wymienia.</source>
+        <translation>Importiert die Tauben trotz Zeilen, die nicht passen; diese Zeilen werden ausgelassen und aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Pigeon Planner: gołębie o tych statusach (dead, active, sold, lost, breeder, loan, widowhood albo 0–6; domyślnie active,widowhood).</source>
+        <translation>Pigeon Planner: die Tauben mit diesen Status (dead, active, sold, lost, breeder, loan, widowhood oder 0–6; vorgegeben active,widowhood).</translation>
+    </message>
+    <message>
+        <source>Barwa zapisana w pliku jako TEKST to BARWA programu (w dowolnym jego języku); może się powtarzać.</source>
+        <translation>Die in der Datei als TEXT geschriebene Farbe ist die FARBE des Programms (in einer seiner Sprachen); darf sich wiederholen.</translation>
+    </message>
+    <message>
+        <source>TEKST=BARWA</source>
+        <translation>TEXT=FARBE</translation>
+    </message>
+    <message>
+        <source>Kolumny pliku: ring=, country=, letters=, number=, year=, colour=, sex=, nominated= z nazwą albo numerem kolumny (od 1), po przecinku.</source>
+        <translation>Die Spalten der Datei: ring=, country=, letters=, number=, year=, colour=, sex=, nominated= mit dem Namen oder der Nummer einer Spalte (ab 1), durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>ZUORDNUNG</translation>
     </message>
 </context>
 <context>

@@ -364,8 +364,24 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>the quote opened here is never closed</translation>
     </message>
     <message>
-        <source>po zamykającym cudzysłowie musi być średnik albo koniec wiersza</source>
-        <translation>a closing quote must be followed by a semicolon or the end of the row</translation>
+        <source>kolumna %1: bajt %2 nie jest znakiem UTF-8</source>
+        <translation>column %1: byte %2 is not a UTF-8 character</translation>
+    </message>
+    <message>
+        <source>przecinek</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>tabulator</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>średnik</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>po zamykającym cudzysłowie musi być %1 albo koniec wiersza</source>
+        <translation>a closing quote must be followed by a %1 or the end of the row</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1268,153 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
+    <name>PigeonImport</name>
+    <message>
+        <source>Obrączka (cały numer)</source>
+        <translation>Ring (whole number)</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Litery lub grupa przed rokiem</source>
+        <translation>Letters or group before the year</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>martwe</source>
+        <translation>dead</translation>
+    </message>
+    <message>
+        <source>aktywne</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>sprzedane</source>
+        <translation>sold</translation>
+    </message>
+    <message>
+        <source>zaginione</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>rozpłodowe</source>
+        <translation>breeders</translation>
+    </message>
+    <message>
+        <source>wypożyczone</source>
+        <translation>on loan</translation>
+    </message>
+    <message>
+        <source>wdowieństwo</source>
+        <translation>widowhood</translation>
+    </message>
+    <message>
+        <source>ma komórek %1, a nagłówek ma kolumn %2</source>
+        <translation>has %1 cells, and the header has %2 columns</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, 2 ani 3</source>
+        <translation>sex “%1” is not 0, 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0 ani 1</source>
+        <translation>sex “%1” is not 0 or 1</translation>
+    </message>
+    <message>
+        <source>typowany „%1” nie jest „%2” ani „%3”</source>
+        <translation>nominated “%1” is neither “%2” nor “%3”</translation>
+    </message>
+    <message>
+        <source>„%1” nie ma postaci POLE=KOLUMNA</source>
+        <translation>“%1” is not of the form FIELD=COLUMN</translation>
+    </message>
+    <message>
+        <source>nieznane pole „%1” (znane: %2)</source>
+        <translation>unknown field “%1” (known: %2)</translation>
+    </message>
+    <message>
+        <source>pole „%1” podano drugi raz</source>
+        <translation>field “%1” given a second time</translation>
+    </message>
+    <message>
+        <source>plik nie ma kolumny „%1” (kolumn: %2)</source>
+        <translation>the file has no column “%1” (columns: %2)</translation>
+    </message>
+    <message>
+        <source>nieznany status „%1” (znane: %2 albo ich numery 0–6)</source>
+        <translation>unknown status “%1” (known: %2 or their numbers 0–6)</translation>
+    </message>
+    <message>
+        <source>status „%1” podano drugi raz</source>
+        <translation>status “%1” given a second time</translation>
+    </message>
+    <message>
+        <source>plik nie ma kolumny %1 (kolumn: %2)</source>
+        <translation>the file has no column %1 (columns: %2)</translation>
+    </message>
+    <message>
+        <source>ta obrączka jest już w spisie (pozycja %1)</source>
+        <translation>this ring is already in the list (slot %1)</translation>
+    </message>
+    <message>
+        <source>ta obrączka jest już w wierszu %1</source>
+        <translation>this ring is already in row %1</translation>
+    </message>
+    <message>
+        <source>Wskaż kolumnę z całym numerem obrączki albo kolumny kraju, numeru i roku.</source>
+        <translation>Choose the column with the whole ring number, or the columns of country, number and year.</translation>
+    </message>
+    <message>
+        <source>„%1” (gołębi: %2)</source>
+        <translation>“%1” (pigeons: %2)</translation>
+    </message>
+    <message>
+        <source>Program nie zna barw: %1. Wskaż, którą barwą jest każda z nich.</source>
+        <translation>The program does not know these colours: %1. Choose which colour each of them is.</translation>
+    </message>
+    <message>
+        <source>Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2.</source>
+        <translation>The file has %1 pigeons to enter, and there are %2 free slots.</translation>
+    </message>
+    <message>
+        <source>wiersz %1 („%2”): %3</source>
+        <translation>row %1 (“%2”): %3</translation>
+    </message>
+    <message>
+        <source>Wiersze, które nie pasują (%1):</source>
+        <translation>Rows that do not fit (%1):</translation>
+    </message>
+    <message>
+        <source>W pliku nie ma gołębia do wpisania.</source>
+        <translation>The file has no pigeon to enter.</translation>
+    </message>
+    <message>
+        <source>Gołębie wpisane: %1 (pozycje %2).</source>
+        <translation>Pigeons entered: %1 (slots %2).</translation>
+    </message>
+    <message>
+        <source>ukryte</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source> Pominięte gołębie: %1.</source>
+        <translation> Pigeons left out: %1.</translation>
+    </message>
+    <message>
+        <source> Pominięte wiersze (%1):</source>
+        <translation> Rows left out (%1):</translation>
+    </message>
+</context>
+<context>
     <name>PigeonPage</name>
     <message>
         <source>Szukaj obrączki (Ctrl+F)</source>
@@ -2072,14 +2235,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>saves the pigeon list or the flight list as CSV or PDF</translation>
     </message>
     <message>
-        <source>--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr</source>
-        <translation>--list pigeons [--accept-longer] LIST.csv DATABASE.kvr RESULT.kvr</translation>
-    </message>
-    <message>
-        <source>wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)</source>
-        <translation>enters the pigeons of a CSV file into the database and saves the result (RESULT may be the same database)</translation>
-    </message>
-    <message>
         <source>Kody wyjścia:
   0  powodzenie
   1  plik: nie można go odczytać ani zapisać albo jego dane są błędne
@@ -2386,6 +2541,62 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>--list pigeons|flights [--format %1] BAZA.kvr WYNIK</source>
         <translation>--list pigeons|flights [--format %1] DATABASE.kvr RESULT</translation>
+    </message>
+    <message>
+        <source>--colour %1: podaj TEKST=BARWA, BARWA jedną z barw programu (w dowolnym jego języku).</source>
+        <translation>--colour %1: give TEXT=COLOUR, COLOUR one of the program’s colours (in any of its languages).</translation>
+    </message>
+    <message>
+        <source>--colour: barwę „%1” podano drugi raz.</source>
+        <translation>--colour: the colour “%1” was given a second time.</translation>
+    </message>
+    <message>
+        <source>Plik: %1, %2, separator: %3, kolumny: %4</source>
+        <translation>File: %1, %2, separator: %3, columns: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, płeć %4, typowany: %5 (wiersz %6)</source>
+        <translation>%1: %2, %3, sex %4, nominated: %5 (row %6)</translation>
+    </message>
+    <message>
+        <source>opcja --json idzie tylko z --dry-run.</source>
+        <translation>option --json goes only with --dry-run.</translation>
+    </message>
+    <message>
+        <source>--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LISTA] [--colour TEKST=BARWA]... [--columns MAPA] [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr</source>
+        <translation>--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LIST] [--colour TEXT=COLOUR]... [--columns MAP] [--accept-longer] LIST.csv DATABASE.kvr RESULT.kvr</translation>
+    </message>
+    <message>
+        <source>wpisuje gołębie z pliku CSV (własnego, Pigeon Planner albo dowolnego arkusza) do bazy i zapisuje wynik (WYNIK może być tą samą bazą)</source>
+        <translation>enters the pigeons of a CSV file (its own, Pigeon Planner’s or any spreadsheet’s) into the database and writes the result (RESULT may be the same database)</translation>
+    </message>
+    <message>
+        <source>Pokazuje, co import by zrobił, i niczego nie zapisuje.</source>
+        <translation>Shows what the import would do, and writes nothing.</translation>
+    </message>
+    <message>
+        <source>Importuje gołębie mimo wierszy, które nie pasują; te wiersze pomija i wymienia.</source>
+        <translation>Imports the pigeons in spite of rows that do not fit; those rows are left out and listed.</translation>
+    </message>
+    <message>
+        <source>Pigeon Planner: gołębie o tych statusach (dead, active, sold, lost, breeder, loan, widowhood albo 0–6; domyślnie active,widowhood).</source>
+        <translation>Pigeon Planner: the pigeons of these statuses (dead, active, sold, lost, breeder, loan, widowhood or 0–6; by default active,widowhood).</translation>
+    </message>
+    <message>
+        <source>Barwa zapisana w pliku jako TEKST to BARWA programu (w dowolnym jego języku); może się powtarzać.</source>
+        <translation>The colour written in the file as TEXT is the program’s COLOUR (in any of its languages); may be repeated.</translation>
+    </message>
+    <message>
+        <source>TEKST=BARWA</source>
+        <translation>TEXT=COLOUR</translation>
+    </message>
+    <message>
+        <source>Kolumny pliku: ring=, country=, letters=, number=, year=, colour=, sex=, nominated= z nazwą albo numerem kolumny (od 1), po przecinku.</source>
+        <translation>The file’s columns: ring=, country=, letters=, number=, year=, colour=, sex=, nominated= with a column’s name or number (from 1), separated by commas.</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAP</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "core/translation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -44,7 +45,8 @@ bool hasUtf8Sequence(std::string_view text) {
 }
 
 // The row and the column (both counted from 1) in which a byte of the file lies.
-std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t offset) {
+std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t offset,
+                                            char separator = kFileSeparator) {
     std::size_t row = 1;
     std::size_t column = 1;
     bool quoted = false;
@@ -52,8 +54,11 @@ std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t o
         const char c = text[i];
         if (c == '"') quoted = !quoted;
         if (quoted && c != '\n' && c != '\r') continue;
-        if (c == kFileSeparator && !quoted) ++column;
-        if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+        if (c == separator && !quoted) ++column;
+        // CR LF, LF, CR and CR CR LF each end one row.
+        const bool crBeforeLineEnd =
+            i + 1 < text.size() && (text[i + 1] == '\n' || text.substr(i + 1).starts_with("\r\n"));
+        if (c == '\n' || (c == '\r' && !crBeforeLineEnd)) {
             ++row;
             if (!quoted) column = 1;
         }
@@ -84,7 +89,89 @@ std::string line(const Row& cells, char separator) {
     return out + "\r\n";
 }
 
-Outcome<std::vector<Record>> parse(std::string_view raw) {
+Encoding detectEncoding(std::string_view raw) {
+    // A file that is UTF-8 elsewhere stays UTF-8 for a damaged byte (decode names it).
+    if (raw.starts_with(kByteOrderMark) || !firstInvalidUtf8(raw) || hasUtf8Sequence(raw))
+        return Encoding::Utf8;
+    const auto letters = [&](std::string (*decoded)(std::span<const Byte>)) {
+        std::string upper;
+        for (const char c : raw)
+            if (static_cast<unsigned char>(c) >= 0x80) upper += c;
+        const std::string text =
+            decoded(std::span(reinterpret_cast<const Byte*>(upper.data()), upper.size()));
+        // Letters come out as two-byte sequences that withoutAccents turns into one ASCII letter.
+        const std::string plain = withoutAccents(text);
+        return std::ranges::count_if(plain,
+                                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    };
+    // Where both read letters, the letters that only one of the two languages' groups use.
+    const auto own = [&](std::string (*decoded)(std::span<const Byte>), std::string_view ownLetters) {
+        const std::string text = decoded(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
+        std::ptrdiff_t count = 0;
+        for (std::size_t at = 0; (at = text.find_first_of("\xC3\xC4\xC5", at)) != std::string::npos; ++at)
+            if (at + 1 < text.size() && ownLetters.find(text.substr(at, 2)) != std::string_view::npos)
+                ++count;
+        return count;
+    };
+    const auto western = letters(cp1252ToUtf8), central = letters(cp1250ToUtf8);
+    if (western != central) return western > central ? Encoding::Windows1252 : Encoding::Windows1250;
+    return own(cp1252ToUtf8, "àèêìòùâîôûãõñåæøÀÈÊÌÒÙÂÎÔÛÃÕÑÅÆØ") >
+                   own(cp1250ToUtf8, "ąćęłńśźżĄĆĘŁŃŚŹŻčďěňřšťůžČĎĚŇŘŠŤŮŽ")
+               ? Encoding::Windows1252
+               : Encoding::Windows1250;
+}
+
+Outcome<std::string> decode(std::string_view raw, Encoding encoding, char separator) {
+    const auto bytes = [](std::string_view text) {
+        return std::span(reinterpret_cast<const Byte*>(text.data()), text.size());
+    };
+    switch (encoding) {
+    case Encoding::Windows1250:
+        return cp1250ToUtf8(bytes(raw));
+    case Encoding::Windows1252:
+        return cp1252ToUtf8(bytes(raw));
+    case Encoding::Utf8:
+        break;
+    }
+    if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    if (const auto bad = firstInvalidUtf8(raw)) {
+        const auto [row, column] = placeOf(raw, *bad, separator);
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(raw[*bad]));
+        return Outcome<std::string>::failure(
+            FailureKind::BadData,
+            onLine(row, withArgs(translate("Csv", "kolumna %1: bajt %2 nie jest znakiem UTF-8"),
+                                 {std::to_string(column), code})));
+    }
+    return std::string(raw);
+}
+
+char detectSeparator(std::string_view text) {
+    std::size_t counts[3] = {};
+    constexpr char kSeparators[3] = {kFileSeparator, ',', '\t'};
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == '\n' || c == '\r')) break;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (!quoted && c == kSeparators[k]) ++counts[k];
+    }
+    const std::size_t most = static_cast<std::size_t>(std::ranges::max_element(counts) - std::begin(counts));
+    return counts[most] == 0 ? kFileSeparator : kSeparators[most];
+}
+
+std::string separatorName(char separator) {
+    switch (separator) {
+    case ',':
+        return translate("Csv", "przecinek");
+    case '\t':
+        return translate("Csv", "tabulator");
+    default:
+        return translate("Csv", "średnik");
+    }
+}
+
+Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
     using Result = Outcome<std::vector<Record>>;
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
         return Result::failure(FailureKind::BadData,
@@ -130,8 +217,9 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
         record = Record{line + 1, {}};
         rowHasContent = false;
     };
-    // Any of CR LF, LF and CR ends a row.
+    // Any of CR LF, LF and CR ends a row, and CR CR LF too.
     const auto lineEndAt = [&](std::size_t i) -> std::size_t {
+        if (raw.substr(i).starts_with("\r\r\n")) return 3;
         if (raw[i] == '\r') return i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
         return raw[i] == '\n' ? 1 : 0;
     };
@@ -167,14 +255,15 @@ Outcome<std::vector<Record>> parse(std::string_view raw) {
             }
             cellStarted = true;
             rowHasContent = true;
-            if (i < raw.size() && raw[i] != kFileSeparator && lineEndAt(i) == 0)
+            if (i < raw.size() && raw[i] != separator && lineEndAt(i) == 0)
                 return Result::failure(
                     FailureKind::BadData,
-                    onLine(line, translate("Csv", "po zamykającym cudzysłowie musi być średnik "
-                                                  "albo koniec wiersza")));
+                    onLine(line, withArgs(translate("Csv", "po zamykającym cudzysłowie musi być %1 albo "
+                                                           "koniec wiersza"),
+                                          {separatorName(separator)})));
             continue;
         }
-        if (c == kFileSeparator) {
+        if (c == separator) {
             endCell();
             rowHasContent = true;
             ++i;

@@ -31,9 +31,24 @@ inline constexpr char kPasteSeparator = '\t';
 std::string line(const Row& cells, char separator = kFileSeparator);
 
 // The rows of a file, the byte-order mark and blank lines left out; CR LF, LF and CR each
-// end a line. The apostrophe that `line` puts before a cell is taken off again. A file that
-// is not UTF-8 is read as Windows-1250, as older spreadsheets write it; a UTF-16 file, a
-// quote that is never closed or one in the middle of a cell is refused, naming the line.
-Outcome<std::vector<Record>> parse(std::string_view text);
+// end a line (and CR CR LF, as some programs write it on Windows). The apostrophe that
+// `line` puts before a cell is taken off again. A file that is not UTF-8 is read as
+// Windows-1250, as older spreadsheets write it; a UTF-16 file, a quote that is never closed
+// or one in the middle of a cell is refused, naming the line.
+Outcome<std::vector<Record>> parse(std::string_view text, char separator = kFileSeparator);
+
+// The encodings a spreadsheet's file comes in.
+enum class Encoding { Utf8, Windows1250, Windows1252 };
+// UTF-8 (with or without a byte-order mark) when the bytes are UTF-8; otherwise the code
+// page in which more of the bytes above 127 read as letters, Windows-1250 when as many.
+Encoding detectEncoding(std::string_view raw);
+// The file's text in UTF-8, without a byte-order mark. A byte that is not UTF-8 in a file
+// read as UTF-8 is refused, naming its line and its column between `separator`s.
+Outcome<std::string> decode(std::string_view raw, Encoding encoding, char separator = kFileSeparator);
+// Of ';', ',' and a tab, the one that the first row (outside quotes) holds most; ';' when
+// none. The file's bytes in any of the encodings above, or its text.
+char detectSeparator(std::string_view text);
+// "średnik", "przecinek", "tabulator", in the user's language.
+std::string separatorName(char separator);
 
 } // namespace korvala::csv

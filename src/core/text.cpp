@@ -167,6 +167,45 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view text) {
     return std::nullopt;
 }
 
+std::string cp1252ToUtf8(std::span<const Byte> bytes) {
+    // 0x80 to 0x9F; from 0xA0 on the byte is its own code point.
+    constexpr std::array<char32_t, 32> kControlsHalf = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (const Byte b : bytes)
+        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kControlsHalf[b - 0x80] : char32_t{b});
+    return out;
+}
+
+std::string withoutAccents(std::string_view text) {
+    // The base letter of each code point from U+00C0 to U+017F ('*' and '/' stand for × and ÷).
+    constexpr std::string_view kBases = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty"
+                                        "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLl"
+                                        "NnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    static_assert(kBases.size() == 0x180 - 0xC0);
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (!nextCodePoint(text, length, cp)) {
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        const bool latin = cp >= 0xC0 && cp < 0x180 && cp != 0xD7 && cp != 0xF7;
+        if (latin)
+            out += kBases[cp - 0xC0];
+        else
+            out.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
 std::string foldCase(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -210,7 +249,7 @@ std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t l
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return std::nullopt;
+        if (digit > limit || value > (limit - digit) / 10) return std::nullopt;
         value = value * 10 + digit;
     }
     return value;

@@ -19,6 +19,9 @@ namespace korvala {
 // so every byte sequence survives a round trip.
 std::string cp1250ToUtf8(std::span<const Byte> bytes);
 
+// Windows-1252 bytes to UTF-8, the five unassigned bytes as C1 control code points.
+std::string cp1252ToUtf8(std::span<const Byte> bytes);
+
 // UTF-8 to Windows-1250. Fails, naming the first character that Windows-1250 cannot hold
 // (or the malformed UTF-8), instead of replacing it.
 Outcome<std::vector<Byte>> utf8ToCp1250(std::string_view text);
@@ -42,6 +45,9 @@ std::string_view withoutPadding(std::string_view text);
 bool sameText(std::string_view a, std::string_view b);
 // The text with every letter case-folded, for comparing.
 std::string foldCase(std::string_view text);
+// The Latin letters with their accents taken off ("Płowa" is "Plowa", "Écaillé" is
+// "Ecaille"); every other character stays.
+std::string withoutAccents(std::string_view text);
 
 // A decimal integer as the editing fields accept it: blanks around it are ignored, then
 // one or more digits, nothing else, at most `limit`. No value means the text is not an

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace korvala {
 
@@ -17,6 +18,8 @@ std::string slotNumber(std::size_t slot);
 // The slot's column in the lists' files: "Pozycja".
 inline constexpr const char* kSlotContext = "Slot";
 inline constexpr const char* kSlotCaption = KORVALA_NOOP("Slot", "Pozycja");
+// "000–004, 010" for the slots 0 to 4 and 10.
+std::string slotRanges(std::vector<std::size_t> slots);
 // "000: " to "499: ".
 std::string slotLinePrefix(std::size_t slot);
 

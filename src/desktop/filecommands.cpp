@@ -133,7 +133,9 @@ void FileCommands::exportList(ListKind kind) {
 void FileCommands::importPigeons() {
     const QString path = dialogs_.openFileName(listFormatFilter(ListFormat::Csv));
     if (path.isEmpty()) return;
-    const auto imported = session_.importPigeons(path);
+    const auto plan = session_.planPigeonImport(path);
+    if (!reportOutcome(dialogs_, plan)) return;
+    const auto imported = session_.importPigeons(plan.value());
     if (!reportOutcome(dialogs_, imported)) return;
     view_.refreshPage(Area::Pigeons);
     dialogs_.information(q(imported.value()));

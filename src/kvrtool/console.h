@@ -64,17 +64,22 @@ ExitCode failWith(const std::string& text);
 std::optional<QString> sameAsInput(const QString& output, const QStringList& inputs);
 
 struct Request {
-    QString path;                 // the database file
-    QStringList files;            // every file named after the command
-    QString port;                 // --port, for read and write
-    QStringList ports;            // every --port, for detect
-    std::optional<QString> areas; // --areas as given
-    QString log;                  // --log, for read and write
-    bool json = false;            // --json, for show and ports
-    QString list;                 // --list, for export and import
-    QString format;               // --format, for export
-    bool acceptLonger = false;    // --accept-longer: a database file longer than a database may be used
-    bool noCheck = false;         // --no-check: a write is not read back
+    QString path;                    // the database file
+    QStringList files;               // every file named after the command
+    QString port;                    // --port, for read and write
+    QStringList ports;               // every --port, for detect
+    std::optional<QString> areas;    // --areas as given
+    QString log;                     // --log, for read and write
+    bool json = false;               // --json, for show and ports
+    QString list;                    // --list, for export and import
+    QString format;                  // --format, for export
+    bool acceptLonger = false;       // --accept-longer: a database file longer than a database may be used
+    bool noCheck = false;            // --no-check: a write is not read back
+    bool dryRun = false;             // --dry-run: the import's plan, nothing written
+    bool skipUnfit = false;          // --skip-unfit: rows that do not fit are left out
+    std::optional<QString> statuses; // --status, for import
+    QStringList colours;             // every --colour TEXT=NAME
+    std::optional<QString> columns;  // --columns, for import
 };
 
 } // namespace korvala::kvrtool

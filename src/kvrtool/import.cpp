@@ -1,9 +1,129 @@
+#include "database/slots.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
+#include "pigeons/ringnumber.h"
+#include "platform/consoleoutput.h"
 #include "platform/files.h"
+#include "platform/qtstrings.h"
 #include "session/databasesession.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace korvala::kvrtool {
+
+namespace {
+
+// The options that shape the plan, or the usage error that names the faulty one.
+std::optional<QString> readOptions(const Request& request, ImportOptions& options) {
+    if (request.statuses) {
+        const auto statuses = parseLoftStatuses(request.statuses->toStdString());
+        if (!statuses.ok()) return QStringLiteral("--status: ") + q(statuses.error());
+        options.statuses = statuses.value();
+    }
+    for (const QString& pair : request.colours) {
+        // A colour's own name has no "=", the file's text may.
+        const qsizetype equals = pair.lastIndexOf(QLatin1Char('='));
+        const auto colour = equals < 0 ? std::nullopt : colourOfName(pair.mid(equals + 1).toStdString());
+        if (!colour)
+            return Words::
+                tr("--colour %1: podaj TEKST=BARWA, BARWA jedną z barw programu (w dowolnym jego języku).")
+                    .arg(pair);
+        if (!options.colours.emplace(pair.left(equals).trimmed().toStdString(), *colour).second)
+            return Words::tr("--colour: barwę „%1” podano drugi raz.").arg(pair.left(equals).trimmed());
+    }
+    return std::nullopt;
+}
+
+// A text of several lines, each printed as a line of its own.
+void printLines(const std::string& text, void (*print)(const QString&)) {
+    for (const QString& line : q(text).split(QLatin1Char('\n')))
+        print(line);
+}
+
+const char* sourceKey(ImportSource source) {
+    switch (source) {
+    case ImportSource::Own:
+        return "pckorvala";
+    case ImportSource::PigeonPlanner:
+        return "pigeon-planner";
+    case ImportSource::Spreadsheet:
+        break;
+    }
+    return "spreadsheet";
+}
+
+const char* encodingName(csv::Encoding encoding) {
+    switch (encoding) {
+    case csv::Encoding::Windows1250:
+        return "Windows-1250";
+    case csv::Encoding::Windows1252:
+        return "Windows-1252";
+    case csv::Encoding::Utf8:
+        break;
+    }
+    return "UTF-8";
+}
+
+void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::optional<std::string>& refusal,
+               bool json) {
+    const PigeonTable after = applyImportPlan(pigeons, plan);
+    if (json) {
+        QJsonArray entered, unfit, unknown;
+        for (const PlannedPigeon& p : plan.pigeons) {
+            const PigeonAttributes a = unpackAttributes(after[p.slot].attributes);
+            entered.append(QJsonObject{{QStringLiteral("slot"), q(slotNumber(p.slot))},
+                                       {QStringLiteral("ring"), q(ringText(after[p.slot])).trimmed()},
+                                       {QStringLiteral("colour"), q(colourName(a.colour))},
+                                       {QStringLiteral("sex"), a.sex},
+                                       {QStringLiteral("nominated"), a.nominated != 0},
+                                       {QStringLiteral("row"), static_cast<qint64>(p.row)}});
+        }
+        for (const LeftOutRow& r : plan.unfit)
+            unfit.append(QJsonObject{{QStringLiteral("row"), static_cast<qint64>(r.row)},
+                                     {QStringLiteral("ring"), q(r.ring)},
+                                     {QStringLiteral("why"), q(r.why)}});
+        for (const UnknownColour& u : plan.unknownColours)
+            unknown.append(QJsonObject{{QStringLiteral("text"), q(u.text)},
+                                       {QStringLiteral("pigeons"), QJsonValue(u.pigeons)}});
+        QJsonObject byStatus;
+        for (std::size_t s = 0; s < kLoftStatuses; ++s)
+            if (plan.leftOutByStatus[s] > 0)
+                byStatus.insert(QLatin1String(loftStatusKey(static_cast<LoftStatus>(s))),
+                                plan.leftOutByStatus[s]);
+        const QJsonObject root{{QStringLiteral("format"), QLatin1String(sourceKey(plan.source))},
+                               {QStringLiteral("encoding"), QLatin1String(encodingName(plan.encoding))},
+                               {QStringLiteral("separator"), QString(QLatin1Char(plan.separator))},
+                               {QStringLiteral("columns"), q(columnMappingText(plan.mapping, plan.header))},
+                               {QStringLiteral("pigeons"), entered},
+                               {QStringLiteral("unfit"), unfit},
+                               {QStringLiteral("leftOutByStatus"), byStatus},
+                               {QStringLiteral("hidden"), plan.hidden},
+                               {QStringLiteral("unknownColours"), unknown},
+                               {QStringLiteral("freeSlots"), static_cast<qint64>(plan.freeSlots)},
+                               {QStringLiteral("refusal"), refusal ? QJsonValue(q(*refusal)) : QJsonValue()}};
+        writeText(Stream::Out, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    printLine(Words::tr("Plik: %1, %2, separator: %3, kolumny: %4")
+                  .arg(QLatin1String(sourceKey(plan.source)), QLatin1String(encodingName(plan.encoding)),
+                       q(csv::separatorName(plan.separator)),
+                       q(columnMappingText(plan.mapping, plan.header))));
+    for (const PlannedPigeon& p : plan.pigeons) {
+        const PigeonAttributes a = unpackAttributes(after[p.slot].attributes);
+        printLine(
+            Words::tr("%1: %2, %3, płeć %4, typowany: %5 (wiersz %6)")
+                .arg(q(slotNumber(p.slot)), q(ringText(after[p.slot])).trimmed(), q(colourName(a.colour)))
+                .arg(a.sex)
+                .arg(q(yesNo(a.nominated != 0)))
+                .arg(p.row));
+    }
+    printLines(importPlanSummary(plan), printLine);
+    if (refusal) printLines(*refusal, printNote);
+}
+
+} // namespace
 
 ExitCode importCommand(const Request& request) {
     if (request.list != QLatin1String("pigeons")) {
@@ -18,16 +138,46 @@ ExitCode importCommand(const Request& request) {
         printError(*same);
         return Usage;
     }
+    if (request.json && !request.dryRun) {
+        printError(Words::tr("opcja --json idzie tylko z --dry-run."));
+        return Usage;
+    }
+    ImportOptions options;
+    if (const auto wrong = readOptions(request, options)) {
+        printError(*wrong);
+        return Usage;
+    }
     const FileStamp before = stampOf(output);
     DatabaseSession session;
     const bool inPlace = sameFile(output, database);
     if (const auto failed =
-            openDatabase(session, database, request, inPlace ? LongerFile::NeedsConsent : LongerFile::Warn))
+            openDatabase(session, database, request,
+                         inPlace && !request.dryRun ? LongerFile::NeedsConsent : LongerFile::Warn))
         return *failed;
-    const auto imported = session.importPigeons(list);
-    if (!imported.ok()) return failWith(imported.error());
+    auto plan = session.planPigeonImport(list, options);
+    if (plan.ok() && request.columns) {
+        // The columns are named by the file's own header.
+        const auto mapping = parseColumnMapping(request.columns->toStdString(), plan.value().header);
+        if (!mapping.ok()) {
+            printError(QStringLiteral("--columns: ") + q(mapping.error()));
+            return Usage;
+        }
+        options.mapping = mapping.value();
+        plan = session.planPigeonImport(list, options);
+    }
+    if (!plan.ok()) return failWith(plan.error());
+    if (request.dryRun) {
+        const auto refusal = planRefusal(plan.value(), request.skipUnfit);
+        printPlan(plan.value(), session.image().pigeons, refusal, request.json);
+        return refusal ? Failure : Success;
+    }
+    const auto imported = session.importPigeons(plan.value(), request.skipUnfit);
+    if (!imported.ok()) {
+        printLines(imported.error(), printNote);
+        return Failure;
+    }
     if (const auto saved = saveDatabase(session, output, before); !saved.ok()) return failWith(saved.error());
-    printNote(QString::fromStdString(imported.value()));
+    printLines(imported.value(), printNote);
     return Success;
 }
 

@@ -29,6 +29,11 @@ enum Option : unsigned {
     Format = 32,
     AcceptLonger = 64,
     NoCheck = 128,
+    DryRun = 256,
+    SkipUnfit = 512,
+    Status = 1024,
+    Colour = 2048,
+    Columns = 4096,
 };
 
 struct Command {
@@ -71,10 +76,16 @@ constexpr Command kCommands[] = {
     {"export", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons|flights [--format %1] BAZA.kvr WYNIK"),
      QT_TRANSLATE_NOOP("kvrtool", "zapisuje spis gołębi albo listę lotów jako CSV albo PDF"), 2,
      List | Format, List, 0, exportCommand},
-    {"import", QT_TRANSLATE_NOOP("kvrtool", "--list pigeons [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr"),
+    {"import",
      QT_TRANSLATE_NOOP("kvrtool",
-                       "wpisuje gołębie z pliku CSV do bazy i zapisuje wynik (WYNIK może być tą samą bazą)"),
-     3, List | AcceptLonger, List, 0, importCommand},
+                       "--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LISTA] "
+                       "[--colour TEKST=BARWA]... [--columns MAPA] [--accept-longer] LISTA.csv BAZA.kvr "
+                       "WYNIK.kvr"),
+     QT_TRANSLATE_NOOP("kvrtool",
+                       "wpisuje gołębie z pliku CSV (własnego, Pigeon Planner albo dowolnego arkusza) do "
+                       "bazy i zapisuje wynik (WYNIK może być tą samą bazą)"),
+     3, List | AcceptLonger | DryRun | Json | SkipUnfit | Status | Colour | Columns, List, Colour,
+     importCommand},
 };
 
 const char* const kExitCodes = QT_TRANSLATE_NOOP(
@@ -179,6 +190,27 @@ int main(int argc, char** argv) {
         {NoCheck, QCommandLineOption(QStringLiteral("no-check"),
                                      Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
                                                "powstaje zawsze."))},
+        {DryRun, QCommandLineOption(QStringLiteral("dry-run"),
+                                    Words::tr("Pokazuje, co import by zrobił, i niczego nie zapisuje."))},
+        {SkipUnfit,
+         QCommandLineOption(QStringLiteral("skip-unfit"),
+                            Words::tr("Importuje gołębie mimo wierszy, które nie pasują; te wiersze "
+                                      "pomija i wymienia."))},
+        {Status,
+         QCommandLineOption(QStringLiteral("status"),
+                            Words::tr("Pigeon Planner: gołębie o tych statusach (dead, active, sold, lost, "
+                                      "breeder, loan, widowhood albo 0–6; domyślnie active,widowhood)."),
+                            Words::tr("LISTA"))},
+        {Colour,
+         QCommandLineOption(QStringLiteral("colour"),
+                            Words::tr("Barwa zapisana w pliku jako TEKST to BARWA programu (w dowolnym jego "
+                                      "języku); może się powtarzać."),
+                            Words::tr("TEKST=BARWA"))},
+        {Columns,
+         QCommandLineOption(QStringLiteral("columns"),
+                            Words::tr("Kolumny pliku: ring=, country=, letters=, number=, year=, colour=, "
+                                      "sex=, nominated= z nazwą albo numerem kolumny (od 1), po przecinku."),
+                            Words::tr("MAPA"))},
         {AcceptLonger, QCommandLineOption(QStringLiteral("accept-longer"),
                                           Words::tr("Przyjmuje plik bazy dłuższy niż baza danych (10276 "
                                                     "bajtów): liczy się jego początek, reszta przepada."))},
@@ -264,6 +296,11 @@ int main(int argc, char** argv) {
     request.format = parser.value(value(Format));
     request.acceptLonger = parser.isSet(value(AcceptLonger));
     request.noCheck = parser.isSet(value(NoCheck));
+    request.dryRun = parser.isSet(value(DryRun));
+    request.skipUnfit = parser.isSet(value(SkipUnfit));
+    if (parser.isSet(value(Status))) request.statuses = parser.value(value(Status));
+    request.colours = parser.values(value(Colour));
+    if (parser.isSet(value(Columns))) request.columns = parser.value(value(Columns));
     request.files = args.mid(1);
     request.path = request.files.value(0);
     return command->run(request);

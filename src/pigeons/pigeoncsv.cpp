@@ -102,21 +102,6 @@ std::optional<std::string> controlCharacter(std::string_view cell) {
     return std::nullopt;
 }
 
-// "000–004, 010" for the slots 0 to 4 and 10.
-std::string slotRanges(std::vector<std::size_t> slots) {
-    std::ranges::sort(slots);
-    std::string text;
-    for (std::size_t i = 0; i < slots.size();) {
-        std::size_t j = i;
-        while (j + 1 < slots.size() && slots[j + 1] == slots[j] + 1)
-            ++j;
-        text += (text.empty() ? "" : ", ") + slotNumber(slots[i]);
-        if (j > i) text += "–" + slotNumber(slots[j]);
-        i = j + 1;
-    }
-    return text;
-}
-
 // Where each column of the file's header is, by name; the header must name every column
 // that a pigeon needs, each once, and nothing else.
 using ColumnPlaces = std::array<std::optional<std::size_t>, kColumns>;
@@ -284,10 +269,14 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
     return out;
 }
 
-Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText) {
+bool isOwnPigeonHeader(const std::vector<std::string>& header) {
+    return readHeader(header).ok();
+}
+
+Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText, char separator) {
     using Result = Outcome<PigeonImport>;
     const std::string unchanged = translate("PigeonCsv", " Nic nie zmieniono.");
-    const auto parsed = csv::parse(csvText);
+    const auto parsed = csv::parse(csvText, separator);
     if (!parsed.ok())
         return Result::failure(
             FailureKind::BadData,
@@ -354,12 +343,13 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
                 unchanged);
     }
 
-    PigeonImport result{pigeons, {}, {}};
+    PigeonImport result{pigeons, {}, {}, {}};
     std::size_t nextFree = 0;
     for (const ImportedRow& r : rows) {
         const std::size_t slot = r.slot ? *r.slot : freeSlots[nextFree++];
         result.table[slot] = enterPigeon(result.table[slot], r.entry).value();
         result.filled.push_back(slot);
+        result.rows.push_back(r.line);
     }
     for (const std::size_t slot : result.filled)
         if (const auto other = sameRingElsewhere(result.table, slot))

@@ -2,6 +2,7 @@
 // same checks and the same stored bytes as "Wprowadź dane".
 #pragma once
 
+#include "core/csv.h"
 #include "core/outcome.h"
 #include "database/image.h"
 
@@ -18,6 +19,7 @@ std::string pigeonsToCsv(const PigeonTable& pigeons);
 struct PigeonImport {
     PigeonTable table;               // with the file's pigeons entered
     std::vector<std::size_t> filled; // the slots the file filled, in the file's order
+    std::vector<std::size_t> rows;   // the line of the file that filled each
     // A filled slot whose ring another slot of the table holds too, and that slot.
     std::vector<std::pair<std::size_t, std::size_t>> alreadyHeld;
 };
@@ -27,7 +29,10 @@ struct PigeonImport {
 // first slots that are empty and that no row names. All or nothing: on any bad row (a
 // value the template cannot hold, a slot or a ring named twice, more rows than free
 // slots) the failure names the row, the column and why, and nothing is returned.
-Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText);
+Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_view csvText,
+                                     char separator = csv::kFileSeparator);
+// Whether a header row is this program's own (in any of its languages).
+bool isOwnPigeonHeader(const std::vector<std::string>& header);
 
 // What an import did, for the user: how many slots were filled and which, and the rings
 // that stood elsewhere in the database already.

@@ -79,15 +79,22 @@ bool DatabaseSession::changedOnDisk() const {
     return now.exists && now != stamp_;
 }
 
-Outcome<std::string> DatabaseSession::importPigeons(const QString& csvPath) {
+Outcome<ImportPlan> DatabaseSession::planPigeonImport(const QString& csvPath,
+                                                      const ImportOptions& options) const {
     const auto file = readFile(csvPath);
-    if (!file.ok()) return Outcome<std::string>::failure(file, file.error());
-    const auto imported = listFormat(ListFormat::Csv).readPigeons(image_, textOf(file.value()));
-    if (!imported.ok()) return imported;
+    if (!file.ok()) return Outcome<ImportPlan>::failure(file, file.error());
+    return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, textOf(file.value()), options);
+}
+
+Outcome<std::string> DatabaseSession::importPigeons(const ImportPlan& plan, bool skipUnfit) {
+    if (const auto refusal = planRefusal(plan, skipUnfit))
+        return Outcome<std::string>::failure(FailureKind::BadData,
+                                             *refusal + translate("PigeonCsv", " Nic nie zmieniono."));
+    image_.pigeons = applyImportPlan(image_.pigeons, plan);
     stampEntryDate();
     edited();
     emit replaced();
-    return imported;
+    return importPlanSummary(plan);
 }
 
 void DatabaseSession::stampEntryDate() {

@@ -61,9 +61,12 @@ public:
     // (another window, kvrtool, an editor).
     bool changedOnDisk() const;
 
-    // The pigeons of a spreadsheet into the pigeon list, all or nothing, with today as the
-    // date of the last entry (as "Wprowadź dane" stores it). Gives what the import did.
-    Outcome<std::string> importPigeons(const QString& csvPath);
+    // What bringing a spreadsheet's pigeons into the pigeon list would do; nothing changes.
+    Outcome<ImportPlan> planPigeonImport(const QString& csvPath, const ImportOptions& options = {}) const;
+    // The plan carried out, all or nothing (`skipUnfit`: the rows that do not fit left out),
+    // with today as the date of the last entry (as "Wprowadź dane" stores it). Gives what
+    // the import did.
+    Outcome<std::string> importPigeons(const ImportPlan& plan, bool skipUnfit = false);
     // Today's date as the date of the last entry.
     void stampEntryDate();
     Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;

@@ -22,16 +22,9 @@ Outcome<> writePdf(const DatabaseImage& image, ListKind kind, const QString& pat
     return writeListPdf(image, kind, languageToday(), path);
 }
 
-Outcome<std::string> readCsvPigeons(DatabaseImage& image, std::string_view fileText) {
-    const auto imported = pigeonsFromCsv(image.pigeons, fileText);
-    if (!imported.ok()) return Outcome<std::string>::failure(imported, imported.error());
-    image.pigeons = imported.value().table;
-    return importSummary(imported.value());
-}
-
 constexpr ListFormatEntry kFormats[] = {
     {ListFormat::Csv, "csv", QT_TRANSLATE_NOOP("ListFormats", "Arkusz CSV (*.csv)"), "csv", false, writeCsv,
-     readCsvPigeons},
+     planPigeonImport},
     {ListFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("ListFormats", "Dokument PDF (*.pdf)"), "pdf", true, writePdf,
      nullptr},
 };

@@ -5,6 +5,7 @@
 #include "core/outcome.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
+#include "pigeons/pigeonimport.h"
 
 #include <QString>
 #include <string>
@@ -21,8 +22,10 @@ struct ListFormatEntry {
     bool needsFonts;    // written with the fonts of a graphical session (kvrtool starts one)
     // The list of `image` as the file's bytes are written to `path`.
     Outcome<> (*write)(const DatabaseImage& image, ListKind kind, const QString& path);
-    // The pigeons the file holds, into `pigeons` of `image`; null for a format that is only written.
-    Outcome<std::string> (*readPigeons)(DatabaseImage& image, std::string_view fileText);
+    // What bringing the file's pigeons into a pigeon list would do; null for a format that is
+    // only written.
+    Outcome<ImportPlan> (*planPigeons)(const PigeonTable& pigeons, std::string_view fileBytes,
+                                       const ImportOptions& options);
 };
 
 // Every format, the default first.

@@ -1,0 +1,440 @@
+#include "pigeons/pigeonimport.h"
+
+#include "core/text.h"
+#include "core/translation.h"
+#include "database/slots.h"
+#include "pigeons/pigeoncsv.h"
+#include "pigeons/pigeonlist.h"
+#include "pigeons/ringnumber.h"
+#include "pigeons/ringreading.h"
+
+#include <algorithm>
+
+namespace korvala {
+
+namespace {
+
+// Pigeon Planner's pigeon export names its columns so, in this order.
+const std::vector<std::string> kPigeonPlannerHeader = {
+    "band",   "country", "letters", "number", "year",   "sex",    "visible",
+    "status", "colour",  "name",    "strain", "loft",   "image",  "sire",
+    "dam",    "extra1",  "extra2",  "extra3", "extra4", "extra5", "extra6"};
+constexpr std::size_t kPlannerVisible = 6;
+constexpr std::size_t kPlannerStatus = 7;
+
+ColumnMapping pigeonPlannerMapping() {
+    ColumnMapping mapping;
+    mapping[ImportField::Country] = 1;
+    mapping[ImportField::Letters] = 2;
+    mapping[ImportField::Number] = 3;
+    mapping[ImportField::Year] = 4;
+    mapping[ImportField::Sex] = 5;
+    mapping[ImportField::Colour] = 8;
+    return mapping;
+}
+
+constexpr const char* kFieldKeys[kImportFields] = {"ring", "country", "letters", "number",
+                                                   "year", "colour",  "sex",     "nominated"};
+struct Caption {
+    const char* context;
+    const char* source;
+};
+constexpr Caption kFieldCaptions[kImportFields] = {
+    {"PigeonImport", KORVALA_NOOP("PigeonImport", "Obrączka (cały numer)")},
+    {"PigeonImport", KORVALA_NOOP("PigeonImport", "Kraj")},
+    {"PigeonImport", KORVALA_NOOP("PigeonImport", "Litery lub grupa przed rokiem")},
+    {"PigeonImport", KORVALA_NOOP("PigeonImport", "Numer")},
+    {"PigeonImport", KORVALA_NOOP("PigeonImport", "Rok")},
+    {kPigeonContext, pigeonCaption::kColour},
+    {kPigeonContext, pigeonCaption::kSex},
+    {kPigeonContext, pigeonCaption::kNominated}};
+
+constexpr const char* kStatusKeys[kLoftStatuses] = {"dead",    "active", "sold",     "lost",
+                                                    "breeder", "loan",   "widowhood"};
+constexpr const char* kStatusNames[kLoftStatuses] = {
+    KORVALA_NOOP("PigeonImport", "martwe"),     KORVALA_NOOP("PigeonImport", "aktywne"),
+    KORVALA_NOOP("PigeonImport", "sprzedane"),  KORVALA_NOOP("PigeonImport", "zaginione"),
+    KORVALA_NOOP("PigeonImport", "rozpłodowe"), KORVALA_NOOP("PigeonImport", "wypożyczone"),
+    KORVALA_NOOP("PigeonImport", "wdowieństwo")};
+
+// The ring with blanks, dashes and dots left out and its letters in capitals: two ways of
+// writing one ring compare equal.
+std::string ringKey(const PigeonRecord& record) {
+    std::string key;
+    for (const char c : ringText(record))
+        if (c != ' ' && c != '-' && c != '.')
+            key += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return key;
+}
+
+// The colour a text names: as the user chose for it, or by its name.
+std::optional<int> colourNamed(std::string_view text, const std::map<std::string, int>& chosen) {
+    const std::string_view written = trimSpace(text);
+    if (const auto it = chosen.find(std::string(written)); it != chosen.end()) return it->second;
+    return colourOfName(written);
+}
+
+bool readsAs(std::string_view cell, const char* context, const char* source) {
+    return std::ranges::any_of(everyTranslation(context, source),
+                               [&](const std::string& word) { return sameText(word, trimSpace(cell)); });
+}
+
+struct Candidate {
+    std::size_t row;
+    PigeonEntry entry;
+    std::optional<std::string> unknownColour; // as written, when no colour is known by it
+    std::string key;
+};
+
+// One data row into a pigeon to enter, or why it does not fit.
+Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& plan, std::string& written,
+                                 const std::map<std::string, int>& colours) {
+    const auto cell = [&](ImportField field) -> std::string_view {
+        const auto column = plan.mapping[field];
+        return column && *column < record.cells.size() ? std::string_view(record.cells[*column])
+                                                       : std::string_view();
+    };
+    if (plan.mapping[ImportField::Ring]) {
+        written = std::string(cell(ImportField::Ring));
+    } else {
+        for (const ImportField f :
+             {ImportField::Country, ImportField::Letters, ImportField::Number, ImportField::Year})
+            if (!trimSpace(cell(f)).empty())
+                written += (written.empty() ? "" : " ") + std::string(trimSpace(cell(f)));
+    }
+    using Result = Outcome<Candidate>;
+    if (record.cells.size() != plan.header.size())
+        return Result::failure(
+            FailureKind::BadData,
+            withArgs(translate("PigeonImport", "ma komórek %1, a nagłówek ma kolumn %2"),
+                     {std::to_string(record.cells.size()), std::to_string(plan.header.size())}));
+    const auto reading = plan.mapping[ImportField::Ring]
+                             ? readRingText(cell(ImportField::Ring))
+                             : readRing({cell(ImportField::Country), cell(ImportField::Letters),
+                                         cell(ImportField::Number), cell(ImportField::Year)});
+    if (!reading.ok()) return Result::failure(reading, reading.error());
+
+    Candidate candidate{record.line, {reading.value().templateIndex, reading.value().edits, 0, 0, 0}, {}, {}};
+    if (plan.mapping[ImportField::Sex]) {
+        const std::string_view sex = trimSpace(cell(ImportField::Sex));
+        // Pigeon Planner: 0 cock, 1 hen, 2 young bird, 3 unknown; the clock knows 0 and 1.
+        const bool planner = plan.source == ImportSource::PigeonPlanner;
+        if (sex == "1")
+            candidate.entry.sex = 1;
+        else if (sex != "0" && !(planner && (sex == "2" || sex == "3")))
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(planner ? translate("PigeonImport", "płeć „%1” nie jest 0, 1, 2 ani 3")
+                                 : translate("PigeonImport", "płeć „%1” nie jest 0 ani 1"),
+                         {sex}));
+    }
+    if (plan.mapping[ImportField::Nominated]) {
+        const std::string_view nominated = cell(ImportField::Nominated);
+        if (readsAs(nominated, kYesNoContext, kYes) || trimSpace(nominated) == "1")
+            candidate.entry.nominated = 1;
+        else if (!readsAs(nominated, kYesNoContext, kNo) && trimSpace(nominated) != "0")
+            return Result::failure(FailureKind::BadData,
+                                   withArgs(translate("PigeonImport", "typowany „%1” nie jest „%2” ani „%3”"),
+                                            {nominated, yesNo(true), yesNo(false)}));
+    }
+    const std::string_view colour = cell(ImportField::Colour);
+    if (const auto known = colourNamed(colour, colours))
+        candidate.entry.colour = *known;
+    else
+        candidate.unknownColour = std::string(trimSpace(colour));
+    const auto entered = enterPigeon(PigeonRecord{}, candidate.entry);
+    if (!entered.ok()) return Result::failure(entered, entered.error());
+    candidate.key = ringKey(entered.value());
+    return candidate;
+}
+
+// The program's own file goes through its own import, which keeps the file's slots.
+Outcome<ImportPlan> planOwnFile(ImportPlan plan, const PigeonTable& pigeons, const std::string& text) {
+    const auto imported = pigeonsFromCsv(pigeons, text, plan.separator);
+    if (!imported.ok()) return Outcome<ImportPlan>::failure(imported, imported.error());
+    for (std::size_t k = 0; k < imported.value().filled.size(); ++k) {
+        const std::size_t slot = imported.value().filled[k];
+        plan.pigeons.push_back({slot, imported.value().rows[k], imported.value().table[slot]});
+    }
+    plan.wanted = plan.pigeons.size();
+    plan.ownSummary = importSummary(imported.value());
+    return plan;
+}
+
+} // namespace
+
+std::optional<int> colourOfName(std::string_view name) {
+    const std::string plain = withoutAccents(trimSpace(name));
+    for (int colour = 0; colour < kColourCount; ++colour)
+        for (const std::string& known :
+             everyTranslation(kColourContext, kColourNames[static_cast<std::size_t>(colour)]))
+            if (sameText(withoutAccents(known), plain)) return colour;
+    return std::nullopt;
+}
+
+const char* importFieldKey(ImportField field) {
+    return kFieldKeys[static_cast<std::size_t>(field)];
+}
+
+std::string importFieldCaption(ImportField field) {
+    const Caption& caption = kFieldCaptions[static_cast<std::size_t>(field)];
+    return translate(caption.context, caption.source);
+}
+
+Outcome<ColumnMapping> parseColumnMapping(std::string_view text, const std::vector<std::string>& header) {
+    using Result = Outcome<ColumnMapping>;
+    ColumnMapping mapping;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        const std::string_view item = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos)
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "„%1” nie ma postaci POLE=KOLUMNA"), {item}));
+        const std::string_view key = trimSpace(item.substr(0, equals));
+        const std::string_view column = trimSpace(item.substr(equals + 1));
+        const auto field = std::ranges::find(kFieldKeys, key);
+        if (field == std::end(kFieldKeys))
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "nieznane pole „%1” (znane: %2)"),
+                         {key, "ring, country, letters, number, year, colour, sex, nominated"}));
+        auto& place = mapping.columns[static_cast<std::size_t>(field - std::begin(kFieldKeys))];
+        if (place)
+            return Result::failure(FailureKind::BadData,
+                                   withArgs(translate("PigeonImport", "pole „%1” podano drugi raz"), {key}));
+        const auto byName =
+            std::ranges::find_if(header, [&](const std::string& h) { return sameText(h, column); });
+        if (byName != header.end()) {
+            place = static_cast<std::size_t>(byName - header.begin());
+        } else if (const auto number = parseInteger(column, header.size()); number && *number >= 1) {
+            place = static_cast<std::size_t>(*number - 1);
+        } else {
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "plik nie ma kolumny „%1” (kolumn: %2)"),
+                         {column, std::to_string(header.size())}));
+        }
+    }
+    return mapping;
+}
+
+std::string columnMappingText(const ColumnMapping& mapping, const std::vector<std::string>& header) {
+    std::string text;
+    for (std::size_t f = 0; f < kImportFields; ++f) {
+        const auto column = mapping.columns[f];
+        if (!column) continue;
+        const bool unique =
+            *column < header.size() && !header[*column].empty() &&
+            header[*column].find_first_of(",=") == std::string::npos &&
+            std::ranges::count_if(header,
+                                  [&](const std::string& h) { return sameText(h, header[*column]); }) == 1 &&
+            !parseInteger(header[*column]);
+        text += (text.empty() ? "" : ",") + std::string(kFieldKeys[f]) + "=" +
+                (unique ? header[*column] : std::to_string(*column + 1));
+    }
+    return text;
+}
+
+const char* loftStatusKey(LoftStatus status) {
+    return kStatusKeys[static_cast<std::size_t>(status)];
+}
+
+std::string loftStatusName(LoftStatus status) {
+    return translate("PigeonImport", kStatusNames[static_cast<std::size_t>(status)]);
+}
+
+Outcome<std::set<LoftStatus>> parseLoftStatuses(std::string_view text) {
+    using Result = Outcome<std::set<LoftStatus>>;
+    std::set<LoftStatus> statuses;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        const std::string_view item = trimSpace(text.substr(at, end - at));
+        at = end + 1;
+        std::optional<std::size_t> index;
+        if (const auto named = std::ranges::find(kStatusKeys, item); named != std::end(kStatusKeys))
+            index = static_cast<std::size_t>(named - std::begin(kStatusKeys));
+        else if (const auto number = parseInteger(item, kLoftStatuses - 1))
+            index = static_cast<std::size_t>(*number);
+        if (!index)
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "nieznany status „%1” (znane: %2 albo ich numery 0–6)"),
+                         {item, "dead, active, sold, lost, breeder, loan, widowhood"}));
+        if (!statuses.insert(static_cast<LoftStatus>(*index)).second)
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "status „%1” podano drugi raz"), {item}));
+    }
+    return statuses;
+}
+
+Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_view raw,
+                                     const ImportOptions& options) {
+    using Result = Outcome<ImportPlan>;
+    if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF")) {
+        const auto refused = csv::parse(raw);
+        return Result::failure(FailureKind::BadData, refused.ok() ? std::string() : refused.error());
+    }
+    ImportPlan plan;
+    plan.encoding = options.encoding.value_or(csv::detectEncoding(raw));
+    plan.separator = options.separator.value_or(csv::detectSeparator(raw));
+    const auto text = csv::decode(raw, plan.encoding, plan.separator);
+    if (!text.ok()) return Result::failure(text, text.error());
+    const auto parsed = csv::parse(text.value(), plan.separator);
+    if (!parsed.ok()) return Result::failure(parsed, parsed.error());
+    const std::vector<csv::Record>& records = parsed.value();
+    if (records.size() < 2)
+        return Result::failure(FailureKind::BadData,
+                               translate("PigeonCsv", "W pliku nie ma żadnego gołębia."));
+    plan.header = records.front().cells;
+    for (std::size_t i = 0; i < kPigeonSlots; ++i)
+        if (!pigeons[i].entered()) ++plan.freeSlots;
+
+    if (isOwnPigeonHeader(plan.header)) {
+        plan.source = ImportSource::Own;
+        return planOwnFile(std::move(plan), pigeons, text.value());
+    }
+    plan.source =
+        plan.header == kPigeonPlannerHeader ? ImportSource::PigeonPlanner : ImportSource::Spreadsheet;
+    plan.mapping = options.mapping.value_or(
+        plan.source == ImportSource::PigeonPlanner ? pigeonPlannerMapping() : ColumnMapping{});
+    for (const auto& column : plan.mapping.columns)
+        if (column && *column >= plan.header.size())
+            return Result::failure(
+                FailureKind::BadData,
+                withArgs(translate("PigeonImport", "plik nie ma kolumny %1 (kolumn: %2)"),
+                         {std::to_string(*column + 1), std::to_string(plan.header.size())}));
+    const bool ringMapped = plan.mapping[ImportField::Ring] ||
+                            (plan.mapping[ImportField::Country] && plan.mapping[ImportField::Number] &&
+                             plan.mapping[ImportField::Year]);
+    if (!ringMapped) return plan;
+
+    std::vector<Candidate> candidates;
+    std::map<std::string, std::size_t> firstRowOf; // each ring of the file, and its line
+    std::map<std::string, int> unknown;
+    std::vector<std::string> unknownOrder;
+    std::map<std::string, std::size_t> held; // the list's own rings, and their slots
+    for (std::size_t slot = 0; slot < kPigeonSlots; ++slot)
+        if (pigeons[slot].entered()) held.emplace(ringKey(pigeons[slot]), slot);
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const csv::Record& record = records[k];
+        if (plan.source == ImportSource::PigeonPlanner && record.cells.size() == plan.header.size()) {
+            if (trimSpace(record.cells[kPlannerVisible]) != "1") {
+                ++plan.hidden;
+                continue;
+            }
+            const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
+            if (status && !options.statuses.contains(static_cast<LoftStatus>(*status))) {
+                ++plan.leftOutByStatus[*status];
+                continue;
+            }
+        }
+        std::string written;
+        auto candidate = readPigeonRow(record, plan, written, options.colours);
+        if (!candidate.ok()) {
+            plan.unfit.push_back({record.line, written, candidate.error()});
+            continue;
+        }
+        const std::string& key = candidate.value().key;
+        if (const auto slot = held.find(key); slot != held.end()) {
+            plan.unfit.push_back(
+                {record.line, written,
+                 withArgs(translate("PigeonImport", "ta obrączka jest już w spisie (pozycja %1)"),
+                          {slotNumber(slot->second)})});
+            continue;
+        }
+        if (const auto [first, isNew] = firstRowOf.emplace(key, record.line); !isNew) {
+            plan.unfit.push_back({record.line, written,
+                                  withArgs(translate("PigeonImport", "ta obrączka jest już w wierszu %1"),
+                                           {std::to_string(first->second)})});
+            continue;
+        }
+        if (const auto& colour = candidate.value().unknownColour)
+            if (unknown[*colour]++ == 0) unknownOrder.push_back(*colour);
+        candidates.push_back(std::move(candidate.value()));
+    }
+    for (const std::string& colour : unknownOrder)
+        plan.unknownColours.push_back({colour, unknown[colour]});
+
+    std::size_t next = 0;
+    for (const Candidate& c : candidates) {
+        while (next < kPigeonSlots && pigeons[next].entered())
+            ++next;
+        if (next == kPigeonSlots) break;
+        plan.pigeons.push_back({next, c.row, enterPigeon(pigeons[next], c.entry).value()});
+        ++next;
+    }
+    plan.wanted = candidates.size();
+    return plan;
+}
+
+std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
+    if (plan.source != ImportSource::Own && !plan.mapping[ImportField::Ring] &&
+        !(plan.mapping[ImportField::Country] && plan.mapping[ImportField::Number] &&
+          plan.mapping[ImportField::Year]))
+        return translate("PigeonImport",
+                         "Wskaż kolumnę z całym numerem obrączki albo kolumny kraju, numeru i roku.");
+    if (!plan.unknownColours.empty()) {
+        std::string list;
+        for (const UnknownColour& u : plan.unknownColours)
+            list += (list.empty() ? "" : ", ") + withArgs(translate("PigeonImport", "„%1” (gołębi: %2)"),
+                                                          {u.text, std::to_string(u.pigeons)});
+        return withArgs(
+            translate("PigeonImport", "Program nie zna barw: %1. Wskaż, którą barwą jest każda z nich."),
+            {list});
+    }
+    if (plan.wanted > plan.freeSlots)
+        return withArgs(
+            translate("PigeonImport", "Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2."),
+            {std::to_string(plan.wanted), std::to_string(plan.freeSlots)});
+    if (!plan.unfit.empty() && !skipUnfit) {
+        std::string rows;
+        for (const LeftOutRow& r : plan.unfit)
+            rows += "\n" + withArgs(translate("PigeonImport", "wiersz %1 („%2”): %3"),
+                                    {std::to_string(r.row), r.ring, r.why});
+        return withArgs(translate("PigeonImport", "Wiersze, które nie pasują (%1):"),
+                        {std::to_string(plan.unfit.size())}) +
+               rows;
+    }
+    if (plan.pigeons.empty()) return translate("PigeonImport", "W pliku nie ma gołębia do wpisania.");
+    return std::nullopt;
+}
+
+PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan) {
+    for (const PlannedPigeon& p : plan.pigeons)
+        pigeons[p.slot] = p.record;
+    return pigeons;
+}
+
+std::string importPlanSummary(const ImportPlan& plan) {
+    if (plan.source == ImportSource::Own) return plan.ownSummary;
+    std::vector<std::size_t> slots;
+    for (const PlannedPigeon& p : plan.pigeons)
+        slots.push_back(p.slot);
+    std::string text = withArgs(translate("PigeonImport", "Gołębie wpisane: %1 (pozycje %2)."),
+                                {std::to_string(slots.size()), slotRanges(slots)});
+    std::string left;
+    for (std::size_t s = 0; s < kLoftStatuses; ++s)
+        if (plan.leftOutByStatus[s] > 0)
+            left += (left.empty() ? "" : ", ") + std::to_string(plan.leftOutByStatus[s]) + " " +
+                    loftStatusName(static_cast<LoftStatus>(s));
+    if (plan.hidden > 0)
+        left += (left.empty() ? "" : ", ") + std::to_string(plan.hidden) + " " +
+                translate("PigeonImport", "ukryte");
+    if (!left.empty()) text += withArgs(translate("PigeonImport", " Pominięte gołębie: %1."), {left});
+    if (!plan.unfit.empty()) {
+        text += withArgs(translate("PigeonImport", " Pominięte wiersze (%1):"),
+                         {std::to_string(plan.unfit.size())});
+        for (const LeftOutRow& r : plan.unfit)
+            text += "\n" + withArgs(translate("PigeonImport", "wiersz %1 („%2”): %3"),
+                                    {std::to_string(r.row), r.ring, r.why});
+    }
+    return text;
+}
+
+} // namespace korvala

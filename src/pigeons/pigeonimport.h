@@ -1,0 +1,109 @@
+// Pigeons from another program's list: the program's own CSV, Pigeon Planner's pigeon
+// export, or any spreadsheet through a column mapping. The import is planned first (which
+// pigeon goes into which slot, which rows are left out and why, which colours are not
+// known), shown, and only then carried out.
+#pragma once
+
+#include "core/csv.h"
+#include "core/outcome.h"
+#include "database/image.h"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvala {
+
+enum class ImportSource { Own, PigeonPlanner, Spreadsheet };
+
+// The fields a column can be mapped to: the ring as one text or as its four parts.
+enum class ImportField { Ring, Country, Letters, Number, Year, Colour, Sex, Nominated };
+inline constexpr std::size_t kImportFields = 8;
+// As --columns names them: "ring", "country", …
+const char* importFieldKey(ImportField field);
+// As the preview names them, in the user's language.
+std::string importFieldCaption(ImportField field);
+
+// The column (counted from 0) each field is taken from, or none.
+struct ColumnMapping {
+    std::array<std::optional<std::size_t>, kImportFields> columns;
+    std::optional<std::size_t>& operator[](ImportField f) { return columns[static_cast<std::size_t>(f)]; }
+    const std::optional<std::size_t>& operator[](ImportField f) const {
+        return columns[static_cast<std::size_t>(f)];
+    }
+    friend bool operator==(const ColumnMapping&, const ColumnMapping&) = default;
+};
+// "ring=Obrączka,colour=3": each field by a header's name or a column's number (from 1).
+// A field named twice, an unknown field or a column the header does not have is refused.
+Outcome<ColumnMapping> parseColumnMapping(std::string_view text, const std::vector<std::string>& header);
+// The mapping in the same form, by the header's names where they are unique.
+std::string columnMappingText(const ColumnMapping& mapping, const std::vector<std::string>& header);
+
+// Pigeon Planner's status of a pigeon, by its number there.
+enum class LoftStatus { Dead, Active, Sold, Lost, Breeder, OnLoan, Widowhood };
+inline constexpr std::size_t kLoftStatuses = 7;
+const char* loftStatusKey(LoftStatus status);  // "dead", "active", … as --status names them
+std::string loftStatusName(LoftStatus status); // in the user's language
+// "active,widowhood,breeder" or their numbers; a name twice or unknown is refused.
+Outcome<std::set<LoftStatus>> parseLoftStatuses(std::string_view text);
+
+// The colour a name gives in any of the program's languages, case and accents aside.
+std::optional<int> colourOfName(std::string_view name);
+
+struct ImportOptions {
+    std::optional<csv::Encoding> encoding; // detected when none
+    std::optional<char> separator;         // detected when none
+    std::optional<ColumnMapping> mapping;  // Pigeon Planner's, or none for a spreadsheet
+    std::set<LoftStatus> statuses{LoftStatus::Active, LoftStatus::Widowhood};
+    std::map<std::string, int> colours; // a colour's text as the file writes it -> colour number
+};
+
+struct PlannedPigeon {
+    std::size_t slot;
+    std::size_t row; // the file's line
+    PigeonRecord record;
+};
+struct LeftOutRow {
+    std::size_t row;
+    std::string ring; // as the file writes it
+    std::string why;
+};
+struct UnknownColour {
+    std::string text;
+    int pigeons;
+};
+
+struct ImportPlan {
+    ImportSource source = ImportSource::Spreadsheet;
+    csv::Encoding encoding = csv::Encoding::Utf8;
+    char separator = csv::kFileSeparator;
+    std::vector<std::string> header;
+    ColumnMapping mapping;
+    std::vector<PlannedPigeon> pigeons; // into the free slots, as many as there are
+    std::vector<LeftOutRow> unfit;
+    std::array<int, kLoftStatuses> leftOutByStatus{}; // Pigeon Planner: pigeons of statuses not taken
+    int hidden = 0;                                   // Pigeon Planner: pigeons it does not show
+    std::vector<UnknownColour> unknownColours;
+    std::size_t wanted = 0; // pigeons that fit, slot or none
+    std::size_t freeSlots = 0;
+    std::string ownSummary; // the program's own file: what its import says
+};
+
+// The plan for a file's bytes into `pigeons`. Refused whole (naming the line and the column)
+// when the file cannot be read as a table, has no pigeon row, or the mapping names no ring.
+Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_view raw,
+                                     const ImportOptions& options);
+// Why the plan cannot be carried out as it stands: colours not known, more pigeons than free
+// slots, or (unless `skipUnfit`) rows that do not fit; nothing when it can.
+std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit);
+// The table with the plan's pigeons entered.
+PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan);
+// What the import did (or, for a dry run, would do), for the user.
+std::string importPlanSummary(const ImportPlan& plan);
+
+} // namespace korvala
