@@ -105,6 +105,33 @@ import -window root -crop "760x$((menu + 480))$position" +repage "$root/docs/wri
 xdotool key --clearmodifiers Escape; sleep 0.5
 kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
 
+# "Plik -> Importuj gołębie z CSV…" with a loft program's export: the preview, in Polish and
+# in English.
+{
+    printf '"band","country","letters","number","year","sex","visible","status","colour","name","strain","loft","image","sire","dam","extra1","extra2","extra3","extra4","extra5","extra6"\r\n'
+    for row in 'NL,,1234567,2024,0,1,1,Blauw' 'BE,,7654321,2023,1,1,6,Niebieska' 'DV,01234,567,2024,2,1,1,Rood' \
+               'NL,,2222222,2023,1,1,0,Blauw' 'GB,N,12345,2024,3,1,1,Niebieska'; do
+        IFS=, read -r country letters number year sex visible status colour <<< "$row"
+        printf '"","%s","%s","%s","%s","%s","%s","%s","%s","","","","","","","","","","","",""\r\n' \
+            "$country" "$letters" "$number" "$year" "$sex" "$visible" "$status" "$colour"
+    done
+} > "$work/golebnik.csv"
+for language in pl_PL en_US; do
+    (cd "$work" && LANG=$language.UTF-8 LC_ALL=$language.UTF-8 exec "$root/build/pckorvala" "$work/zegar.kvr") &
+    app_pid=$!
+    window=$(xdotool search --sync --name '^PCKorvala v1.00Beta' | head -n 1)
+    sleep 1
+    xdotool mousemove --window "$window" 15 8 click 1; sleep 0.5
+    xdotool key Down Down Down Down Down Down Down Return; sleep 1
+    xdotool type --delay 20 "$work/golebnik.csv"; xdotool key Return; sleep 1
+    preview=$(xdotool search --sync --name '^(Import gołębi z pliku CSV|Importing pigeons from a CSV file)$' | head -n 1)
+    picture=import-preview
+    [ "$language" = pl_PL ] || picture="${language%_*}-import-preview"
+    import -window "$preview" "$root/docs/$picture.png"
+    xdotool key Escape; sleep 0.5
+    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+done
+
 # The four pages in each of the other languages, as the system's language chooses them.
 for language in en_US de_DE; do
     (cd "$work" && LANG=$language.UTF-8 LC_ALL=$language.UTF-8 exec "$root/build/pckorvala" "$work/zegar.kvr") &

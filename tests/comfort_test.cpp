@@ -269,6 +269,7 @@ TEST_F(Comfort, ExportImportPrintAndKeptReads) {
     window->fileCommands().startNewDatabase();
     dialogs.paths.push_back(dir.filePath("spis.csv"));
     window->fileCommands().importPigeons();
+    okInImportPreview();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(line("ListBox1", 9), "009: AU-ABCD-24-00123");
     EXPECT_EQ(window->image().pigeons[9].attributes, ClockDevice::sampleImage().pigeons[9].attributes);

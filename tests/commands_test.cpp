@@ -26,6 +26,7 @@ public:
     using Window::dir;
     using Window::find;
     using Window::line;
+    using Window::okInImportPreview;
     using Window::openImage;
     using Window::window;
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
@@ -133,6 +134,7 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
              t.dialogs.paths.push_back(csv.fileName());
          },
          [](Commands& t) {
+             t.okInImportPreview(); // the preview shows first
              EXPECT_EQ(t.line("ListBox1", 3), "003: PL-12-24-000777");
              EXPECT_EQ(t.dialogs.informations, QStringList{"Zaimportowano gołębi: 1 (pozycje 003)."});
          }},

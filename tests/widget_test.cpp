@@ -540,11 +540,12 @@ TEST(FileCommandsAlone, OpenSaveAndRefuseTheOpenDatabaseWithoutAWindow) {
     DatabaseSession session;
     ScriptedDialogs dialogs;
     QStringList shown;
-    FileCommands files(session, dialogs,
+    UserChoices choices(dialogs, dir.filePath("user.ini"));
+    FileCommands files(session, dialogs, choices,
                        {[&] { shown << "all"; }, [&](Area) { shown << "page"; },
                         [&](const QString& text) { shown << text; },
                         [&](const QString& text) { shown << text; }, [&] { shown << "replaced"; },
-                        [&](const DatabaseImage&, const QString&) {}});
+                        [&](const DatabaseImage&, const QString&) {}, nullptr});
     ASSERT_TRUE(saveDatabaseFile(dir.filePath("zegar.kvr"), ClockDevice::sampleImage()).ok());
     dialogs.paths.push_back(dir.filePath("zegar"));
     files.openFromDialog();

@@ -4,11 +4,13 @@
 
 #include "desktop/dialogs/aboutdialog.h"
 #include "desktop/dialogs/comparisondialog.h"
+#include "desktop/dialogs/importpreviewdialog.h"
 #include "desktop/dialogs/portdialog.h"
 #include "desktop/dialogs/syncdialog.h"
 #include "desktop/dialogs/userdialogs.h"
 #include "desktop/mainwindow.h"
 #include "desktop/programstyle.h"
+#include "desktop/userchoices.h"
 #include "emulator/ptyclock.h"
 #include "platform/userpaths.h"
 #include "session/databasefile.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -163,6 +166,17 @@ protected:
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
         if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    // The import's preview that the window shows, and its "OK" pressed.
+    ImportPreviewDialog* importPreview() { return window->findChild<ImportPreviewDialog*>("ImportPreview"); }
+    void okInImportPreview() {
+        ImportPreviewDialog* preview = importPreview();
+        ASSERT_NE(preview, nullptr);
+        QTest::mouseClick(
+            preview->findChild<QDialogButtonBox*>("ImportButtons")->button(QDialogButtonBox::Ok),
+            Qt::LeftButton);
+        QCoreApplication::processEvents(); // the preview goes
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void showTab(int tab) {
         QTabBar* bar = find<QTabBar>("TabBar1");

@@ -2069,6 +2069,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
         <translation>Die Einstellungen des Programms konnten nicht in der Datei %1 gespeichert werden. Die Wahl „%2“ gilt nur bis zum Programmende.</translation>
     </message>
+    <message>
+        <source>kolumny importu gołębi</source>
+        <translation>die Spalten des Taubenimports</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
@@ -2117,6 +2121,97 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>W tej bazie</source>
         <translation>In dieser Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>korvala::ImportPreviewDialog</name>
+    <message>
+        <source>lista gołębi tego programu (pozycje z pliku)</source>
+        <translation>Taubenliste dieses Programms (Plätze aus der Datei)</translation>
+    </message>
+    <message>
+        <source>eksport gołębi z Pigeon Planner</source>
+        <translation>Taubenexport aus Pigeon Planner</translation>
+    </message>
+    <message>
+        <source>arkusz (kolumny wskazuje się niżej)</source>
+        <translation>eine Tabelle (Spalten unten wählen)</translation>
+    </message>
+    <message>
+        <source>Pomiń wiersze, które nie pasują, i importuj pozostałe</source>
+        <translation>Nicht passende Zeilen auslassen und den Rest importieren</translation>
+    </message>
+    <message>
+        <source>Import gołębi z pliku CSV</source>
+        <translation>Tauben aus einer CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Kodowanie:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
+        <source>Kolumny pliku</source>
+        <translation>Spalten der Datei</translation>
+    </message>
+    <message>
+        <source>Gołębie o statusie:</source>
+        <translation>Tauben mit Status:</translation>
+    </message>
+    <message>
+        <source>Wiersz pliku</source>
+        <translation>Zeile der Datei</translation>
+    </message>
+    <message>
+        <source>Barwy, których program nie zna</source>
+        <translation>Farben, die das Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>Pominięte:</source>
+        <translation>Ausgelassen:</translation>
+    </message>
+    <message>
+        <source>(brak)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Rozpoznano: %1.</source>
+        <translation>Erkannt: %1.</translation>
+    </message>
+    <message>
+        <source>gołębie o statusie „%1”: %2</source>
+        <translation>Tauben mit Status „%1“: %2</translation>
+    </message>
+    <message>
+        <source>gołębie ukryte w Pigeon Planner: %1</source>
+        <translation>in Pigeon Planner ausgeblendete Tauben: %1</translation>
+    </message>
+    <message>
+        <source>(wybierz barwę)</source>
+        <translation>(Farbe wählen)</translation>
+    </message>
+    <message>
+        <source>(bez barwy)</source>
+        <translation>(ohne Farbe)</translation>
+    </message>
+    <message>
+        <source>%1 (gołębi: %2)</source>
+        <translation>%1 (Tauben: %2)</translation>
+    </message>
+    <message>
+        <source>Tego pliku nie można odczytać z tymi ustawieniami.</source>
+        <translation>Diese Datei lässt sich mit diesen Einstellungen nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1. OK wpisuje je do spisu.</source>
+        <translation>Einzutragende Tauben: %1. OK trägt sie in die Liste ein.</translation>
+    </message>
+    <message>
+        <source>„%1” ?</source>
+        <translation>„%1“ ?</translation>
     </message>
 </context>
 <context>

@@ -2069,6 +2069,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>Nie udało się zapisać ustawień programu w pliku %1. Wybór „%2” obowiązuje tylko do końca pracy programu.</source>
         <translation>The program&apos;s settings could not be saved in the file %1. The choice &quot;%2&quot; holds only until the program ends.</translation>
     </message>
+    <message>
+        <source>kolumny importu gołębi</source>
+        <translation>the columns of the pigeon import</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
@@ -2117,6 +2121,97 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>W tej bazie</source>
         <translation>In this database</translation>
+    </message>
+</context>
+<context>
+    <name>korvala::ImportPreviewDialog</name>
+    <message>
+        <source>lista gołębi tego programu (pozycje z pliku)</source>
+        <translation>this program’s pigeon list (slots from the file)</translation>
+    </message>
+    <message>
+        <source>eksport gołębi z Pigeon Planner</source>
+        <translation>pigeon export of Pigeon Planner</translation>
+    </message>
+    <message>
+        <source>arkusz (kolumny wskazuje się niżej)</source>
+        <translation>a spreadsheet (choose the columns below)</translation>
+    </message>
+    <message>
+        <source>Pomiń wiersze, które nie pasują, i importuj pozostałe</source>
+        <translation>Leave out the rows that do not fit and import the rest</translation>
+    </message>
+    <message>
+        <source>Import gołębi z pliku CSV</source>
+        <translation>Importing pigeons from a CSV file</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>Kodowanie:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Kolumny pliku</source>
+        <translation>The file’s columns</translation>
+    </message>
+    <message>
+        <source>Gołębie o statusie:</source>
+        <translation>Pigeons of status:</translation>
+    </message>
+    <message>
+        <source>Wiersz pliku</source>
+        <translation>Row of the file</translation>
+    </message>
+    <message>
+        <source>Barwy, których program nie zna</source>
+        <translation>Colours the program does not know</translation>
+    </message>
+    <message>
+        <source>Pominięte:</source>
+        <translation>Left out:</translation>
+    </message>
+    <message>
+        <source>(brak)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Rozpoznano: %1.</source>
+        <translation>Recognised: %1.</translation>
+    </message>
+    <message>
+        <source>gołębie o statusie „%1”: %2</source>
+        <translation>pigeons of status “%1”: %2</translation>
+    </message>
+    <message>
+        <source>gołębie ukryte w Pigeon Planner: %1</source>
+        <translation>pigeons hidden in Pigeon Planner: %1</translation>
+    </message>
+    <message>
+        <source>(wybierz barwę)</source>
+        <translation>(choose a colour)</translation>
+    </message>
+    <message>
+        <source>(bez barwy)</source>
+        <translation>(no colour)</translation>
+    </message>
+    <message>
+        <source>%1 (gołębi: %2)</source>
+        <translation>%1 (pigeons: %2)</translation>
+    </message>
+    <message>
+        <source>Tego pliku nie można odczytać z tymi ustawieniami.</source>
+        <translation>This file cannot be read with these settings.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1. OK wpisuje je do spisu.</source>
+        <translation>Pigeons to enter: %1. OK enters them into the list.</translation>
+    </message>
+    <message>
+        <source>„%1” ?</source>
+        <translation>“%1” ?</translation>
     </message>
 </context>
 <context>

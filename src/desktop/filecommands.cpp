@@ -1,6 +1,8 @@
 #include "desktop/filecommands.h"
 
+#include "desktop/dialogs/importpreviewdialog.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/userchoices.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
 #include "protocol/areanames.h"
@@ -26,8 +28,8 @@ bool refuseTheOpenDatabase(UserDialogs& dialogs, const DatabaseSession& session,
     return true;
 }
 
-FileCommands::FileCommands(DatabaseSession& session, UserDialogs& dialogs, View view)
-    : session_(session), dialogs_(dialogs), view_(std::move(view)) {}
+FileCommands::FileCommands(DatabaseSession& session, UserDialogs& dialogs, UserChoices& choices, View view)
+    : session_(session), dialogs_(dialogs), choices_(choices), view_(std::move(view)) {}
 
 QString FileCommands::databaseStatus(const QString& path) {
     return tr("Aktualna baza: ") + QDir::toNativeSeparators(path);
@@ -133,9 +135,34 @@ void FileCommands::exportList(ListKind kind) {
 void FileCommands::importPigeons() {
     const QString path = dialogs_.openFileName(listFormatFilter(ListFormat::Csv));
     if (path.isEmpty()) return;
-    const auto plan = session_.planPigeonImport(path);
+    ImportOptions options;
+    auto plan = session_.planPigeonImport(path, options);
     if (!reportOutcome(dialogs_, plan)) return;
-    const auto imported = session_.importPigeons(plan.value());
+    // A spreadsheet seen before gets the columns chosen for it then.
+    if (const QString remembered = choices_.importColumns(plan.value().header);
+        plan.value().source == ImportSource::Spreadsheet && !remembered.isEmpty())
+        if (const auto mapping = parseColumnMapping(remembered.toStdString(), plan.value().header);
+            mapping.ok()) {
+            options.mapping = mapping.value();
+            plan = session_.planPigeonImport(path, options);
+            if (!reportOutcome(dialogs_, plan)) return;
+        }
+    auto* preview = new ImportPreviewDialog(
+        view_.window, [this, path](const ImportOptions& o) { return session_.planPigeonImport(path, o); },
+        plan.value(), options);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(preview, &QDialog::accepted, preview, [this, preview] {
+        if (preview->plan().source == ImportSource::Spreadsheet)
+            choices_.rememberImportColumns(
+                preview->plan().header,
+                q(columnMappingText(preview->plan().mapping, preview->plan().header)));
+        importPlanned(preview->plan(), preview->skipUnfit());
+    });
+    preview->open();
+}
+
+void FileCommands::importPlanned(const ImportPlan& plan, bool skipUnfit) {
+    const auto imported = session_.importPigeons(plan, skipUnfit);
     if (!reportOutcome(dialogs_, imported)) return;
     view_.refreshPage(Area::Pigeons);
     dialogs_.information(q(imported.value()));

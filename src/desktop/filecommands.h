@@ -13,6 +13,7 @@
 
 namespace korvala {
 
+class UserChoices;
 class UserDialogs;
 
 // A file the program writes besides the database never lands on the open database: the
@@ -32,9 +33,10 @@ public:
         // After "Nowy", "Otwórz" and a save: the progress bar and the title as they stand.
         std::function<void()> databaseReplaced;
         std::function<void(const DatabaseImage& theirs, const QString& theirsTitle)> showComparison;
+        QWidget* window; // over which the import's preview opens
     };
 
-    FileCommands(DatabaseSession& session, UserDialogs& dialogs, View view);
+    FileCommands(DatabaseSession& session, UserDialogs& dialogs, UserChoices& choices, View view);
 
     void startNewDatabase();
     void askAndStartNewDatabase();
@@ -47,6 +49,7 @@ public:
     void saveDatabase(); // "Zapisz bazę": to the current file, or as "Zapisz jako..."
     void exportPigeons() { exportList(ListKind::Pigeons); }
     void exportFlights() { exportList(ListKind::Flights); }
+    // Opens the preview of a file's pigeons; its "OK" imports them.
     void importPigeons();
     void printPigeons() { printList(ListKind::Pigeons); }
     void printFlights() { printList(ListKind::Flights); }
@@ -62,8 +65,11 @@ private:
     void printList(ListKind kind);
     static QString databaseStatus(const QString& path);
 
+    void importPlanned(const ImportPlan& plan, bool skipUnfit);
+
     DatabaseSession& session_;
     UserDialogs& dialogs_;
+    UserChoices& choices_;
     View view_;
 };
 

@@ -132,12 +132,13 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     aboutDialog_ = std::make_unique<AboutDialog>(this);
     comparisonDialog_ = std::make_unique<ComparisonDialog>(this);
     fileCommands_ = std::make_unique<FileCommands>(
-        session_, dialogs_,
+        session_, dialogs_, *userChoices_,
         FileCommands::View{
             [this] { refreshAll(); }, [this](Area area) { refreshPage(area); },
             [this](const QString& text) { setStatus(text); }, [this](const QString& text) { notice(text); },
             [this] { databaseReplaced(); },
-            [this](const DatabaseImage& theirs, const QString& title) { showComparison(theirs, title); }});
+            [this](const DatabaseImage& theirs, const QString& title) { showComparison(theirs, title); },
+            this});
     clockCommands_ = std::make_unique<ClockCommands>(
         ClockCommands::Parts{*clock_, session_, *transferView_, dialogs_, *userChoices_, *comparisonDialog_},
         [this](bool ask) { ui->PytajPrzedZapisem1->setChecked(ask); });

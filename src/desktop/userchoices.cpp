@@ -3,6 +3,7 @@
 #include "desktop/dialogs/userdialogs.h"
 #include "platform/translations.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <utility>
 
@@ -40,6 +41,28 @@ void UserChoices::chooseLanguage(const QString& code, const QString& name, const
     store(kLanguageKey, code, name);
     if (code != spoken)
         dialogs_.information(tr("Program będzie mówił językiem „%1” od następnego uruchomienia.").arg(name));
+}
+
+namespace {
+
+// One key a header: its names, hashed.
+QString importColumnsKey(const std::vector<std::string>& header) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const std::string& name : header) {
+        hash.addData(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+        hash.addData(QByteArrayView("\x1F", 1));
+    }
+    return QStringLiteral("importColumns/") + QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+QString UserChoices::importColumns(const std::vector<std::string>& header) const {
+    return settings_.value(importColumnsKey(header)).toString();
+}
+
+void UserChoices::rememberImportColumns(const std::vector<std::string>& header, const QString& columns) {
+    store(importColumnsKey(header), columns, tr("kolumny importu gołębi"));
 }
 
 void UserChoices::store(const QString& key, const QVariant& value, const QString& caption) {

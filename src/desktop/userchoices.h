@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <string>
+#include <vector>
 
 namespace korvala {
 
@@ -25,6 +27,10 @@ public:
     void setAskBeforeWriting(bool ask);
     bool checkAfterWrite() const;
     void setCheckAfterWrite(bool check);
+    // The columns last chosen for a spreadsheet with this header ("ring=Obrączka,colour=2"),
+    // or nothing.
+    QString importColumns(const std::vector<std::string>& header) const;
+    void rememberImportColumns(const std::vector<std::string>& header, const QString& columns);
     // "Ustawienia → Język": the language spoken from the next start; `spoken` is today's.
     void chooseLanguage(const QString& code, const QString& name, const QString& spoken);
 

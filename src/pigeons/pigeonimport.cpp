@@ -366,7 +366,7 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
         while (next < kPigeonSlots && pigeons[next].entered())
             ++next;
         if (next == kPigeonSlots) break;
-        plan.pigeons.push_back({next, c.row, enterPigeon(pigeons[next], c.entry).value()});
+        plan.pigeons.push_back({next, c.row, enterPigeon(pigeons[next], c.entry).value(), c.unknownColour});
         ++next;
     }
     plan.wanted = candidates.size();
@@ -395,8 +395,7 @@ std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
     if (!plan.unfit.empty() && !skipUnfit) {
         std::string rows;
         for (const LeftOutRow& r : plan.unfit)
-            rows += "\n" + withArgs(translate("PigeonImport", "wiersz %1 („%2”): %3"),
-                                    {std::to_string(r.row), r.ring, r.why});
+            rows += "\n" + leftOutRowText(r);
         return withArgs(translate("PigeonImport", "Wiersze, które nie pasują (%1):"),
                         {std::to_string(plan.unfit.size())}) +
                rows;
@@ -409,6 +408,11 @@ PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan) {
     for (const PlannedPigeon& p : plan.pigeons)
         pigeons[p.slot] = p.record;
     return pigeons;
+}
+
+std::string leftOutRowText(const LeftOutRow& row) {
+    return withArgs(translate("PigeonImport", "wiersz %1 („%2”): %3"),
+                    {std::to_string(row.row), row.ring, row.why});
 }
 
 std::string importPlanSummary(const ImportPlan& plan) {
@@ -431,8 +435,7 @@ std::string importPlanSummary(const ImportPlan& plan) {
         text += withArgs(translate("PigeonImport", " Pominięte wiersze (%1):"),
                          {std::to_string(plan.unfit.size())});
         for (const LeftOutRow& r : plan.unfit)
-            text += "\n" + withArgs(translate("PigeonImport", "wiersz %1 („%2”): %3"),
-                                    {std::to_string(r.row), r.ring, r.why});
+            text += "\n" + leftOutRowText(r);
     }
     return text;
 }

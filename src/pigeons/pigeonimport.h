@@ -67,6 +67,7 @@ struct PlannedPigeon {
     std::size_t slot;
     std::size_t row; // the file's line
     PigeonRecord record;
+    std::optional<std::string> unknownColour = std::nullopt; // as the file writes it, until chosen
 };
 struct LeftOutRow {
     std::size_t row;
@@ -103,6 +104,8 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
 std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit);
 // The table with the plan's pigeons entered.
 PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan);
+// "wiersz 5 („GB N 12345 2024”): why".
+std::string leftOutRowText(const LeftOutRow& row);
 // What the import did (or, for a dry run, would do), for the user.
 std::string importPlanSummary(const ImportPlan& plan);
 

@@ -1,0 +1,151 @@
+// "Plik → Importuj gołębie z CSV…" as the user reaches it: the menu's item, the preview's
+// boxes and buttons.
+#include "window_fixture.h"
+
+#include "pigeons/pigeonlist.h"
+#include "pigeons/ringnumber.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace korvala {
+namespace {
+
+class ImportPreview : public Window {
+protected:
+    void SetUp() override {
+        Window::SetUp();
+        start();
+    }
+    // The file, then the menu's item: the preview stands open.
+    void importFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        dialogs.paths.push_back(file.fileName());
+        window->findChild<QAction*>("ImportGolebi1")->trigger();
+        ASSERT_NE(importPreview(), nullptr);
+    }
+    template <typename T> T* inPreview(const QString& name) {
+        T* w = importPreview()->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    // A box's item chosen as the keyboard chooses it (the box says "activated").
+    void choose(const QString& box, int index) {
+        QComboBox* combo = inPreview<QComboBox>(box);
+        combo->setFocus();
+        while (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
+    // A box ticked as the keyboard ticks it.
+    void tick(const QString& name) {
+        QCheckBox* box = inPreview<QCheckBox>(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+    }
+    QPushButton* ok() { return inPreview<QDialogButtonBox>("ImportButtons")->button(QDialogButtonBox::Ok); }
+    QStringList planColumn(int column) {
+        QTableWidget* table = inPreview<QTableWidget>("ImportPlan");
+        QStringList cells;
+        for (int r = 0; r < table->rowCount(); ++r)
+            cells << table->item(r, column)->text();
+        return cells;
+    }
+};
+
+const QByteArray kPlanner =
+    "\"band\",\"country\",\"letters\",\"number\",\"year\",\"sex\",\"visible\",\"status\",\"colour\",\"name\","
+    "\"strain\",\"loft\",\"image\",\"sire\",\"dam\",\"extra1\",\"extra2\",\"extra3\",\"extra4\",\"extra5\","
+    "\"extra6\"\r\r\n"
+    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauw\",\"Żaneta\",\"\",\"\",\"\",\"\",\"\","
+    "\"\","
+    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
+    "\"\",\"BE\",\"\",\"7654321\",\"2023\",\"0\",\"1\",\"6\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\","
+    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
+    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauw\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
+    "\"\",\"GB\",\"N\",\"12345\",\"2024\",\"3\",\"1\",\"1\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\"\r\r\n";
+
+TEST_F(ImportPreview, PigeonPlannersPigeonsGoInOnlyOnceEverythingIsAnsweredAndOkIsPressed) {
+    todayText = "17-12-2026";
+    const DatabaseImage before = window->image();
+    importFile("planner.csv", kPlanner);
+    EXPECT_TRUE(inPreview<QLabel>("ImportFormat")->text().contains("Pigeon Planner"));
+    EXPECT_EQ(inPreview<QComboBox>("ImportSeparator")->currentText(), "przecinek");
+    EXPECT_EQ(inPreview<QComboBox>("ImportEncoding")->currentText(), "UTF-8");
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_country")->currentIndex(), 2) << "filled in for the format";
+    EXPECT_EQ(planColumn(1), (QStringList{"NL-24-1234567", "B-23-7654321"}));
+    EXPECT_EQ(planColumn(4), (QStringList{"2", "3"}));
+    QListWidget* leftOut = inPreview<QListWidget>("ImportLeftOut");
+    ASSERT_EQ(leftOut->count(), 2);
+    EXPECT_TRUE(leftOut->item(0)->text().startsWith("wiersz 5 („GB N 12345 2024”)"));
+    EXPECT_EQ(leftOut->item(1)->text(), "gołębie o statusie „martwe”: 1");
+    // "Blauw" is no colour the program knows: nothing goes in until it is chosen.
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_TRUE(inPreview<QLabel>("ImportVerdict")->text().contains("„Blauw” (gołębi: 1)"));
+    choose("ImportColour_0", 2); // Niebieska
+    EXPECT_FALSE(ok()->isEnabled()) << "the row that does not fit still stands";
+    tick("ImportSkipUnfit");
+    ASSERT_TRUE(ok()->isEnabled()) << inPreview<QLabel>("ImportVerdict")->text().toStdString();
+    // Taking the dead pigeons too puts a third one in.
+    tick("ImportStatus_dead");
+    EXPECT_EQ(planColumn(1), (QStringList{"NL-24-1234567", "B-23-7654321", "NL-24-1111111"}));
+    EXPECT_TRUE(window->image() == before) << "nothing changes before OK";
+    okInImportPreview();
+    EXPECT_EQ(importPreview(), nullptr);
+    EXPECT_EQ(line("ListBox1", 0), "000: NL-24-1234567");
+    EXPECT_EQ(line("ListBox1", 2), "002: NL-24-1111111");
+    EXPECT_EQ(unpackAttributes(window->image().pigeons[0].attributes), (PigeonAttributes{1, 1, 0}));
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].startsWith("Gołębie wpisane: 3 (pozycje 000–002)."));
+    EXPECT_EQ(lastModificationText(window->image(), ""), "17-12-2026");
+}
+
+TEST_F(ImportPreview, AnulujAndEscChangeNothing) {
+    const DatabaseImage before = window->image();
+    for (const bool escape : {false, true}) {
+        importFile("planner.csv", kPlanner);
+        if (escape)
+            QTest::keyClick(importPreview(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(inPreview<QDialogButtonBox>("ImportButtons")->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(importPreview(), nullptr);
+        EXPECT_TRUE(window->image() == before);
+        EXPECT_TRUE(dialogs.informations.isEmpty());
+    }
+}
+
+TEST_F(ImportPreview, ASpreadsheetsColumnsAreChosenAndRememberedForTheSameHeader) {
+    const QByteArray sheet = "Kolor\tObrączka\tUwagi\r\nNiebieska\tNL 2024-1234567\t=1+2\r\n";
+    importFile("arkusz.csv", sheet);
+    EXPECT_EQ(inPreview<QComboBox>("ImportSeparator")->currentText(), "tabulator");
+    EXPECT_EQ(planColumn(1), QStringList());
+    EXPECT_FALSE(ok()->isEnabled()) << "no column is guessed";
+    choose("ImportColumn_ring", 2);
+    choose("ImportColumn_colour", 1);
+    EXPECT_EQ(planColumn(1), QStringList{"NL-24-1234567"});
+    EXPECT_EQ(planColumn(2), QStringList{"Niebieska"});
+    okInImportPreview();
+    EXPECT_EQ(line("ListBox1", 0), "000: NL-24-1234567");
+    // The next file with that header opens with the same columns.
+    importFile("arkusz2.csv", "Kolor\tObrączka\tUwagi\r\nCiemna\tB 23/7654321\t\r\n");
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->currentIndex(), 2);
+    EXPECT_EQ(planColumn(0), QStringList{"001"}) << "the entered slot stays";
+    EXPECT_TRUE(ok()->isEnabled());
+    // Another separator reads other columns: the choice goes with them.
+    choose("ImportSeparator", 1);
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->currentIndex(), 0);
+    EXPECT_FALSE(ok()->isEnabled());
+}
+
+} // namespace
+} // namespace korvala
