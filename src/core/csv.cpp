@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace korvala::csv {
@@ -171,8 +172,8 @@ std::string separatorName(char separator) {
     }
 }
 
-Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
-    using Result = Outcome<std::vector<Record>>;
+Outcome<> parseEach(std::string_view raw, char separator, const std::function<void(Record&&)>& onRecord) {
+    using Result = Outcome<>;
     if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF"))
         return Result::failure(FailureKind::BadData,
                                translate("Csv", "plik jest zapisany w kodowaniu UTF-16; zapisz go jako CSV w "
@@ -199,7 +200,6 @@ Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
         converted = cp1250ToUtf8(std::span(reinterpret_cast<const Byte*>(raw.data()), raw.size()));
         raw = converted;
     }
-    std::vector<Record> records;
     Record record{1, {}};
     std::size_t line = 1;
     std::string cell;
@@ -213,7 +213,7 @@ Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
     };
     const auto endRow = [&] {
         endCell();
-        if (rowHasContent) records.push_back(std::move(record));
+        if (rowHasContent) onRecord(std::move(record));
         record = Record{line + 1, {}};
         rowHasContent = false;
     };
@@ -279,6 +279,14 @@ Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
         }
     }
     if (rowHasContent || cellStarted) endRow();
+    return {};
+}
+
+Outcome<std::vector<Record>> parse(std::string_view raw, char separator) {
+    std::vector<Record> records;
+    if (const auto parsed = parseEach(raw, separator, [&](Record&& r) { records.push_back(std::move(r)); });
+        !parsed.ok())
+        return Outcome<std::vector<Record>>::failure(parsed, parsed.error());
     return records;
 }
 

@@ -5,6 +5,7 @@
 #include "core/outcome.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ std::string line(const Row& cells, char separator = kFileSeparator);
 // Windows-1250, as older spreadsheets write it; a UTF-16 file, a quote that is never closed
 // or one in the middle of a cell is refused, naming the line.
 Outcome<std::vector<Record>> parse(std::string_view text, char separator = kFileSeparator);
+// The same, each row handed on as it is read, for files too long to hold as rows; a
+// failure ends the reading, the rows before it handed on already.
+Outcome<> parseEach(std::string_view text, char separator, const std::function<void(Record&&)>& onRecord);
 
 // The encodings a spreadsheet's file comes in.
 enum class Encoding { Utf8, Windows1250, Windows1252 };

@@ -67,12 +67,23 @@ std::string ringKey(const PigeonRecord& record) {
     return key;
 }
 
-// The colour a text names: as the user chose for it, or by its name.
-std::optional<int> colourNamed(std::string_view text, const std::map<std::string, int>& chosen) {
-    const std::string_view written = trimSpace(text);
-    if (const auto it = chosen.find(std::string(written)); it != chosen.end()) return it->second;
-    return colourOfName(written);
-}
+// The colour a text names: as the user chose for it, or by its name. A file writes few
+// colours many times: each text is looked up in every language once.
+class ColourReader {
+public:
+    explicit ColourReader(const std::map<std::string, int>& chosen) : chosen_(chosen) {}
+    std::optional<int> operator()(std::string_view text) {
+        const std::string written(trimSpace(text));
+        if (const auto it = chosen_.find(written); it != chosen_.end()) return it->second;
+        const auto [known, isNew] = seen_.try_emplace(written);
+        if (isNew) known->second = colourOfName(written);
+        return known->second;
+    }
+
+private:
+    const std::map<std::string, int>& chosen_;
+    std::map<std::string, std::optional<int>> seen_;
+};
 
 bool readsAs(std::string_view cell, const char* context, const char* source) {
     return std::ranges::any_of(everyTranslation(context, source),
@@ -88,7 +99,7 @@ struct Candidate {
 
 // One data row into a pigeon to enter, or why it does not fit.
 Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& plan, std::string& written,
-                                 const std::map<std::string, int>& colours) {
+                                 ColourReader& colours) {
     const auto cell = [&](ImportField field) -> std::string_view {
         const auto column = plan.mapping[field];
         return column && *column < record.cells.size() ? std::string_view(record.cells[*column])
@@ -138,7 +149,7 @@ Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& pl
                                             {nominated, yesNo(true), yesNo(false)}));
     }
     const std::string_view colour = cell(ImportField::Colour);
-    if (const auto known = colourNamed(colour, colours))
+    if (const auto known = colours(colour))
         candidate.entry.colour = *known;
     else
         candidate.unknownColour = std::string(trimSpace(colour));
@@ -285,60 +296,56 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
     plan.separator = options.separator.value_or(csv::detectSeparator(raw));
     const auto text = csv::decode(raw, plan.encoding, plan.separator);
     if (!text.ok()) return Result::failure(text, text.error());
-    const auto parsed = csv::parse(text.value(), plan.separator);
-    if (!parsed.ok()) return Result::failure(parsed, parsed.error());
-    const std::vector<csv::Record>& records = parsed.value();
-    if (records.size() < 2)
-        return Result::failure(FailureKind::BadData,
-                               translate("PigeonCsv", "W pliku nie ma żadnego gołębia."));
-    plan.header = records.front().cells;
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
         if (!pigeons[i].entered()) ++plan.freeSlots;
+    std::map<std::string, std::size_t> held; // the list's own rings, and their slots
+    for (std::size_t slot = 0; slot < kPigeonSlots; ++slot)
+        if (pigeons[slot].entered()) held.emplace(ringKey(pigeons[slot]), slot);
 
-    if (isOwnPigeonHeader(plan.header)) {
-        plan.source = ImportSource::Own;
-        return planOwnFile(std::move(plan), pigeons, text.value());
-    }
-    plan.source =
-        plan.header == kPigeonPlannerHeader ? ImportSource::PigeonPlanner : ImportSource::Spreadsheet;
-    plan.mapping = options.mapping.value_or(
-        plan.source == ImportSource::PigeonPlanner ? pigeonPlannerMapping() : ColumnMapping{});
-    for (const auto& column : plan.mapping.columns)
-        if (column && *column >= plan.header.size())
-            return Result::failure(
-                FailureKind::BadData,
-                withArgs(translate("PigeonImport", "plik nie ma kolumny %1 (kolumn: %2)"),
-                         {std::to_string(*column + 1), std::to_string(plan.header.size())}));
-    const bool ringMapped = plan.mapping[ImportField::Ring] ||
-                            (plan.mapping[ImportField::Country] && plan.mapping[ImportField::Number] &&
-                             plan.mapping[ImportField::Year]);
-    if (!ringMapped) return plan;
-
+    // The rows are planned as they are read: a long file is never held as rows.
+    std::size_t rows = 0;
+    std::optional<std::string> refusal; // the header's mapping names a column it does not have
+    bool ringMapped = false;
     std::vector<Candidate> candidates;
     std::map<std::string, std::size_t> firstRowOf; // each ring of the file, and its line
     std::map<std::string, int> unknown;
     std::vector<std::string> unknownOrder;
-    std::map<std::string, std::size_t> held; // the list's own rings, and their slots
-    for (std::size_t slot = 0; slot < kPigeonSlots; ++slot)
-        if (pigeons[slot].entered()) held.emplace(ringKey(pigeons[slot]), slot);
-    for (std::size_t k = 1; k < records.size(); ++k) {
-        const csv::Record& record = records[k];
+    ColourReader colours(options.colours);
+    const auto startWith = [&](std::vector<std::string> header) {
+        plan.header = std::move(header);
+        if (isOwnPigeonHeader(plan.header)) {
+            plan.source = ImportSource::Own;
+            return;
+        }
+        plan.source =
+            plan.header == kPigeonPlannerHeader ? ImportSource::PigeonPlanner : ImportSource::Spreadsheet;
+        plan.mapping = options.mapping.value_or(
+            plan.source == ImportSource::PigeonPlanner ? pigeonPlannerMapping() : ColumnMapping{});
+        for (const auto& column : plan.mapping.columns)
+            if (column && *column >= plan.header.size())
+                refusal = withArgs(translate("PigeonImport", "plik nie ma kolumny %1 (kolumn: %2)"),
+                                   {std::to_string(*column + 1), std::to_string(plan.header.size())});
+        ringMapped = plan.mapping[ImportField::Ring] ||
+                     (plan.mapping[ImportField::Country] && plan.mapping[ImportField::Number] &&
+                      plan.mapping[ImportField::Year]);
+    };
+    const auto planRow = [&](const csv::Record& record) {
         if (plan.source == ImportSource::PigeonPlanner && record.cells.size() == plan.header.size()) {
             if (trimSpace(record.cells[kPlannerVisible]) != "1") {
                 ++plan.hidden;
-                continue;
+                return;
             }
             const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
             if (status && !options.statuses.contains(static_cast<LoftStatus>(*status))) {
                 ++plan.leftOutByStatus[*status];
-                continue;
+                return;
             }
         }
         std::string written;
-        auto candidate = readPigeonRow(record, plan, written, options.colours);
+        auto candidate = readPigeonRow(record, plan, written, colours);
         if (!candidate.ok()) {
             plan.unfit.push_back({record.line, written, candidate.error()});
-            continue;
+            return;
         }
         const std::string& key = candidate.value().key;
         if (const auto slot = held.find(key); slot != held.end()) {
@@ -346,18 +353,28 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
                 {record.line, written,
                  withArgs(translate("PigeonImport", "ta obrączka jest już w spisie (pozycja %1)"),
                           {slotNumber(slot->second)})});
-            continue;
+            return;
         }
         if (const auto [first, isNew] = firstRowOf.emplace(key, record.line); !isNew) {
             plan.unfit.push_back({record.line, written,
                                   withArgs(translate("PigeonImport", "ta obrączka jest już w wierszu %1"),
                                            {std::to_string(first->second)})});
-            continue;
+            return;
         }
         if (const auto& colour = candidate.value().unknownColour)
             if (unknown[*colour]++ == 0) unknownOrder.push_back(*colour);
         candidates.push_back(std::move(candidate.value()));
-    }
+    };
+    const auto parsed = csv::parseEach(text.value(), plan.separator, [&](csv::Record&& record) {
+        if (rows++ == 0) return startWith(std::move(record.cells));
+        if (plan.source != ImportSource::Own && !refusal && ringMapped) planRow(record);
+    });
+    if (!parsed.ok()) return Result::failure(parsed, parsed.error());
+    if (rows < 2)
+        return Result::failure(FailureKind::BadData,
+                               translate("PigeonCsv", "W pliku nie ma żadnego gołębia."));
+    if (plan.source == ImportSource::Own) return planOwnFile(std::move(plan), pigeons, text.value());
+    if (refusal) return Result::failure(FailureKind::BadData, *refusal);
     for (const std::string& colour : unknownOrder)
         plan.unknownColours.push_back({colour, unknown[colour]});
 
