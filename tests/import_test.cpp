@@ -124,6 +124,21 @@ TEST_F(ImportPreview, AnulujAndEscChangeNothing) {
     }
 }
 
+// Another database took the list's place while the preview stood open: its plan is stale.
+TEST_F(ImportPreview, AListChangedUnderAnOpenPreviewIsNeverOverwritten) {
+    openImage(ClockDevice::sampleImage());
+    importFile("arkusz.csv", "ring;colour\r\nNL-24-7777777;Niebieska\r\n");
+    choose("ImportColumn_ring", 1);
+    choose("ImportColumn_colour", 2);
+    ASSERT_TRUE(ok()->isEnabled());
+    window->fileCommands().startNewDatabase();
+    const DatabaseImage fresh = window->image();
+    okInImportPreview();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Spis gołębi zmienił się"));
+    EXPECT_TRUE(window->image() == fresh);
+}
+
 TEST_F(ImportPreview, ASpreadsheetsColumnsAreChosenAndRememberedForTheSameHeader) {
     const QByteArray sheet = "Kolor\tObrączka\tUwagi\r\nNiebieska\tNL 2024-1234567\t=1+2\r\n";
     importFile("arkusz.csv", sheet);

@@ -113,6 +113,19 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
     }
 }
 
+TEST_F(PigeonImportTest, AnEmptyCountryIsUnfitAndAHundredThousandRowsAreRefusedNamingBothNumbers) {
+    std::vector<std::string> rows = {plannerRow("", "", "1234567", "2024", "0", "1", "1", "Niebieska")};
+    for (int r = 0; r < 100000; ++r)
+        rows.push_back(plannerRow("NL", "", std::to_string(1000000 + r), "2024", "0", "1", "1", "Niebieska"));
+    const auto plan = planPigeonImport(image.pigeons, plannerFile(rows, "\r\r\n"), {});
+    ASSERT_TRUE(plan.ok()) << plan.error();
+    ASSERT_EQ(plan.value().unfit.size(), 1u);
+    EXPECT_EQ(plan.value().unfit[0].why, "brak kodu kraju");
+    EXPECT_EQ(plan.value().pigeons.size(), kPigeonSlots) << "the free slots, and no more";
+    EXPECT_EQ(planRefusal(plan.value(), true),
+              "Plik ma 100000 gołębi do wpisania, a wolnych pozycji jest 500.");
+}
+
 TEST_F(PigeonImportTest, StatusesChosenAreTakenToo) {
     const std::string file = plannerFile({plannerRow("NL", "", "1111111", "2024", "0", "1", "4", "Blauw"),
                                           plannerRow("NL", "", "2222222", "2024", "0", "1", "5", "Blauw")});
@@ -258,6 +271,8 @@ TEST_F(PigeonImportTest, HostileFilesAreRefusedWholeWithTheirRowOrTakenAsDescrib
         {"UTF-16", std::string("\xFF\xFEr\0i\0", 6), "plik jest zapisany w kodowaniu UTF-16"},
         {"a damaged byte in UTF-8", "ring,colour\r\nNL-24-1234567,P\xC5\x82owa\xFF\r\n",
          "wiersz 2: kolumna 2: bajt 0xFF"},
+        {"a byte-order mark over Windows-1250 bytes", "\xEF\xBB\xBFring;colour\r\nNL-24-1234567;P\xB3owa\r\n",
+         "wiersz 2: kolumna 2: bajt 0xB3"},
     };
     for (const HostileCase& c : cases) {
         const auto plan = planPigeonImport(image.pigeons, c.file, {});

@@ -472,6 +472,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>W pliku %1</source>
         <translation>In Datei %1</translation>
     </message>
+    <message>
+        <source>Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie zaimportowano. Otwórz import jeszcze raz.</source>
+        <translation>Die Taubenliste hat sich geändert, seit die Importvorschau geöffnet wurde; nichts wurde importiert. Öffnen Sie den Import noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -472,6 +472,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>W pliku %1</source>
         <translation>In file %1</translation>
     </message>
+    <message>
+        <source>Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie zaimportowano. Otwórz import jeszcze raz.</source>
+        <translation>The pigeon list changed since the import’s preview was opened; nothing was imported. Open the import again.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -151,13 +151,19 @@ void FileCommands::importPigeons() {
         view_.window, [this, path](const ImportOptions& o) { return session_.planPigeonImport(path, o); },
         plan.value(), options);
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(preview, &QDialog::accepted, preview, [this, preview] {
-        if (preview->plan().source == ImportSource::Spreadsheet)
-            choices_.rememberImportColumns(
-                preview->plan().header,
-                q(columnMappingText(preview->plan().mapping, preview->plan().header)));
-        importPlanned(preview->plan(), preview->skipUnfit());
-    });
+    // The plan holds for the list it was made for; another database or a read meanwhile
+    // would have it overwrite pigeons it never saw.
+    QObject::connect(
+        preview, &QDialog::accepted, preview, [this, preview, planned = session_.image().pigeons] {
+            if (session_.image().pigeons != planned)
+                return dialogs_.error(tr("Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie "
+                                         "zaimportowano. Otwórz import jeszcze raz."));
+            if (preview->plan().source == ImportSource::Spreadsheet)
+                choices_.rememberImportColumns(
+                    preview->plan().header,
+                    q(columnMappingText(preview->plan().mapping, preview->plan().header)));
+            importPlanned(preview->plan(), preview->skipUnfit());
+        });
     preview->open();
 }
 
