@@ -5,6 +5,7 @@
 #include "pigeons/pigeonimport.h"
 #include "platform/translations.h"
 #include "support/database.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,18 +48,6 @@ long peakMegabytes() {
 #endif
 }
 
-double medianMs(int runs, const std::function<void()>& operation) {
-    std::vector<double> times;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        operation();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
-
 } // namespace
 } // namespace korvala
 
@@ -73,7 +62,7 @@ int main(int argc, char** argv) {
 
     const std::string big = plannerExport(100000);
     const long before = peakMegabytes();
-    const double planMs = medianMs(5, [&] {
+    const double planMs = medianMs(5, [&](int) {
         const auto plan = planPigeonImport(image.pigeons, big, options);
         if (!plan.ok() || plan.value().wanted != 60000) std::fprintf(stderr, "unexpected plan\n");
     });
@@ -83,7 +72,7 @@ int main(int argc, char** argv) {
                 peakMegabytes(), before);
 
     const std::string small = plannerExport(500);
-    const double previewMs = medianMs(20, [&] {
+    const double previewMs = medianMs(20, [&](int) {
         const auto plan = planPigeonImport(image.pigeons, small, options);
         ImportPreviewDialog preview(
             nullptr, [&](const ImportOptions& o) { return planPigeonImport(image.pigeons, small, o); },

@@ -7,6 +7,7 @@
 #include "desktop/programstyle.h"
 #include "emulator/clockdevice.h"
 #include "session/databasefile.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,19 +37,6 @@ public:
 
 void report(const char* operation, double ms) {
     std::printf("%12.3f  %s\n", ms, operation);
-}
-
-double medianMs(int runs, const std::function<void(int)>& operation) {
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(runs));
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        operation(i);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
 }
 
 } // namespace

@@ -180,54 +180,51 @@ std::string cp1252ToUtf8(std::span<const Byte> bytes) {
     return out;
 }
 
+namespace {
+
+// Each code point of the text through `map` (which appends what stands for it); a byte
+// that is not UTF-8 stays as it is.
+template <typename Map> std::string eachCodePoint(std::string_view text, Map map) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (!nextCodePoint(text, length, cp)) {
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        text.remove_prefix(length);
+        map(out, cp);
+    }
+    return out;
+}
+
+} // namespace
+
 std::string withoutAccents(std::string_view text) {
     // The base letter of each code point from U+00C0 to U+017F ('*' and '/' stand for × and ÷).
     constexpr std::string_view kBases = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty"
                                         "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLl"
                                         "NnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
     static_assert(kBases.size() == 0x180 - 0xC0);
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        std::size_t length = 0;
-        char32_t cp = 0;
-        if (!nextCodePoint(text, length, cp)) {
-            out += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        const bool latin = cp >= 0xC0 && cp < 0x180 && cp != 0xD7 && cp != 0xF7;
-        if (latin)
+    return eachCodePoint(text, [&](std::string& out, char32_t cp) {
+        if (cp >= 0xC0 && cp < 0x180 && cp != 0xD7 && cp != 0xF7)
             out += kBases[cp - 0xC0];
         else
-            out.append(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    return out;
+            appendUtf8(out, cp);
+    });
 }
 
 std::string foldCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        std::size_t length = 0;
-        char32_t cp = 0;
-        if (!nextCodePoint(text, length, cp)) {
-            out += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        text.remove_prefix(length);
+    return eachCodePoint(text, [](std::string& out, char32_t cp) {
         const auto* folding = std::lower_bound(std::begin(kFoldings), std::end(kFoldings), cp,
                                                [](const Folding& f, char32_t c) { return f.from < c; });
-        if (folding == std::end(kFoldings) || folding->from != cp) {
-            appendUtf8(out, cp);
-            continue;
-        }
+        if (folding == std::end(kFoldings) || folding->from != cp) return appendUtf8(out, cp);
         for (const char32_t to : folding->to)
             if (to != 0) appendUtf8(out, to);
-    }
-    return out;
+    });
 }
 
 bool sameText(std::string_view a, std::string_view b) {
