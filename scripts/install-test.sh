@@ -20,7 +20,9 @@ for program in pckorvala kvrtool korvala-clock; do
     [ -x "$root/usr/bin/$program" ] || fail "$program is not installed"
     [ "$("$root/usr/bin/$program" --version)" = "$program $version" ] || fail "$program --version"
 done
-"$root/usr/bin/pckorvala" --help | grep -q -- "--demo" || fail "pckorvala --help lacks --demo"
+# The whole help first: grep -q stops reading at its match, and under pipefail the
+# program cut off mid-write would count as a failure.
+grep -q -- "--demo" <<< "$("$root/usr/bin/pckorvala" --help)" || fail "pckorvala --help lacks --demo"
 desktop-file-validate "$root"/usr/share/applications/pl.korvala.PCKorvala.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/pl.korvala.PCKorvala.metainfo.xml > /dev/null ||
     fail "metainfo"
@@ -40,7 +42,7 @@ done
 for language in en de; do
     [ -f "$root/usr/share/pckorvala/translations/pckorvala_$language.qm" ] || fail "translation $language"
 done
-"$root/usr/bin/kvrtool" --lang de --help | grep -q "Exit-Codes:" || fail "the installed kvrtool speaks no German"
+grep -q "Exit-Codes:" <<< "$("$root/usr/bin/kvrtool" --lang de --help)" || fail "the installed kvrtool speaks no German"
 (cd "$build" && cpack -G DEB > /dev/null)
 deb=$(ls "$build"/pckorvala_"$version"_*.deb)
 contents=$(dpkg-deb -c "$deb")

@@ -75,10 +75,11 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
             {plannerRow("NL", "", "1234567", "2024", "0", "1", "1", "Blauw"),
              plannerRow("BE", "", "7654321", "2023", "1", "1", "6", "Rood"),
              plannerRow("DV", "01234", "567", "2024", "2", "1", "1", "blue chequer"),
-             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauw"),    // dead
-             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauw"),    // sold
-             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauw"),    // hidden
-             plannerRow("GB", "N", "12345", "2024", "3", "1", "1", "Schimmel")}, // no template holds it
+             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauw"),   // dead
+             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauw"),   // sold
+             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauw"),   // hidden
+             plannerRow("GB", "N", "12345", "2024", "3", "1", "1", "Schimmel"), // no template holds it
+             plannerRow("NL", "", "4444444", "2024", "0", "1", "9", "Blauw")},  // no such status
             end);
         ImportOptions options;
         options.colours = {{"Blauw", 1}, {"Rood", 6}, {"blue chequer", 13}};
@@ -101,12 +102,13 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
         EXPECT_EQ(plan.value().leftOutByStatus[0], 1);
         EXPECT_EQ(plan.value().leftOutByStatus[2], 1);
         EXPECT_EQ(plan.value().hidden, 1);
-        ASSERT_EQ(plan.value().unfit.size(), 1u);
+        ASSERT_EQ(plan.value().unfit.size(), 2u);
         EXPECT_EQ(plan.value().unfit[0].row, 8u);
         EXPECT_EQ(plan.value().unfit[0].ring, "GB N 12345 2024");
+        EXPECT_EQ(plan.value().unfit[1].why, "status „9” nie jest liczbą od 0 do 6");
         EXPECT_TRUE(planRefusal(plan.value(), false)
                         .value_or("")
-                        .starts_with("Wiersze, które nie pasują (1):\n"
+                        .starts_with("Wiersze, które nie pasują (2):\n"
                                      "wiersz 8 („GB N 12345 2024”)"));
         EXPECT_EQ(planRefusal(plan.value(), true), std::nullopt);
         EXPECT_EQ(after[0], image.pigeons[0]);

@@ -1417,6 +1417,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source> Pominięte wiersze (%1):</source>
         <translation> Ausgelassene Zeilen (%1):</translation>
     </message>
+    <message>
+        <source>status „%1” nie jest liczbą od 0 do 6</source>
+        <translation>Status „%1“ ist keine Zahl von 0 bis 6</translation>
+    </message>
 </context>
 <context>
     <name>PigeonPage</name>

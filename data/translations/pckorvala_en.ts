@@ -1417,6 +1417,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source> Pominięte wiersze (%1):</source>
         <translation> Rows left out (%1):</translation>
     </message>
+    <message>
+        <source>status „%1” nie jest liczbą od 0 do 6</source>
+        <translation>status “%1” is not a number from 0 to 6</translation>
+    </message>
 </context>
 <context>
     <name>PigeonPage</name>

@@ -336,7 +336,14 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
                 return;
             }
             const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
-            if (status && !options.statuses.contains(static_cast<LoftStatus>(*status))) {
+            if (!status) {
+                plan.unfit.push_back(
+                    {record.line, record.cells[0],
+                     withArgs(translate("PigeonImport", "status „%1” nie jest liczbą od 0 do 6"),
+                              {record.cells[kPlannerStatus]})});
+                return;
+            }
+            if (!options.statuses.contains(static_cast<LoftStatus>(*status))) {
                 ++plan.leftOutByStatus[*status];
                 return;
             }
