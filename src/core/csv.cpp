@@ -148,17 +148,28 @@ Outcome<std::string> decode(std::string_view raw, Encoding encoding, char separa
 }
 
 char detectSeparator(std::string_view text) {
-    std::size_t counts[3] = {};
-    constexpr char kSeparators[3] = {kFileSeparator, ',', '\t'};
+    std::size_t counts[std::size(kSeparators)] = {};
     bool quoted = false;
     for (const char c : text) {
         if (c == '"') quoted = !quoted;
         if (!quoted && (c == '\n' || c == '\r')) break;
-        for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < std::size(kSeparators); ++k)
             if (!quoted && c == kSeparators[k]) ++counts[k];
     }
     const std::size_t most = static_cast<std::size_t>(std::ranges::max_element(counts) - std::begin(counts));
     return counts[most] == 0 ? kFileSeparator : kSeparators[most];
+}
+
+const char* encodingName(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Windows1250:
+        return "Windows-1250";
+    case Encoding::Windows1252:
+        return "Windows-1252";
+    case Encoding::Utf8:
+        break;
+    }
+    return "UTF-8";
 }
 
 std::string separatorName(char separator) {

@@ -41,8 +41,12 @@ Outcome<std::vector<Record>> parse(std::string_view text, char separator = kFile
 // failure ends the reading, the rows before it handed on already.
 Outcome<> parseEach(std::string_view text, char separator, const std::function<void(Record&&)>& onRecord);
 
-// The encodings a spreadsheet's file comes in.
+// The separators and encodings a spreadsheet's file comes in.
+inline constexpr char kSeparators[] = {kFileSeparator, ',', kPasteSeparator};
 enum class Encoding { Utf8, Windows1250, Windows1252 };
+inline constexpr Encoding kEncodings[] = {Encoding::Utf8, Encoding::Windows1250, Encoding::Windows1252};
+// "UTF-8", "Windows-1250", "Windows-1252".
+const char* encodingName(Encoding encoding);
 // UTF-8 (with or without a byte-order mark) when the bytes are UTF-8; otherwise the code
 // page in which more of the bytes above 127 read as letters, Windows-1250 when as many.
 Encoding detectEncoding(std::string_view raw);

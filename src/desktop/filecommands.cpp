@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 namespace korvala {
 
@@ -135,8 +136,12 @@ void FileCommands::exportList(ListKind kind) {
 void FileCommands::importPigeons() {
     const QString path = dialogs_.openFileName(listFormatFilter(ListFormat::Csv));
     if (path.isEmpty()) return;
+    // The preview plans the same bytes again for every choice made in it.
+    const auto file = readFile(path);
+    if (!reportOutcome(dialogs_, file)) return;
+    const auto bytes = std::make_shared<const std::string>(textOf(file.value()));
     ImportOptions options;
-    auto plan = session_.planPigeonImport(path, options);
+    auto plan = session_.planPigeonImport(*bytes, options);
     if (!reportOutcome(dialogs_, plan)) return;
     // A spreadsheet seen before gets the columns chosen for it then.
     if (const QString remembered = choices_.importColumns(plan.value().header);
@@ -144,11 +149,11 @@ void FileCommands::importPigeons() {
         if (const auto mapping = parseColumnMapping(remembered.toStdString(), plan.value().header);
             mapping.ok()) {
             options.mapping = mapping.value();
-            plan = session_.planPigeonImport(path, options);
+            plan = session_.planPigeonImport(*bytes, options);
             if (!reportOutcome(dialogs_, plan)) return;
         }
     auto* preview = new ImportPreviewDialog(
-        view_.window, [this, path](const ImportOptions& o) { return session_.planPigeonImport(path, o); },
+        view_.window, [this, bytes](const ImportOptions& o) { return session_.planPigeonImport(*bytes, o); },
         plan.value(), options);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     // The plan holds for the list it was made for; another database or a read meanwhile

@@ -54,18 +54,6 @@ const char* sourceKey(ImportSource source) {
     return "spreadsheet";
 }
 
-const char* encodingName(csv::Encoding encoding) {
-    switch (encoding) {
-    case csv::Encoding::Windows1250:
-        return "Windows-1250";
-    case csv::Encoding::Windows1252:
-        return "Windows-1252";
-    case csv::Encoding::Utf8:
-        break;
-    }
-    return "UTF-8";
-}
-
 void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::optional<std::string>& refusal,
                bool json) {
     const PigeonTable after = applyImportPlan(pigeons, plan);
@@ -93,7 +81,7 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
                 byStatus.insert(QLatin1String(loftStatusKey(static_cast<LoftStatus>(s))),
                                 plan.leftOutByStatus[s]);
         const QJsonObject root{{QStringLiteral("format"), QLatin1String(sourceKey(plan.source))},
-                               {QStringLiteral("encoding"), QLatin1String(encodingName(plan.encoding))},
+                               {QStringLiteral("encoding"), QLatin1String(csv::encodingName(plan.encoding))},
                                {QStringLiteral("separator"), QString(QLatin1Char(plan.separator))},
                                {QStringLiteral("columns"), q(columnMappingText(plan.mapping, plan.header))},
                                {QStringLiteral("pigeons"), entered},
@@ -107,7 +95,7 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
         return;
     }
     printLine(Words::tr("Plik: %1, %2, separator: %3, kolumny: %4")
-                  .arg(QLatin1String(sourceKey(plan.source)), QLatin1String(encodingName(plan.encoding)),
+                  .arg(QLatin1String(sourceKey(plan.source)), QLatin1String(csv::encodingName(plan.encoding)),
                        q(csv::separatorName(plan.separator)),
                        q(columnMappingText(plan.mapping, plan.header))));
     for (const PlannedPigeon& p : plan.pigeons) {
@@ -154,7 +142,9 @@ ExitCode importCommand(const Request& request) {
             openDatabase(session, database, request,
                          inPlace && !request.dryRun ? LongerFile::NeedsConsent : LongerFile::Warn))
         return *failed;
-    auto plan = session.planPigeonImport(list, options);
+    const auto file = readFile(list);
+    if (!file.ok()) return failWith(file.error());
+    auto plan = session.planPigeonImport(textOf(file.value()), options);
     if (plan.ok() && request.columns) {
         // The columns are named by the file's own header.
         const auto mapping = parseColumnMapping(request.columns->toStdString(), plan.value().header);
@@ -163,7 +153,7 @@ ExitCode importCommand(const Request& request) {
             return Usage;
         }
         options.mapping = mapping.value();
-        plan = session.planPigeonImport(list, options);
+        plan = session.planPigeonImport(textOf(file.value()), options);
     }
     if (!plan.ok()) return failWith(plan.error());
     if (request.dryRun) {

@@ -20,29 +20,20 @@ enum Column { Slot, TemplateNumber, TemplateText, Ring, Sex, Colour, Nominated, 
 
 // The header's names, in the user's language; a file's header may name the columns in any
 // of the program's languages.
-struct ColumnName {
-    const char* context;
-    const char* source;
-};
-constexpr ColumnName kHeader[kColumns] = {{kSlotContext, kSlotCaption},
-                                          {kPigeonContext, pigeonCaption::kTemplateNumber},
-                                          {kPigeonContext, pigeonCaption::kTemplate},
-                                          {kPigeonContext, pigeonCaption::kRing},
-                                          {kPigeonContext, pigeonCaption::kSex},
-                                          {kPigeonContext, pigeonCaption::kColour},
-                                          {kPigeonContext, pigeonCaption::kNominated},
-                                          {kPigeonContext, pigeonCaption::kChipRing}};
+constexpr TableText kHeader[kColumns] = {{kSlotContext, kSlotCaption},
+                                         {kPigeonContext, pigeonCaption::kTemplateNumber},
+                                         {kPigeonContext, pigeonCaption::kTemplate},
+                                         {kPigeonContext, pigeonCaption::kRing},
+                                         {kPigeonContext, pigeonCaption::kSex},
+                                         {kPigeonContext, pigeonCaption::kColour},
+                                         {kPigeonContext, pigeonCaption::kNominated},
+                                         {kPigeonContext, pigeonCaption::kChipRing}};
 
 std::string columnName(Column column) {
     return translate(kHeader[column].context, kHeader[column].source);
 }
 
 // Whether a cell reads as the text in any of the program's languages, without regard to case.
-bool readsAs(std::string_view cell, const char* context, const char* text) {
-    return std::ranges::any_of(everyTranslation(context, text),
-                               [&](const std::string& word) { return sameText(word, cell); });
-}
-
 // The index of a name in a table, compared without regard to case (in any of the program's
 // languages, for a table it translates under `context`), or of a number.
 std::optional<int> pick(const std::string& value, const auto& names, const char* context = nullptr) {
@@ -121,7 +112,7 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(trimSpace(header[i]));
         const auto* known = std::ranges::find_if(
-            kHeader, [&](const ColumnName& h) { return readsAs(name, h.context, h.source); });
+            kHeader, [&](const TableText& h) { return readsAs(name, h.context, h.source); });
         if (known == std::end(kHeader)) {
             if (i == 0)
                 return Result::failure(

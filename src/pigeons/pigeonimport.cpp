@@ -35,11 +35,7 @@ ColumnMapping pigeonPlannerMapping() {
 
 constexpr const char* kFieldKeys[kImportFields] = {"ring", "country", "letters", "number",
                                                    "year", "colour",  "sex",     "nominated"};
-struct Caption {
-    const char* context;
-    const char* source;
-};
-constexpr Caption kFieldCaptions[kImportFields] = {
+constexpr TableText kFieldCaptions[kImportFields] = {
     {"PigeonImport", KORVALA_NOOP("PigeonImport", "Obrączka (cały numer)")},
     {"PigeonImport", KORVALA_NOOP("PigeonImport", "Kraj")},
     {"PigeonImport", KORVALA_NOOP("PigeonImport", "Litery lub grupa przed rokiem")},
@@ -57,14 +53,9 @@ constexpr const char* kStatusNames[kLoftStatuses] = {
     KORVALA_NOOP("PigeonImport", "rozpłodowe"), KORVALA_NOOP("PigeonImport", "wypożyczone"),
     KORVALA_NOOP("PigeonImport", "wdowieństwo")};
 
-// The ring with blanks, dashes and dots left out and its letters in capitals: two ways of
-// writing one ring compare equal.
+// Two ways of writing one ring compare equal.
 std::string ringKey(const PigeonRecord& record) {
-    std::string key;
-    for (const char c : ringText(record))
-        if (c != ' ' && c != '-' && c != '.')
-            key += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return key;
+    return ringSearchForm(ringText(record));
 }
 
 // The colour a text names: as the user chose for it, or by its name. A file writes few
@@ -84,11 +75,6 @@ private:
     const std::map<std::string, int>& chosen_;
     std::map<std::string, std::optional<int>> seen_;
 };
-
-bool readsAs(std::string_view cell, const char* context, const char* source) {
-    return std::ranges::any_of(everyTranslation(context, source),
-                               [&](const std::string& word) { return sameText(word, trimSpace(cell)); });
-}
 
 struct Candidate {
     std::size_t row;
@@ -140,10 +126,10 @@ Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& pl
                          {sex}));
     }
     if (plan.mapping[ImportField::Nominated]) {
-        const std::string_view nominated = cell(ImportField::Nominated);
-        if (readsAs(nominated, kYesNoContext, kYes) || trimSpace(nominated) == "1")
+        const std::string_view nominated = trimSpace(cell(ImportField::Nominated));
+        if (readsAs(nominated, kYesNoContext, kYes) || nominated == "1")
             candidate.entry.nominated = 1;
-        else if (!readsAs(nominated, kYesNoContext, kNo) && trimSpace(nominated) != "0")
+        else if (!readsAs(nominated, kYesNoContext, kNo) && nominated != "0")
             return Result::failure(FailureKind::BadData,
                                    withArgs(translate("PigeonImport", "typowany „%1” nie jest „%2” ani „%3”"),
                                             {nominated, yesNo(true), yesNo(false)}));
@@ -188,7 +174,7 @@ const char* importFieldKey(ImportField field) {
 }
 
 std::string importFieldCaption(ImportField field) {
-    const Caption& caption = kFieldCaptions[static_cast<std::size_t>(field)];
+    const TableText& caption = kFieldCaptions[static_cast<std::size_t>(field)];
     return translate(caption.context, caption.source);
 }
 

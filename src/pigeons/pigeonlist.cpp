@@ -21,17 +21,12 @@ int countAssignedRings(const DatabaseImage& image) {
     return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::hasChipRing));
 }
 
-namespace {
-
-// A ring text as a search compares it: no dashes or blanks, upper-case letters.
-std::string searchForm(std::string_view text) {
+std::string ringSearchForm(std::string_view text) {
     std::string out;
     for (const char c : text)
         if (c != '-' && c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
-
-} // namespace
 
 std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view query, std::size_t from) {
     // A whole ring as a fancier writes it ("NL 2024-1234567") is looked for as the list shows it.
@@ -43,20 +38,21 @@ std::optional<std::size_t> findRing(const PigeonTable& pigeons, std::string_view
             record.ok())
             shown = ringText(record.value());
     }
-    const std::string wanted = searchForm(shown);
+    const std::string wanted = ringSearchForm(shown);
     if (wanted.empty()) return std::nullopt;
     for (std::size_t k = 0; k < pigeons.size(); ++k) {
         const std::size_t slot = (from + k) % pigeons.size();
-        if (pigeons[slot].entered() && searchForm(ringText(pigeons[slot])).find(wanted) != std::string::npos)
+        if (pigeons[slot].entered() &&
+            ringSearchForm(ringText(pigeons[slot])).find(wanted) != std::string::npos)
             return slot;
     }
     return std::nullopt;
 }
 
 std::optional<std::size_t> sameRingElsewhere(const PigeonTable& pigeons, std::size_t slot) {
-    const std::string ring = searchForm(ringText(pigeons[slot]));
+    const std::string ring = ringSearchForm(ringText(pigeons[slot]));
     for (std::size_t other = 0; other < pigeons.size(); ++other)
-        if (other != slot && pigeons[other].entered() && searchForm(ringText(pigeons[other])) == ring)
+        if (other != slot && pigeons[other].entered() && ringSearchForm(ringText(pigeons[other])) == ring)
             return other;
     return std::nullopt;
 }

@@ -31,6 +31,10 @@ std::string pigeonLine(std::size_t slot, const PigeonRecord& record);
 int countListedPigeons(const DatabaseImage& image);
 int countAssignedRings(const DatabaseImage& image);
 
+// A ring text as a search and a comparison of rings take it: no dashes or blanks,
+// upper-case letters.
+std::string ringSearchForm(std::string_view text);
+
 // The first entered slot from `from` on (wrapping round) whose ring text contains `query`,
 // letters of either case and dashes and blanks ignored, or holds the ring that `query`
 // writes as fanciers do ("F 2024/1234567"); nothing when none does.

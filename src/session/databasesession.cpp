@@ -79,11 +79,9 @@ bool DatabaseSession::changedOnDisk() const {
     return now.exists && now != stamp_;
 }
 
-Outcome<ImportPlan> DatabaseSession::planPigeonImport(const QString& csvPath,
+Outcome<ImportPlan> DatabaseSession::planPigeonImport(std::string_view fileBytes,
                                                       const ImportOptions& options) const {
-    const auto file = readFile(csvPath);
-    if (!file.ok()) return Outcome<ImportPlan>::failure(file, file.error());
-    return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, textOf(file.value()), options);
+    return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, fileBytes, options);
 }
 
 Outcome<std::string> DatabaseSession::importPigeons(const ImportPlan& plan, bool skipUnfit) {

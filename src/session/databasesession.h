@@ -61,8 +61,9 @@ public:
     // (another window, kvrtool, an editor).
     bool changedOnDisk() const;
 
-    // What bringing a spreadsheet's pigeons into the pigeon list would do; nothing changes.
-    Outcome<ImportPlan> planPigeonImport(const QString& csvPath, const ImportOptions& options = {}) const;
+    // What bringing a spreadsheet's pigeons (the file's bytes, read once by the caller, who
+    // may plan them again with other options) into the pigeon list would do; nothing changes.
+    Outcome<ImportPlan> planPigeonImport(std::string_view fileBytes, const ImportOptions& options = {}) const;
     // The plan carried out, all or nothing (`skipUnfit`: the rows that do not fit left out),
     // with today as the date of the last entry (as "Wprowadź dane" stores it). Gives what
     // the import did.

@@ -24,10 +24,8 @@ namespace korvala {
 namespace {
 
 constexpr QSize kStartSize(860, 700);
-constexpr char kSeparators[] = {';', ',', '\t'};
-constexpr csv::Encoding kEncodings[] = {csv::Encoding::Utf8, csv::Encoding::Windows1250,
-                                        csv::Encoding::Windows1252};
-constexpr const char* kEncodingNames[] = {"UTF-8", "Windows-1250", "Windows-1252"};
+using csv::kEncodings;
+using csv::kSeparators;
 
 QString sourceName(ImportSource source) {
     switch (source) {
@@ -67,8 +65,8 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
 
     for (const char s : kSeparators)
         separator_->addItem(q(csv::separatorName(s)));
-    for (const char* name : kEncodingNames)
-        encoding_->addItem(QLatin1String(name));
+    for (const csv::Encoding encoding : kEncodings)
+        encoding_->addItem(QLatin1String(csv::encodingName(encoding)));
     auto* fileRow = new QHBoxLayout;
     auto* separatorLabel = new QLabel(tr("Separator:"), this);
     separatorLabel->setBuddy(separator_);
