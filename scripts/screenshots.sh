@@ -133,7 +133,7 @@ for language in pl_PL en_US; do
 done
 
 # The four pages in each of the other languages, as the system's language chooses them.
-for language in en_US de_DE; do
+for language in en_US de_DE nl_NL fr_FR cs_CZ; do
     (cd "$work" && LANG=$language.UTF-8 LC_ALL=$language.UTF-8 exec "$root/build/pckorvala" "$work/zegar.kvr") &
     app_pid=$!
     window=$(xdotool search --sync --name '^PCKorvala v1.00Beta' | head -n 1)

@@ -31,8 +31,10 @@ for language in $languages; do
     # marks, each with its context.
     python3 - "$out" <<'PY' || failed=true
 import sys, xml.etree.ElementTree as ET
-# Each language's own quotation marks, opening and closing.
-QUOTES = {"en": "“”", "de": "„“"}
+# Each language's own quotation marks, opening and closing; French sets them apart from the
+# quoted words with a no-break space.
+QUOTES = {"en": "“”", "de": "„“", "nl": "“”", "fr": "«»", "cs": "„“"}
+MARKS = "„”“«»"
 root = ET.parse(sys.argv[1]).getroot()
 own = QUOTES.get(root.get("language"))
 bad = []
@@ -43,8 +45,11 @@ for context in root.iter("context"):
         where = f'{context.findtext("name")}: {message.findtext("source")!r}'
         if t.get("type") == "unfinished" or not all(forms):
             bad.append(where)
-        elif own and any(mark in form and mark not in own for form in forms for mark in "„”“"):
+        elif own and any(mark in form and mark not in own for form in forms for mark in MARKS):
             bad.append(where + f" (quotation marks of another language; {root.get('language')} uses {own})")
+        elif own == "«»" and any(form.count("«") != form.count("«\u00a0") or form.count("»") != form.count("\u00a0»")
+                                 for form in forms):
+            bad.append(where + " (« and » need a no-break space inside)")
 if bad:
     print(f"{sys.argv[1]}: {len(bad)} texts without a finished translation or with wrong marks:", *bad, sep="\n  ", file=sys.stderr)
     sys.exit(1)

@@ -66,7 +66,7 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
             EXPECT_EQ(
                 t.dialogs.informations,
                 QStringList{QStringLiteral("Program będzie mówił językiem „%1” od następnego uruchomienia.")
-                                .arg(QLatin1String(name))});
+                                .arg(QString::fromUtf8(name))});
             EXPECT_EQ(QSettings(t.dir.filePath("user.ini"), QSettings::IniFormat).value("program/jezyk"),
                       code);
         };
@@ -196,6 +196,9 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          }},
         {"Jezyk_en", nothing, chosenLanguage("en", "English")},
         {"Jezyk_de", nothing, chosenLanguage("de", "Deutsch")},
+        {"Jezyk_nl", nothing, chosenLanguage("nl", "Nederlands")},
+        {"Jezyk_fr", nothing, chosenLanguage("fr", "Français")},
+        {"Jezyk_cs", nothing, chosenLanguage("cs", "Čeština")},
         {"Oprogramie1", nothing, shown([](MainWindow& w) -> QWidget& { return w.aboutDialog(); })},
         {"ZapiszDziennik1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("dziennik.txt")); },
          [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("dziennik.txt")).size(), 0); }},

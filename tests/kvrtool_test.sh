@@ -408,6 +408,22 @@ grep -q ";Schwarz;Nein;Ja" "$work/de.csv" || fail "German cells"
 expect 0 "a German list imported under Polish" "$bin/kvrtool" --lang pl import --list pigeons "$work/de.csv" "$work/blank.kvr" "$work/from-de.kvr"
 "$bin/kvrtool" export --list pigeons "$work/from-de.kvr" "$work/from-de.csv"
 [ "$(cut -d';' -f1-7 "$work/pigeons.csv")" = "$(cut -d';' -f1-7 "$work/from-de.csv")" ] || fail "the German list came back changed"
+# So in every pair of the program's languages: exported in one, imported under another.
+languages="pl $(cd "$bin/translations" && ls pckorvala_*.qm | sed 's/^pckorvala_\(.*\)\.qm$/\1/')"
+[ "$(wc -w <<< "$languages")" -ge 6 ] || fail "the build's languages: $languages"
+"$bin/kvrtool" export --list pigeons "$work/imported.kvr" "$work/imported.csv" # the Polish list, imported under Polish
+for written in $languages; do
+    "$bin/kvrtool" --lang "$written" export --list pigeons "$work/read.kvr" "$work/$written.csv"
+    for reading in $languages; do
+        "$bin/kvrtool" --lang "$reading" import --list pigeons "$work/$written.csv" "$work/blank.kvr" \
+            "$work/$written-$reading.kvr" > "$work/import.log" 2>&1 ||
+            fail "a list in $written imported under $reading: $(cat "$work/import.log")"
+        "$bin/kvrtool" export --list pigeons "$work/$written-$reading.kvr" "$work/back.csv"
+        cmp -s "$work/imported.csv" "$work/back.csv" ||
+            fail "a list in $written came back changed under $reading: $(diff "$work/imported.csv" "$work/back.csv" | head -4)"
+        rm "$work/$written-$reading.kvr"
+    done
+done
 # Each language's own words and forms: the settings' heading, one date form on a printed
 # page (the page's date and the flights' alike), the folder the program's help names.
 "$bin/kvrtool" --lang en show "$work/read.kvr" | grep -q "^Settings$" || fail "English show: the settings' heading"

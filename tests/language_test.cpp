@@ -304,10 +304,13 @@ TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
         QStringList system;
         const char* chosen;
     } const cases[] = {
-        {"de", {"en-US"}, "de"}, {"", {"de-DE", "en-US"}, "de"},
-        {"", {"en-GB"}, "en"},   {"fr", {"fr-FR", "en-US"}, "en"},
-        {"xx", {"fr-FR"}, "pl"}, {"", {}, "pl"},
-        {"EN", {"nl"}, "pl"},    {"", {"de_AT"}, "de"},
+        {"de", {"en-US"}, "de"},         {"", {"de-DE", "en-US"}, "de"},
+        {"", {"en-GB"}, "en"},           {"it", {"it-IT", "en-US"}, "en"},
+        {"xx", {"sv-SE"}, "pl"},         {"", {}, "pl"},
+        {"EN", {"sv"}, "pl"},            {"", {"de_AT"}, "de"},
+        {"", {"nl-BE", "fr-BE"}, "nl"},  {"", {"nl_BE"}, "nl"}, // Flemish is Dutch
+        {"", {"fr-BE"}, "fr"},           {"", {"fr-CH", "de-CH"}, "fr"},
+        {"", {"cs-CZ", "sk-SK"}, "cs"},  {"cs", {"nl-NL"}, "cs"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chooseLanguage(QString::fromLatin1(c.wanted), c.system), QString::fromLatin1(c.chosen))

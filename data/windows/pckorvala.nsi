@@ -1,6 +1,7 @@
 ; The Windows installer of PCKorvala, made by scripts/windows/build.sh:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<program folder> -DOUTFILE=<setup.exe> pckorvala.nsi
-; It speaks the system's language where it is Polish, English or German (Polish otherwise).
+; It speaks the system's language where it is Polish, English, German, Dutch, French or Czech
+; (Polish otherwise).
 ; It installs the program folder, a Start-menu entry for the program and one for its demo,
 ; the .kvr file type, and an uninstaller listed among the installed programs.
 ; The program is 64-bit, and so is its installer (it runs where the program can).
@@ -45,6 +46,9 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_LANGUAGE "Polish"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Czech"
 
 LangString WelcomeText ${LANG_POLISH} "Program zegara gołębiego Korvala: odczyt, edycja i zapis danych hodowcy, spisu gołębi, listy lotów i ustawień zegara.$\r$\n$\r$\nInstalator umieści program w wybranym folderze, doda go do menu Start (także w wersji demo, z emulowanym zegarem) i otworzy nim pliki baz danych (*.kvr).$\r$\n$\r$\nKliknij Dalej, aby kontynuować."
 LangString WelcomeText ${LANG_ENGLISH} "The program of the Korvala pigeon racing clock: reading, editing and writing the breeder data, the pigeon list, the flight list and the clock's settings.$\r$\n$\r$\nThe installer puts the program in the folder you choose, adds it to the Start menu (also as a demo, with an emulated clock) and opens database files (*.kvr) with it.$\r$\n$\r$\nClick Next to continue."
