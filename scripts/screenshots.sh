@@ -109,8 +109,8 @@ kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
 # in English.
 {
     printf '"band","country","letters","number","year","sex","visible","status","colour","name","strain","loft","image","sire","dam","extra1","extra2","extra3","extra4","extra5","extra6"\r\n'
-    for row in 'NL,,1234567,2024,0,1,1,Blauw' 'BE,,7654321,2023,1,1,6,Niebieska' 'DV,01234,567,2024,2,1,1,Rood' \
-               'NL,,2222222,2023,1,1,0,Blauw' 'GB,N,12345,2024,3,1,1,Niebieska'; do
+    for row in 'NL,,1234567,2024,0,1,1,Blauwband' 'BE,,7654321,2023,1,1,6,Niebieska' 'DV,01234,567,2024,2,1,1,Vos' \
+               'NL,,2222222,2023,1,1,0,Blauwband' 'GB,N,12345,2024,3,1,1,Niebieska'; do
         IFS=, read -r country letters number year sex visible status colour <<< "$row"
         printf '"","%s","%s","%s","%s","%s","%s","%s","%s","","","","","","","","","","","",""\r\n' \
             "$country" "$letters" "$number" "$year" "$sex" "$visible" "$status" "$colour"

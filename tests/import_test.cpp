@@ -62,13 +62,13 @@ const QByteArray kPlanner =
     "\"band\",\"country\",\"letters\",\"number\",\"year\",\"sex\",\"visible\",\"status\",\"colour\",\"name\","
     "\"strain\",\"loft\",\"image\",\"sire\",\"dam\",\"extra1\",\"extra2\",\"extra3\",\"extra4\",\"extra5\","
     "\"extra6\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauw\",\"Żaneta\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauwband\",\"Żaneta\",\"\",\"\",\"\",\"\",\"\","
     "\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
     "\"\",\"BE\",\"\",\"7654321\",\"2023\",\"0\",\"1\",\"6\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\","
     "\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauw\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauwband\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
     "\"\",\"GB\",\"N\",\"12345\",\"2024\",\"3\",\"1\",\"1\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n";
@@ -87,9 +87,9 @@ TEST_F(ImportPreview, PigeonPlannersPigeonsGoInOnlyOnceEverythingIsAnsweredAndOk
     ASSERT_EQ(leftOut->count(), 2);
     EXPECT_TRUE(leftOut->item(0)->text().startsWith("wiersz 5 („GB N 12345 2024”)"));
     EXPECT_EQ(leftOut->item(1)->text(), "gołębie o statusie „martwe”: 1");
-    // "Blauw" is no colour the program knows: nothing goes in until it is chosen.
+    // "Blauwband" is no colour the program knows: nothing goes in until it is chosen.
     EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_TRUE(inPreview<QLabel>("ImportVerdict")->text().contains("„Blauw” (gołębi: 1)"));
+    EXPECT_TRUE(inPreview<QLabel>("ImportVerdict")->text().contains("„Blauwband” (gołębi: 1)"));
     choose("ImportColour_0", 2); // Niebieska
     EXPECT_FALSE(ok()->isEnabled()) << "the row that does not fit still stands";
     tick("ImportSkipUnfit");
@@ -122,6 +122,26 @@ TEST_F(ImportPreview, AnulujAndEscChangeNothing) {
         EXPECT_TRUE(window->image() == before);
         EXPECT_TRUE(dialogs.informations.isEmpty());
     }
+}
+
+// A loft program's export in Dutch, French or Czech names the colours in its user's
+// language: the program knows them in each of its languages, without case or accents.
+TEST_F(ImportPreview, ColoursWrittenInDutchFrenchOrCzechAreKnown) {
+    importFile("arkusz.csv", "ring;colour\r\nNL-24-1111111;Blauw\r\nNL-24-2222222;écaillé\r\n"
+                             "NL-24-3333333;Rouge Écaillé\r\nNL-24-4444444;MODRÁ KAPRATÁ\r\n"
+                             "NL-24-5555555;vaal gepend\r\n");
+    choose("ImportColumn_ring", 1);
+    choose("ImportColumn_colour", 2);
+    EXPECT_EQ(importPreview()->findChildren<QComboBox*>(QRegularExpression("^ImportColour_")).size(), 0)
+        << "every colour is known";
+    ASSERT_TRUE(ok()->isEnabled());
+    okInImportPreview();
+    const QStringList colours{"Niebieska", "Nakrapiana", "Czerwona Nakrapiana", "Niebieska Nakrapiana",
+                              "Płowa Pstra"};
+    for (int slot = 0; slot < colours.size(); ++slot)
+        EXPECT_EQ(QString::fromUtf8(kColourNames[unpackAttributes(window->image().pigeons[slot].attributes).colour]),
+                  colours[slot])
+            << slot;
 }
 
 // Another database took the list's place while the preview stood open: its plan is stale.

@@ -152,26 +152,26 @@ status=0; "$bin/kvrtool" import --list pigeons "$work/commas.csv" "$work/blank.k
 pp="$work/planner.csv"
 {
     printf '"band","country","letters","number","year","sex","visible","status","colour","name","strain","loft","image","sire","dam","extra1","extra2","extra3","extra4","extra5","extra6"\r\r\n'
-    printf '"NL24-1234567","NL","","1234567","2024","0","1","1","Blauw","Żaneta","","","","","","","","","","",""\r\r\n'
-    printf '"B23-7654321","B","","7654321","2023","1","1","6","Rood","=1+2","","","","","","","","","","",""\r\r\n'
-    printf '"NL24-1111111","NL","","1111111","2024","0","1","0","Blauw","","","","","","","","","","","",""\r\r\n'
-    printf '"GB24-N12345","GB","N","12345","2024","3","1","1","Blauw","","","","","","","","","","","",""\r\r\n'
+    printf '"NL24-1234567","NL","","1234567","2024","0","1","1","Blauwband","Żaneta","","","","","","","","","","",""\r\r\n'
+    printf '"B23-7654321","B","","7654321","2023","1","1","6","Vos","=1+2","","","","","","","","","","",""\r\r\n'
+    printf '"NL24-1111111","NL","","1111111","2024","0","1","0","Blauwband","","","","","","","","","","","",""\r\r\n'
+    printf '"GB24-N12345","GB","N","12345","2024","3","1","1","Blauwband","","","","","","","","","","","",""\r\r\n'
 } > "$pp"
 # Colours it does not know stop it, each named with its count; nothing is written.
 status=0; "$bin/kvrtool" import --list pigeons "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
-[ "$status" -eq 1 ] && grep -q "„Blauw” (gołębi: 1), „Rood” (gołębi: 1)" "$work/pp.log" && [ ! -e "$work/pp.kvr" ] ||
+[ "$status" -eq 1 ] && grep -q "„Blauwband” (gołębi: 1), „Vos” (gołębi: 1)" "$work/pp.log" && [ ! -e "$work/pp.kvr" ] ||
     fail "unknown colours ($status): $(cat "$work/pp.log")"
 # The plan as JSON: a row that does not fit refuses the import, and a dry run writes nothing.
 status=0
-"$bin/kvrtool" import --list pigeons --dry-run --json --colour Blauw=Niebieska --colour "Rood=czerwona" "$pp" \
+"$bin/kvrtool" import --list pigeons --dry-run --json --colour Blauwband=Niebieska --colour "Vos=czerwona" "$pp" \
     "$work/blank.kvr" "$work/pp.kvr" > "$work/pp.json" 2> /dev/null || status=$?
 [ "$status" -eq 1 ] && grep -q '"format": "pigeon-planner"' "$work/pp.json" && grep -q '"ring": "NL-24-1234567"' "$work/pp.json" &&
     grep -q '"ring": "B-23-7654321"' "$work/pp.json" && grep -q '"dead": 1' "$work/pp.json" && grep -q '"row": 5' "$work/pp.json" &&
     [ ! -e "$work/pp.kvr" ] || fail "dry run ($status): $(cat "$work/pp.json")"
 # With --skip-unfit the others go in and the row left out is named; --status takes the dead one too.
 status=0
-"$bin/kvrtool" import --list pigeons --skip-unfit --status active,widowhood,dead --colour Blauw=Niebieska \
-    --colour Rood=Czerwona "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
+"$bin/kvrtool" import --list pigeons --skip-unfit --status active,widowhood,dead --colour Blauwband=Niebieska \
+    --colour Vos=Czerwona "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
 "$bin/kvrtool" show --json "$work/pp.kvr" > "$work/pp-show.json"
 [ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 3 (pozycje 000–002)" "$work/pp.log" && grep -q "wiersz 5 („GB N 12345 2024”)" "$work/pp.log" &&
     grep -q "NL-24-1111111" "$work/pp-show.json" && ! grep -q "Żaneta\|=1+2" "$work/pp-show.json" ||
@@ -184,7 +184,7 @@ status=0
 [ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 1 (pozycje 000)" "$work/sheet.log" && grep -qF 'NL-24-\x1B7654321' "$work/sheet.log" &&
     ! grep -q $'\033' "$work/sheet.log" || fail "a spreadsheet with --columns ($status): $(cat "$work/sheet.log")"
 for wrong in "--columns ring=1,ring=2" "--columns ring=Obrączka" "--columns band=1" "--json" "--status retired" \
-             "--colour Blauw=Niebieska --colour Blauw=Czarna" "--colour Blauw=Zielona" "--columns ring=1 --columns ring=2"; do
+             "--colour Blauwband=Niebieska --colour Blauwband=Czarna" "--colour Blauwband=Zielona" "--columns ring=1 --columns ring=2"; do
     status=0
     # shellcheck disable=SC2086
     "$bin/kvrtool" import --list pigeons $wrong "$work/sheet.csv" "$work/blank.kvr" "$work/w.kvr" 2> "$work/w.log" || status=$?
@@ -387,9 +387,11 @@ grep -q "^Züchterdaten$" "$work/de.txt" && grep -q "Vor- und Nachname: Jan Kowa
     fail "LANG=de: $(head -3 "$work/de.txt")"
 LANG=de_DE.UTF-8 "$bin/kvrtool" --lang en show "$work/read.kvr" > "$work/en.txt"
 grep -q "^Breeder data$" "$work/en.txt" || fail "--lang en over LANG=de: $(head -3 "$work/en.txt")"
+# No Polish letter in the English help (grep reads letters, not bytes, whichever locales the
+# machine has: the bytes of "ę" are in "’" too).
 LANG=en_US.UTF-8 "$bin/kvrtool" --help > "$work/help-en.txt"
 grep -q "reads the clock into a new database file" "$work/help-en.txt" && grep -q "Exit codes:" "$work/help-en.txt" &&
-    ! grep -q "[ąćęłńóśźż]" "$work/help-en.txt" || fail "English help: $(cat "$work/help-en.txt")"
+    ! LC_ALL=C.UTF-8 grep -q "[ąćęłńóśźż]" "$work/help-en.txt" || fail "English help: $(cat "$work/help-en.txt")"
 LANG=en_US.UTF-8 "$bin/pckorvala" --help > "$work/help-gui-en.txt"
 grep -q "Korvala pigeon clock" "$work/help-gui-en.txt" || fail "pckorvala's English help"
 LANG=de_DE.UTF-8 "$bin/kvrtool" show --json "$work/read.kvr" > "$work/de.json"
@@ -431,6 +433,18 @@ done
 pdftotext "$work/en-flights.pdf" "$work/en-flights.txt"
 grep -q "5/15/26" "$work/en-flights.txt" && ! grep -q "15\.05\.26" "$work/en-flights.txt" ||
     fail "two date forms on an English page: $(grep -E '[0-9]+[./][0-9]+[./][0-9]+' "$work/en-flights.txt" | head -3)"
+for language_date in nl:15-05-2026 fr:15/05/2026 cs:15.05.26; do
+    language=${language_date%%:*} date=${language_date#*:}
+    "$bin/kvrtool" --lang "$language" export --list flights --format pdf "$work/read.kvr" "$work/$language-flights.pdf" 2> /dev/null
+    pdftotext "$work/$language-flights.pdf" "$work/$language-flights.txt"
+    grep -qF "$date" "$work/$language-flights.txt" && ! grep -q "15\.05\.2026" "$work/$language-flights.txt" ||
+        fail "the dates of a printed page in $language: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/$language-flights.txt" | head -3)"
+done
+# The system's language as Flanders, Wallonia, Switzerland and Czechia set it.
+for language_words in "nl_BE:^Instellingen$" "fr_BE:^Réglages$" "fr_CH:^Réglages$" "cs_CZ:^Nastavení$"; do
+    LANG=${language_words%%:*}.UTF-8 "$bin/kvrtool" show "$work/read.kvr" | grep -q "${language_words#*:}" ||
+        fail "LANG=${language_words%%:*}: the settings' heading"
+done
 "$bin/pckorvala" --help | grep -qF "($XDG_CONFIG_HOME/pckorvala/)" || fail "pckorvala --help names another folder: $("$bin/pckorvala" --help | grep -F port.cfg)"
 # A missing or damaged translation: Polish, said once, and the command does its work.
 mkdir -p "$work/copy/translations"

@@ -72,17 +72,17 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
     image.pigeons[2] = enterPigeon(PigeonRecord{}, {17, {"24", "7777777", ""}, 1, 2, 0}).value();
     for (const std::string end : {"\r\n", "\r\r\n"}) {
         const std::string file = plannerFile(
-            {plannerRow("NL", "", "1234567", "2024", "0", "1", "1", "Blauw"),
-             plannerRow("BE", "", "7654321", "2023", "1", "1", "6", "Rood"),
+            {plannerRow("NL", "", "1234567", "2024", "0", "1", "1", "Blauwband"),
+             plannerRow("BE", "", "7654321", "2023", "1", "1", "6", "Vos"),
              plannerRow("DV", "01234", "567", "2024", "2", "1", "1", "blue chequer"),
-             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauw"),   // dead
-             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauw"),   // sold
-             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauw"),   // hidden
+             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauwband"),   // dead
+             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauwband"),   // sold
+             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauwband"),   // hidden
              plannerRow("GB", "N", "12345", "2024", "3", "1", "1", "Schimmel"), // no template holds it
-             plannerRow("NL", "", "4444444", "2024", "0", "1", "9", "Blauw")},  // no such status
+             plannerRow("NL", "", "4444444", "2024", "0", "1", "9", "Blauwband")},  // no such status
             end);
         ImportOptions options;
-        options.colours = {{"Blauw", 1}, {"Rood", 6}, {"blue chequer", 13}};
+        options.colours = {{"Blauwband", 1}, {"Vos", 6}, {"blue chequer", 13}};
         const auto plan = planPigeonImport(image.pigeons, file, options);
         ASSERT_TRUE(plan.ok()) << plan.error();
         EXPECT_EQ(plan.value().source, ImportSource::PigeonPlanner);
@@ -129,10 +129,10 @@ TEST_F(PigeonImportTest, AnEmptyCountryIsUnfitAndAHundredThousandRowsAreRefusedN
 }
 
 TEST_F(PigeonImportTest, StatusesChosenAreTakenToo) {
-    const std::string file = plannerFile({plannerRow("NL", "", "1111111", "2024", "0", "1", "4", "Blauw"),
-                                          plannerRow("NL", "", "2222222", "2024", "0", "1", "5", "Blauw")});
+    const std::string file = plannerFile({plannerRow("NL", "", "1111111", "2024", "0", "1", "4", "Blauwband"),
+                                          plannerRow("NL", "", "2222222", "2024", "0", "1", "5", "Blauwband")});
     ImportOptions options;
-    options.colours = {{"Blauw", 1}};
+    options.colours = {{"Blauwband", 1}};
     options.statuses = parseLoftStatuses("breeder,5").value();
     const auto plan = planPigeonImport(image.pigeons, file, options);
     ASSERT_TRUE(plan.ok()) << plan.error();
@@ -142,21 +142,21 @@ TEST_F(PigeonImportTest, StatusesChosenAreTakenToo) {
 TEST_F(PigeonImportTest, ColoursAreKnownInAnyLanguageWithoutCaseOrAccentsAndTheRestMustBeChosen) {
     const std::string file = plannerFile({plannerRow("NL", "", "1", "2024", "0", "1", "1", "PŁOWA"),
                                           plannerRow("NL", "", "2", "2024", "0", "1", "1", "plowa"),
-                                          plannerRow("NL", "", "3", "2024", "0", "1", "1", "Blauw"),
-                                          plannerRow("NL", "", "4", "2024", "0", "1", "1", "Blauw"),
+                                          plannerRow("NL", "", "3", "2024", "0", "1", "1", "Blauwband"),
+                                          plannerRow("NL", "", "4", "2024", "0", "1", "1", "Blauwband"),
                                           plannerRow("NL", "", "5", "2024", "0", "1", "1", "")});
     auto plan = planPigeonImport(image.pigeons, file, {});
     ASSERT_TRUE(plan.ok()) << plan.error();
     ASSERT_EQ(plan.value().unknownColours.size(), 2u);
-    EXPECT_EQ(plan.value().unknownColours[0].text, "Blauw");
+    EXPECT_EQ(plan.value().unknownColours[0].text, "Blauwband");
     EXPECT_EQ(plan.value().unknownColours[0].pigeons, 2);
     EXPECT_EQ(plan.value().unknownColours[1].text, "");
     EXPECT_EQ(plan.value().pigeons.size(), 5u) << "no pigeon is left out for its colour";
     const auto refusal = planRefusal(plan.value(), true);
     ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal->find("„Blauw” (gołębi: 2)"), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find("„Blauwband” (gołębi: 2)"), std::string::npos) << *refusal;
     ImportOptions options;
-    options.colours = {{"Blauw", 1}, {"", 0}};
+    options.colours = {{"Blauwband", 1}, {"", 0}};
     plan = planPigeonImport(image.pigeons, file, options);
     ASSERT_TRUE(plan.ok());
     EXPECT_EQ(planRefusal(plan.value(), false), std::nullopt);

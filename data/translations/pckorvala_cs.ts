@@ -16,15 +16,15 @@
     <name>Area</name>
     <message>
         <source>Dane hodowcy</source>
-        <translation>Chovatel</translation>
+        <translation>Údaje chovatele</translation>
     </message>
     <message>
         <source>Spis gołębi</source>
-        <translation>Holubi</translation>
+        <translation>Seznam holubů</translation>
     </message>
     <message>
         <source>Lista lotów</source>
-        <translation>Závody</translation>
+        <translation>Seznam závodů</translation>
     </message>
     <message>
         <source>Ustawienia</source>
@@ -94,7 +94,7 @@
     <name>BreederPage</name>
     <message>
         <source>Imię i nazwisko - </source>
-        <translation>Jméno - </translation>
+        <translation>Jméno a příjmení - </translation>
     </message>
     <message>
         <source>Numer hodowcy -</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Oddział -</source>
-        <translation>ZO -</translation>
+        <translation>Základní organizace -</translation>
     </message>
     <message>
         <source>Okręg -</source>
-        <translation>OS -</translation>
+        <translation>Oblastní sdružení -</translation>
     </message>
     <message>
         <source>Sekcja -</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Adres hodowcy -</source>
-        <translation>Adresa -</translation>
+        <translation>Adresa chovatele -</translation>
     </message>
     <message>
         <source>Numer klucza -</source>
@@ -677,11 +677,11 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Miejscowość - </source>
-        <translation>Místo - </translation>
+        <translation>Místo vypuštění - </translation>
     </message>
     <message>
         <source>Data lotu -</source>
-        <translation>Datum -</translation>
+        <translation>Datum závodu -</translation>
     </message>
     <message>
         <source>Data lotu, część 1</source>
@@ -697,11 +697,11 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Numer lotu - </source>
-        <translation>Č. závodu - </translation>
+        <translation>Číslo závodu - </translation>
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
-        <translation>Nasazených holubů -</translation>
+        <translation>Počet nasazených holubů -</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -713,19 +713,19 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Posunout výš</translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Posunout níž</translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Do mezipaměti</translation>
+        <translation>Uložit do mezipaměti</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Z mezipaměti</translation>
+        <translation>Vložit z mezipaměti</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1044,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Pomoc</source>
-        <translation>Pomoc</translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Nowy</source>
@@ -1056,7 +1056,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Zapisz bazę</source>
-        <translation>Uložit</translation>
+        <translation>Uložit databázi</translation>
     </message>
     <message>
         <source>Zapisz jako...</source>
@@ -1064,23 +1064,23 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Eksportuj spis gołębi…</source>
-        <translation>Export holubů…</translation>
+        <translation>Exportovat seznam holubů…</translation>
     </message>
     <message>
         <source>Eksportuj listę lotów…</source>
-        <translation>Export závodů…</translation>
+        <translation>Exportovat seznam závodů…</translation>
     </message>
     <message>
         <source>Importuj gołębie z CSV…</source>
-        <translation>Import holubů z CSV…</translation>
+        <translation>Importovat holuby z CSV…</translation>
     </message>
     <message>
         <source>Drukuj spis gołębi…</source>
-        <translation>Tisk holubů…</translation>
+        <translation>Tisk seznamu holubů…</translation>
     </message>
     <message>
         <source>Drukuj listę lotów…</source>
-        <translation>Tisk závodů…</translation>
+        <translation>Tisk seznamu závodů…</translation>
     </message>
     <message>
         <source>Poprzednie odczyty…</source>
@@ -1480,19 +1480,19 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Posunout výš</translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Posunout níž</translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Do mezipaměti</translation>
+        <translation>Uložit do mezipaměti</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Z mezipaměti</translation>
+        <translation>Vložit z mezipaměti</translation>
     </message>
     <message>
         <source>Statystyka</source>
@@ -1500,7 +1500,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Liczba spisanych - </source>
-        <translation>Zadáno - </translation>
+        <translation>Počet zadaných - </translation>
     </message>
     <message>
         <source>Liczba przyp. - </source>
@@ -1764,7 +1764,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>Č. telefonu -</translation>
+        <translation>Číslo telefonu -</translation>
     </message>
     <message>
         <source>Limit sms -</source>
@@ -1772,7 +1772,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Wygaszacz -</source>
-        <translation>Spořič -</translation>
+        <translation>Spořič displeje -</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2106,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <name>korvala::ComparisonDialog</name>
     <message>
         <source>W tej bazie</source>
-        <translation>Databáze</translation>
+        <translation>V této databázi</translation>
     </message>
     <message>
         <source>Kopiuj</source>

@@ -16,15 +16,15 @@
     <name>Area</name>
     <message>
         <source>Dane hodowcy</source>
-        <translation>Amateur</translation>
+        <translation>Données de l&apos;amateur</translation>
     </message>
     <message>
         <source>Spis gołębi</source>
-        <translation>Pigeons</translation>
+        <translation>Liste des pigeons</translation>
     </message>
     <message>
         <source>Lista lotów</source>
-        <translation>Vols</translation>
+        <translation>Liste des vols</translation>
     </message>
     <message>
         <source>Ustawienia</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Diler</source>
-        <translation>Vendeur</translation>
+        <translation>Revendeur</translation>
     </message>
     <message>
         <source>Numer seryjny zegara</source>
@@ -94,11 +94,11 @@
     <name>BreederPage</name>
     <message>
         <source>Imię i nazwisko - </source>
-        <translation>Nom, prénom - </translation>
+        <translation>Nom et prénom - </translation>
     </message>
     <message>
         <source>Numer hodowcy -</source>
-        <translation>N° d&apos;amateur -</translation>
+        <translation>Numéro d&apos;amateur -</translation>
     </message>
     <message>
         <source>Oddział -</source>
@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Numer klucza -</source>
-        <translation>N° de clé -</translation>
+        <translation>Numéro de clé -</translation>
     </message>
     <message>
         <source>Diler - </source>
-        <translation>Vendeur - </translation>
+        <translation>Revendeur - </translation>
     </message>
     <message>
         <source>Numer seryjny zegara -</source>
-        <translation>N° série constateur -</translation>
+        <translation>N° de série du constateur -</translation>
     </message>
 </context>
 <context>
@@ -671,15 +671,15 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <name>FlightPage</name>
     <message>
         <source>Edytuj lot</source>
-        <translation>Vol</translation>
+        <translation>Modifier le vol</translation>
     </message>
     <message>
         <source>Miejscowość - </source>
-        <translation>Lieu - </translation>
+        <translation>Lieu de lâcher - </translation>
     </message>
     <message>
         <source>Data lotu -</source>
-        <translation>Date -</translation>
+        <translation>Date du vol -</translation>
     </message>
     <message>
         <source>Data lotu, część 1</source>
@@ -695,7 +695,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Numer lotu - </source>
-        <translation>N° du vol - </translation>
+        <translation>Numéro du vol - </translation>
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
@@ -707,23 +707,23 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Usuń lot</source>
-        <translation>Effacer</translation>
+        <translation>Supprimer le vol</translation>
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Vers le haut</translation>
+        <translation>Déplacer vers le haut</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Vers le bas</translation>
+        <translation>Déplacer vers le bas</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Copier (tampon)</translation>
+        <translation>Copier dans le tampon</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Coller (tampon)</translation>
+        <translation>Coller depuis le tampon</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Synchronizacja</source>
-        <translation>Synchro</translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Ustawienia</source>
@@ -1054,7 +1054,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Zapisz bazę</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrer la base</translation>
     </message>
     <message>
         <source>Zapisz jako...</source>
@@ -1062,11 +1062,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Eksportuj spis gołębi…</source>
-        <translation>Exporter les pigeons…</translation>
+        <translation>Exporter la liste des pigeons…</translation>
     </message>
     <message>
         <source>Eksportuj listę lotów…</source>
-        <translation>Exporter les vols…</translation>
+        <translation>Exporter la liste des vols…</translation>
     </message>
     <message>
         <source>Importuj gołębie z CSV…</source>
@@ -1074,11 +1074,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Drukuj spis gołębi…</source>
-        <translation>Imprimer les pigeons…</translation>
+        <translation>Imprimer la liste des pigeons…</translation>
     </message>
     <message>
         <source>Drukuj listę lotów…</source>
-        <translation>Imprimer les vols…</translation>
+        <translation>Imprimer la liste des vols…</translation>
     </message>
     <message>
         <source>Poprzednie odczyty…</source>
@@ -1110,11 +1110,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Pytaj przed zapisem do zegara</source>
-        <translation>Demander avant d&apos;écrire</translation>
+        <translation>Demander avant d&apos;écrire dans le constateur</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Vérifier l&apos;écriture</translation>
+        <translation>Vérifier l&apos;écriture dans le constateur</translation>
     </message>
     <message>
         <source>O programie</source>
@@ -1122,7 +1122,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Zapisz dziennik łącza…</source>
-        <translation>Enregistrer le journal…</translation>
+        <translation>Enregistrer le journal de liaison…</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1434,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Edytuj gołębia</source>
-        <translation>Pigeon</translation>
+        <translation>Modifier le pigeon</translation>
     </message>
     <message>
         <source>Szablon -</source>
@@ -1474,31 +1474,31 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Usuń gołębia</source>
-        <translation>Effacer</translation>
+        <translation>Supprimer le pigeon</translation>
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Vers le haut</translation>
+        <translation>Déplacer vers le haut</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Vers le bas</translation>
+        <translation>Déplacer vers le bas</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Copier (tampon)</translation>
+        <translation>Copier dans le tampon</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Coller (tampon)</translation>
+        <translation>Coller depuis le tampon</translation>
     </message>
     <message>
         <source>Statystyka</source>
-        <translation>Bilan</translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Liczba spisanych - </source>
-        <translation>Inscrits - </translation>
+        <translation>Pigeons inscrits - </translation>
     </message>
     <message>
         <source>Liczba przyp. - </source>
@@ -1506,7 +1506,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Ostatnia modyfikacja:</source>
-        <translation>Dernière modif.&#xa0;:</translation>
+        <translation>Dernière modification&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1694,11 +1694,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Liczba wierszy -</source>
-        <translation>Lignes -</translation>
+        <translation>Nombre de lignes -</translation>
     </message>
     <message>
         <source>Kod PIN1 -</source>
-        <translation>PIN1 -</translation>
+        <translation>Code PIN1 -</translation>
     </message>
     <message>
         <source>Kod PIN1 cyfra 1</source>
@@ -1726,7 +1726,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Kod PIN2 -</source>
-        <translation>PIN2 -</translation>
+        <translation>Code PIN2 -</translation>
     </message>
     <message>
         <source>Kod PIN2 cyfra 1</source>
@@ -1762,15 +1762,15 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>N° de tél. -</translation>
+        <translation>N° de téléphone -</translation>
     </message>
     <message>
         <source>Limit sms -</source>
-        <translation>SMS max -</translation>
+        <translation>Limite SMS -</translation>
     </message>
     <message>
         <source>Wygaszacz -</source>
-        <translation>Veille -</translation>
+        <translation>Écran de veille -</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2104,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <name>korvala::ComparisonDialog</name>
     <message>
         <source>W tej bazie</source>
-        <translation>Cette base</translation>
+        <translation>Dans cette base</translation>
     </message>
     <message>
         <source>Kopiuj</source>

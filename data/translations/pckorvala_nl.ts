@@ -16,7 +16,7 @@
     <name>Area</name>
     <message>
         <source>Dane hodowcy</source>
-        <translation>Liefhebber</translation>
+        <translation>Liefhebbergegevens</translation>
     </message>
     <message>
         <source>Spis gołębi</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Oddział</source>
-        <translation>Club</translation>
+        <translation>Vereniging</translation>
     </message>
     <message>
         <source>Okręg</source>
-        <translation>Regio</translation>
+        <translation>Afdeling</translation>
     </message>
     <message>
         <source>Sekcja</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Oddział -</source>
-        <translation>Club -</translation>
+        <translation>Vereniging -</translation>
     </message>
     <message>
         <source>Okręg -</source>
-        <translation>Regio -</translation>
+        <translation>Afdeling -</translation>
     </message>
     <message>
         <source>Sekcja -</source>
@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>Adres hodowcy -</source>
-        <translation>Adres -</translation>
+        <translation>Adres liefhebber -</translation>
     </message>
     <message>
         <source>Numer klucza -</source>
-        <translation>Sleutelnr. -</translation>
+        <translation>Sleutelnummer -</translation>
     </message>
     <message>
         <source>Diler - </source>
@@ -671,7 +671,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <name>FlightPage</name>
     <message>
         <source>Edytuj lot</source>
-        <translation>Vlucht</translation>
+        <translation>Vlucht bewerken</translation>
     </message>
     <message>
         <source>Miejscowość - </source>
@@ -679,7 +679,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Data lotu -</source>
-        <translation>Datum -</translation>
+        <translation>Vluchtdatum -</translation>
     </message>
     <message>
         <source>Data lotu, część 1</source>
@@ -695,7 +695,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Numer lotu - </source>
-        <translation>Vluchtnr. - </translation>
+        <translation>Vluchtnummer - </translation>
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
@@ -703,27 +703,27 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Wprowadź dane</source>
-        <translation>Invoeren</translation>
+        <translation>Gegevens invoeren</translation>
     </message>
     <message>
         <source>Usuń lot</source>
-        <translation>Wissen</translation>
+        <translation>Vlucht verwijderen</translation>
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Omhoog</translation>
+        <translation>Naar boven</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Omlaag</translation>
+        <translation>Naar beneden</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Naar buffer</translation>
+        <translation>Naar buffer kopiëren</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Uit buffer</translation>
+        <translation>Uit buffer plakken</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1054,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Zapisz bazę</source>
-        <translation>Opslaan</translation>
+        <translation>Database opslaan</translation>
     </message>
     <message>
         <source>Zapisz jako...</source>
@@ -1110,15 +1110,15 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Pytaj przed zapisem do zegara</source>
-        <translation>Vragen vóór schrijven</translation>
+        <translation>Vragen vóór het schrijven naar de klok</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis w zegarze</source>
-        <translation>Schrijven controleren</translation>
+        <translation>Schrijven in de klok controleren</translation>
     </message>
     <message>
         <source>O programie</source>
-        <translation>Info</translation>
+        <translation>Over het programma</translation>
     </message>
     <message>
         <source>Zapisz dziennik łącza…</source>
@@ -1434,7 +1434,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Edytuj gołębia</source>
-        <translation>Duif</translation>
+        <translation>Duif bewerken</translation>
     </message>
     <message>
         <source>Szablon -</source>
@@ -1470,27 +1470,27 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Wprowadź dane</source>
-        <translation>Invoeren</translation>
+        <translation>Gegevens invoeren</translation>
     </message>
     <message>
         <source>Usuń gołębia</source>
-        <translation>Wissen</translation>
+        <translation>Duif verwijderen</translation>
     </message>
     <message>
         <source>Przesuń w górę</source>
-        <translation>Omhoog</translation>
+        <translation>Naar boven</translation>
     </message>
     <message>
         <source>Przesuń w dół</source>
-        <translation>Omlaag</translation>
+        <translation>Naar beneden</translation>
     </message>
     <message>
         <source>Zapisz do bufora</source>
-        <translation>Naar buffer</translation>
+        <translation>Naar buffer kopiëren</translation>
     </message>
     <message>
         <source>Wstaw z bufora</source>
-        <translation>Uit buffer</translation>
+        <translation>Uit buffer plakken</translation>
     </message>
     <message>
         <source>Statystyka</source>
@@ -1698,7 +1698,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Kod PIN1 -</source>
-        <translation>PIN1 -</translation>
+        <translation>PIN1-code -</translation>
     </message>
     <message>
         <source>Kod PIN1 cyfra 1</source>
@@ -1726,7 +1726,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Kod PIN2 -</source>
-        <translation>PIN2 -</translation>
+        <translation>PIN2-code -</translation>
     </message>
     <message>
         <source>Kod PIN2 cyfra 1</source>
@@ -1762,11 +1762,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>Telefoon -</translation>
+        <translation>Telefoonnummer -</translation>
     </message>
     <message>
         <source>Limit sms -</source>
-        <translation>Limiet -</translation>
+        <translation>Sms-limiet -</translation>
     </message>
     <message>
         <source>Wygaszacz -</source>

@@ -57,6 +57,8 @@ kvrtool_exe() { wine "$program/kvrtool.exe" "$@"; }
 check "kvrtool.exe --version" bash -c "wine '$program/kvrtool.exe' --version | tr -d '\\r' | grep -qx 'kvrtool $version'"
 # The user's display language chooses the program's; --lang overrides it.
 check "kvrtool.exe po niemiecku (język Windows)" bash -c "LANG=de_DE.UTF-8 wine '$program/kvrtool.exe' --help | grep -q 'Exit-Codes:'"
+check "kvrtool.exe po niderlandzku (język Windows)" bash -c "LANG=nl_NL.UTF-8 wine '$program/kvrtool.exe' --help | grep -q 'Afsluitcodes:'"
+check "kvrtool.exe po niderlandzku we Flandrii (język Windows)" bash -c "LANG=nl_BE.UTF-8 wine '$program/kvrtool.exe' --help | grep -q 'Afsluitcodes:'"
 check "kvrtool.exe --lang en" bash -c "wine '$program/kvrtool.exe' --lang en --help | grep -q 'Exit codes:'"
 check "kvrtool.exe po polsku (język Windows)" bash -c "wine '$program/kvrtool.exe' --help | grep -q 'Kody wyjścia:'"
 
@@ -168,6 +170,7 @@ shown_window() {
 }
 check "pckorvala.exe: okno z danymi pliku (docs/windows.png)" shown_window
 check "pckorvala.exe po niemiecku, jak każe język Windows (docs/windows-de.png)" shown_window de_DE windows-de.png
+check "pckorvala.exe po francusku, jak każe język Windows (docs/windows-fr.png)" shown_window fr_FR windows-fr.png
 
 # The program's font draws every letter under Windows' own rendering (a capital "I" once
 # went missing under wine).
@@ -220,6 +223,15 @@ check "deinstalator: folder programu usunięty" test ! -e "$installed"
 check "deinstalator: typ pliku .kvr usunięty" bash -c "! wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve > /dev/null 2>&1"
 check "deinstalator: ustawienia użytkownika zostają" test -f "$settings/port.cfg"
 check "deinstalator: usunięty z listy programów" bash -c "! wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' > /dev/null 2>&1"
+
+# The installer and the uninstaller speak the user's display language: in Czech, the Start
+# menu's link to the uninstaller and the file type's name are Czech.
+LANG=cs_CZ.UTF-8 wine "$setup" /S; wineserver -w
+check "instalator po czesku (język Windows): odnośnik deinstalatora" test -f "$menu/Odinstalovat PCKorvala.lnk"
+check "instalator po czesku (język Windows): nazwa typu pliku" bash -c "wine reg query 'HKLM\\Software\\Classes\\PCKorvala.Baza' /ve 2>/dev/null | grep -q 'Datab.*konstatovac'"
+LANG=cs_CZ.UTF-8 wine "$installed/odinstaluj.exe" /S; wineserver -w
+sleep 2; wineserver -w
+check "deinstalator po czesku: folder programu usunięty" test ! -e "$installed"
 
 [ "$failures" -eq 0 ] && echo "Wszystkie testy Windows przeszły." || echo "Nie przeszło testów: $failures." >&2
 exit $((failures > 0))
