@@ -41,9 +41,12 @@ QString withoutMnemonic(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
 }
 
+constexpr int kAir = 4; // px between a caption's text and the control beside it
+
 // The captions under `top` (its visible labels, buttons, check boxes, group boxes, tabs
-// and column titles) whose text is wider than the room the control gives it, measured
-// with the control's own font.
+// and column titles) whose text is wider than the room the control gives it, or runs into
+// the control beside it, measured with the control's own font.
+
 QStringList overflowing(QWidget* top) {
     QStringList found;
     const auto check = [&](const QWidget* w, const QString& text, int room) {
@@ -52,6 +55,25 @@ QStringList overflowing(QWidget* top) {
             found
                 << QStringLiteral("%1: „%2” needs %3 px, has %4").arg(pathOf(w), text).arg(needed).arg(room);
     };
+    // A left-aligned caption whose room reaches under the control beside it: its text must end
+    // before that control does begin, with a little air between.
+    const auto runsInto = [&](const QLabel* label, const QString& text) {
+        if (!(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignLeft)) return;
+        const int textEnds = label->x() + label->contentsRect().left() + label->margin() + label->indent() +
+                             label->fontMetrics().horizontalAdvance(text.trimmed()); // a space is not seen
+        for (const QWidget* beside :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (beside == label || !beside->isVisibleTo(top) || qobject_cast<const QLabel*>(beside)) continue;
+            const QRect other = beside->geometry();
+            if (other.left() > label->x() && other.left() < textEnds + kAir &&
+                other.top() < label->geometry().bottom() && other.bottom() > label->geometry().top())
+                found << QStringLiteral("%1: „%2” ends at %3 px, %4 begins at %5")
+                             .arg(pathOf(label), text)
+                             .arg(textEnds)
+                             .arg(beside->objectName())
+                             .arg(other.left());
+        }
+    };
     for (QWidget* w : top->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(top)) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -59,8 +81,10 @@ QStringList overflowing(QWidget* top) {
             if (label->wordWrap() || dynamic_cast<ElidingLabel*>(label) || label->text().isEmpty() ||
                 label->textFormat() == Qt::RichText || !label->pixmap().isNull())
                 continue;
-            for (const QString& line : label->text().split(QLatin1Char('\n')))
+            for (const QString& line : label->text().split(QLatin1Char('\n'))) {
                 check(label, line, label->contentsRect().width() - 2 * label->margin() - label->indent());
+                runsInto(label, line);
+            }
         } else if (auto* box = qobject_cast<QCheckBox*>(w); box || qobject_cast<QRadioButton*>(w)) {
             auto* button = static_cast<QAbstractButton*>(w);
             QStyleOptionButton option;
@@ -304,13 +328,13 @@ TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
         QStringList system;
         const char* chosen;
     } const cases[] = {
-        {"de", {"en-US"}, "de"},         {"", {"de-DE", "en-US"}, "de"},
-        {"", {"en-GB"}, "en"},           {"it", {"it-IT", "en-US"}, "en"},
-        {"xx", {"sv-SE"}, "pl"},         {"", {}, "pl"},
-        {"EN", {"sv"}, "pl"},            {"", {"de_AT"}, "de"},
-        {"", {"nl-BE", "fr-BE"}, "nl"},  {"", {"nl_BE"}, "nl"}, // Flemish is Dutch
-        {"", {"fr-BE"}, "fr"},           {"", {"fr-CH", "de-CH"}, "fr"},
-        {"", {"cs-CZ", "sk-SK"}, "cs"},  {"cs", {"nl-NL"}, "cs"},
+        {"de", {"en-US"}, "de"},        {"", {"de-DE", "en-US"}, "de"},
+        {"", {"en-GB"}, "en"},          {"it", {"it-IT", "en-US"}, "en"},
+        {"xx", {"sv-SE"}, "pl"},        {"", {}, "pl"},
+        {"EN", {"sv"}, "pl"},           {"", {"de_AT"}, "de"},
+        {"", {"nl-BE", "fr-BE"}, "nl"}, {"", {"nl_BE"}, "nl"}, // Flemish is Dutch
+        {"", {"fr-BE"}, "fr"},          {"", {"fr-CH", "de-CH"}, "fr"},
+        {"", {"cs-CZ", "sk-SK"}, "cs"}, {"cs", {"nl-NL"}, "cs"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chooseLanguage(QString::fromLatin1(c.wanted), c.system), QString::fromLatin1(c.chosen))
