@@ -62,13 +62,15 @@ const QByteArray kPlanner =
     "\"band\",\"country\",\"letters\",\"number\",\"year\",\"sex\",\"visible\",\"status\",\"colour\",\"name\","
     "\"strain\",\"loft\",\"image\",\"sire\",\"dam\",\"extra1\",\"extra2\",\"extra3\",\"extra4\",\"extra5\","
     "\"extra6\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauwband\",\"Żaneta\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauwband\",\"Żaneta\",\"\",\"\",\"\",\"\","
+    "\"\","
     "\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
     "\"\",\"BE\",\"\",\"7654321\",\"2023\",\"0\",\"1\",\"6\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\","
     "\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauwband\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauwband\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n"
     "\"\",\"GB\",\"N\",\"12345\",\"2024\",\"3\",\"1\",\"1\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
     "\"\",\"\",\"\",\"\",\"\"\r\r\n";
@@ -139,7 +141,8 @@ TEST_F(ImportPreview, ColoursWrittenInDutchFrenchOrCzechAreKnown) {
     const QStringList colours{"Niebieska", "Nakrapiana", "Czerwona Nakrapiana", "Niebieska Nakrapiana",
                               "Płowa Pstra"};
     for (int slot = 0; slot < colours.size(); ++slot)
-        EXPECT_EQ(QString::fromUtf8(kColourNames[unpackAttributes(window->image().pigeons[slot].attributes).colour]),
+        EXPECT_EQ(QString::fromUtf8(
+                      kColourNames[unpackAttributes(window->image().pigeons[slot].attributes).colour]),
                   colours[slot])
             << slot;
 }

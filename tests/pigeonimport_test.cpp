@@ -75,11 +75,11 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
             {plannerRow("NL", "", "1234567", "2024", "0", "1", "1", "Blauwband"),
              plannerRow("BE", "", "7654321", "2023", "1", "1", "6", "Vos"),
              plannerRow("DV", "01234", "567", "2024", "2", "1", "1", "blue chequer"),
-             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauwband"),   // dead
-             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauwband"),   // sold
-             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauwband"),   // hidden
-             plannerRow("GB", "N", "12345", "2024", "3", "1", "1", "Schimmel"), // no template holds it
-             plannerRow("NL", "", "4444444", "2024", "0", "1", "9", "Blauwband")},  // no such status
+             plannerRow("NL", "", "1111111", "2024", "0", "1", "0", "Blauwband"),  // dead
+             plannerRow("NL", "", "2222222", "2024", "0", "1", "2", "Blauwband"),  // sold
+             plannerRow("NL", "", "3333333", "2024", "0", "0", "1", "Blauwband"),  // hidden
+             plannerRow("GB", "N", "12345", "2024", "3", "1", "1", "Schimmel"),    // no template holds it
+             plannerRow("NL", "", "4444444", "2024", "0", "1", "9", "Blauwband")}, // no such status
             end);
         ImportOptions options;
         options.colours = {{"Blauwband", 1}, {"Vos", 6}, {"blue chequer", 13}};
@@ -129,8 +129,9 @@ TEST_F(PigeonImportTest, AnEmptyCountryIsUnfitAndAHundredThousandRowsAreRefusedN
 }
 
 TEST_F(PigeonImportTest, StatusesChosenAreTakenToo) {
-    const std::string file = plannerFile({plannerRow("NL", "", "1111111", "2024", "0", "1", "4", "Blauwband"),
-                                          plannerRow("NL", "", "2222222", "2024", "0", "1", "5", "Blauwband")});
+    const std::string file =
+        plannerFile({plannerRow("NL", "", "1111111", "2024", "0", "1", "4", "Blauwband"),
+                     plannerRow("NL", "", "2222222", "2024", "0", "1", "5", "Blauwband")});
     ImportOptions options;
     options.colours = {{"Blauwband", 1}};
     options.statuses = parseLoftStatuses("breeder,5").value();
