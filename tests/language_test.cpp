@@ -3,7 +3,10 @@
 // damaged translation.
 #include "window_fixture.h"
 
+#include "core/translation.h"
 #include "desktop/elidinglabel.h"
+#include "pigeons/pigeonimport.h"
+#include "pigeons/ringnumber.h"
 #include "platform/translationcheck.h"
 #include "platform/translations.h"
 
@@ -264,6 +267,17 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
     noPolish();
 }
 
+// Qt's own buttons (Yes, Cancel in the message boxes and the file and print dialogs) come in
+// the language too, from Qt's translation of it; English is Qt's own.
+TEST_P(OtherLanguages, QtsOwnTextsSpeakIt) {
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (language() == QLatin1String("en"))
+        EXPECT_EQ(cancel, QStringLiteral("Cancel"));
+    else
+        EXPECT_NE(cancel, QStringLiteral("Cancel")) << "qtbase_" << GetParam() << ".qm";
+}
+
 INSTANTIATE_TEST_SUITE_P(Translated, OtherLanguages, ::testing::ValuesIn(languageCodes(false)), languageName);
 
 // A translation that cannot be read leaves the program in Polish, and says so without
@@ -339,6 +353,18 @@ TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
     for (const Case& c : cases)
         EXPECT_EQ(chooseLanguage(QString::fromLatin1(c.wanted), c.system), QString::fromLatin1(c.chosen))
             << c.wanted << " " << c.system.join(',').toStdString();
+}
+
+// A list or a loft program's file names a colour in any of the program's languages: no name
+// of one colour in one language is another colour's name in another.
+TEST(LanguageChoice, EveryColourNameInEveryLanguageReadsBackAsItsColour) {
+    installLanguage(*qApp, kPolish);
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        const std::vector<std::string> names =
+            everyTranslation(kColourContext, kColourNames[static_cast<std::size_t>(colour)]);
+        for (const std::string& name : names)
+            EXPECT_EQ(colourOfName(name), colour) << name;
+    }
 }
 
 // Each language names itself in the language menu in its own words.
