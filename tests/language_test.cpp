@@ -270,6 +270,11 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
 // Qt's own buttons (Yes, Cancel in the message boxes and the file and print dialogs) come in
 // the language too, from Qt's translation of it; English is Qt's own.
 TEST_P(OtherLanguages, QtsOwnTextsSpeakIt) {
+    // A Qt built without its translations (the one the Windows tests run on) has none to give;
+    // the installed program carries them in its own folder.
+    if (language() != QLatin1String("en") &&
+        !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language() + ".qm"))
+        GTEST_SKIP() << "this Qt has no qtbase_" << GetParam() << ".qm";
     ASSERT_EQ(installLanguage(*qApp, language()).language, language());
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     if (language() == QLatin1String("en"))
