@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Oddział -</source>
-        <translation>Základní organizace -</translation>
+        <translation>Základní org. -</translation>
     </message>
     <message>
         <source>Okręg -</source>
@@ -677,7 +677,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Miejscowość - </source>
-        <translation>Místo vypuštění - </translation>
+        <translation>Místo - </translation>
     </message>
     <message>
         <source>Data lotu -</source>
@@ -701,7 +701,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
-        <translation>Počet nasazených holubů -</translation>
+        <translation>Nasazených holubů -</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -1500,7 +1500,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Liczba spisanych - </source>
-        <translation>Počet zadaných - </translation>
+        <translation>Zadáno - </translation>
     </message>
     <message>
         <source>Liczba przyp. - </source>
@@ -1764,7 +1764,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>Číslo telefonu -</translation>
+        <translation>Telefon -</translation>
     </message>
     <message>
         <source>Limit sms -</source>

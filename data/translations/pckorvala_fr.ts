@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Numer hodowcy -</source>
-        <translation>Numéro d&apos;amateur -</translation>
+        <translation>N° d&apos;amateur -</translation>
     </message>
     <message>
         <source>Oddział -</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Numer seryjny zegara -</source>
-        <translation>N° de série du constateur -</translation>
+        <translation>N° de série -</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Miejscowość - </source>
-        <translation>Lieu de lâcher - </translation>
+        <translation>Lieu - </translation>
     </message>
     <message>
         <source>Data lotu -</source>
@@ -695,7 +695,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Numer lotu - </source>
-        <translation>Numéro du vol - </translation>
+        <translation>N° du vol - </translation>
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
@@ -1694,7 +1694,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Liczba wierszy -</source>
-        <translation>Nombre de lignes -</translation>
+        <translation>Lignes -</translation>
     </message>
     <message>
         <source>Kod PIN1 -</source>
@@ -1762,7 +1762,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>N° de téléphone -</translation>
+        <translation>Téléphone -</translation>
     </message>
     <message>
         <source>Limit sms -</source>

@@ -1762,7 +1762,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Nr telefonu -</source>
-        <translation>Telefoonnummer -</translation>
+        <translation>Telefoon -</translation>
     </message>
     <message>
         <source>Limit sms -</source>
