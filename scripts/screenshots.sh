@@ -5,17 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-./scripts/install-deps.sh xvfb xauth xdotool imagemagick locales
+./scripts/install-deps.sh xvfb xauth xdotool imagemagick
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j "$(nproc)" --target pckorvala korvala-clock kvrtool
 
 # The pictures show what a Polish desktop shows: dates as the Polish locale writes them.
-if ! locale -a 2> /dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    "${sudo_cmd[@]}" locale-gen > /dev/null
-fi
+./scripts/install-locales.sh pl_PL
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 
 work=$(mktemp -d)

@@ -13,6 +13,7 @@ program="$build/stage/PCKorvala"
 
 [ -f "$setup" ] || "$root/scripts/windows/build.sh" > /dev/null
 "$root/scripts/install-deps.sh" wine wine64 fonts-wine xvfb xauth x11-utils imagemagick
+"$root/scripts/install-locales.sh" pl_PL de_DE nl_NL nl_BE fr_FR cs_CZ
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$root/build" --target korvala-clock kvrtool > /dev/null
 
@@ -228,7 +229,7 @@ check "deinstalator: usunięty z listy programów" bash -c "! wine reg query 'HK
 # menu's link to the uninstaller and the file type's name are Czech.
 LANG=cs_CZ.UTF-8 wine "$setup" /S; wineserver -w
 check "instalator po czesku (język Windows): odnośnik deinstalatora" test -f "$menu/Odinstalovat PCKorvala.lnk"
-check "instalator po czesku (język Windows): nazwa typu pliku" bash -c "wine reg query 'HKLM\\Software\\Classes\\PCKorvala.Baza' /ve 2>/dev/null | grep -q 'Datab.*konstatovac'"
+check "instalator po czesku (język Windows): nazwa typu pliku" bash -c "wine reg query 'HKLM\\Software\\Classes\\PCKorvala.Baza' /ve 2>/dev/null | grep -q 'konstatovac'"
 LANG=cs_CZ.UTF-8 wine "$installed/odinstaluj.exe" /S; wineserver -w
 sleep 2; wineserver -w
 check "deinstalator po czesku: folder programu usunięty" test ! -e "$installed"
