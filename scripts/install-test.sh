@@ -30,17 +30,16 @@ grep -q 'pattern="\*.kvr"' "$root"/usr/share/mime/packages/pl.korvala.PCKorvala.
 for size in 48x48 128x128 256x256 scalable; do
     ls "$root"/usr/share/icons/hicolor/$size/apps/pl.korvala.PCKorvala.* > /dev/null || fail "icon $size"
 done
-# English, and each other language's for a user of that language (the emulated clock's
-# page in English and Polish only).
-for folder in man1 pl/man1 nl/man1 fr/man1 cs/man1; do
-    pages="pckorvala kvrtool"
-    case $folder in man1 | pl/man1) pages="$pages korvala-clock" ;; esac
-    for page in $pages; do
-        file="$root/usr/share/man/$folder/$page.1.gz"
-        [ -f "$file" ] || fail "manual page $folder/$page"
-        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 > /dev/null)
-        [ -z "$warnings" ] || fail "manual page $folder/$page: $warnings"
-    done
+# Every page the sources hold, where man looks for it: English as the default, each other
+# language's for a user of that language.
+for source in data/man/*/*.1; do
+    language=$(basename "$(dirname "$source")") page=$(basename "$source" .1)
+    folder=$language/man1
+    [ "$language" = en ] && folder=man1
+    file="$root/usr/share/man/$folder/$page.1.gz"
+    [ -f "$file" ] || fail "manual page $folder/$page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "manual page $folder/$page: $warnings"
 done
 # The translations, where the installed programs look for them: kvrtool speaks German.
 for language in $(sed -n 's/^ *set(KORVALA_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt); do

@@ -429,17 +429,18 @@ done
 # Each language's own words and forms: the settings' heading, one date form on a printed
 # page (the page's date and the flights' alike), the folder the program's help names.
 "$bin/kvrtool" --lang en show "$work/read.kvr" | grep -q "^Settings$" || fail "English show: the settings' heading"
-"$bin/kvrtool" --lang en export --list flights --format pdf "$work/read.kvr" "$work/en-flights.pdf" 2> /dev/null
-pdftotext "$work/en-flights.pdf" "$work/en-flights.txt"
-grep -q "5/15/26" "$work/en-flights.txt" && ! grep -q "15\.05\.26" "$work/en-flights.txt" ||
-    fail "two date forms on an English page: $(grep -E '[0-9]+[./][0-9]+[./][0-9]+' "$work/en-flights.txt" | head -3)"
-for language_date in nl:15-05-2026 fr:15/05/2026 cs:15.05.26; do
-    language=${language_date%%:*} date=${language_date#*:}
+# Each language's own date form, and not another's (the Polish day-month-year).
+while read -r language date other; do
     "$bin/kvrtool" --lang "$language" export --list flights --format pdf "$work/read.kvr" "$work/$language-flights.pdf" 2> /dev/null
     pdftotext "$work/$language-flights.pdf" "$work/$language-flights.txt"
-    grep -qF "$date" "$work/$language-flights.txt" && ! grep -q "15\.05\.2026" "$work/$language-flights.txt" ||
-        fail "the dates of a printed page in $language: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/$language-flights.txt" | head -3)"
-done
+    grep -qF "$date" "$work/$language-flights.txt" && ! grep -qF "$other" "$work/$language-flights.txt" ||
+        fail "two date forms on a page in $language: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/$language-flights.txt" | head -3)"
+done <<'DATES'
+en 5/15/26 15.05.26
+nl 15-05-2026 15.05.2026
+fr 15/05/2026 15.05.2026
+cs 15.05.26 15.05.2026
+DATES
 # The system's language as Flanders, Wallonia, Switzerland and Czechia set it.
 for language_words in "nl_BE:^Instellingen$" "fr_BE:^Réglages$" "fr_CH:^Réglages$" "cs_CZ:^Nastavení$"; do
     LANG=${language_words%%:*}.UTF-8 "$bin/kvrtool" show "$work/read.kvr" | grep -q "${language_words#*:}" ||

@@ -49,7 +49,6 @@ constexpr int kAir = 4; // px between a caption's text and the control beside it
 // The captions under `top` (its visible labels, buttons, check boxes, group boxes, tabs
 // and column titles) whose text is wider than the room the control gives it, or runs into
 // the control beside it, measured with the control's own font.
-
 QStringList overflowing(QWidget* top) {
     QStringList found;
     const auto check = [&](const QWidget* w, const QString& text, int room) {
@@ -169,6 +168,12 @@ QStringList shownTexts(QWidget* top) {
     return texts;
 }
 
+// Qt's own translation of a language, where this Qt keeps its translations.
+QString qtsOwnTranslation(const QString& code) {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code +
+           QStringLiteral(".qm");
+}
+
 // The languages as the build lists them: every one, and those besides Polish.
 std::vector<std::string> languageCodes(bool withPolish) {
     std::vector<std::string> codes;
@@ -272,8 +277,7 @@ TEST_P(OtherLanguages, NoPolishIsLeft) {
 TEST_P(OtherLanguages, QtsOwnTextsSpeakIt) {
     // A Qt built without its translations (the one the Windows tests run on) has none to give;
     // the installed program carries them in its own folder.
-    if (language() != QLatin1String("en") &&
-        !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language() + ".qm"))
+    if (language() != QLatin1String("en") && !QFile::exists(qtsOwnTranslation(language())))
         GTEST_SKIP() << "this Qt has no qtbase_" << GetParam() << ".qm";
     ASSERT_EQ(installLanguage(*qApp, language()).language, language());
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -365,9 +369,8 @@ TEST(LanguageChoice, FollowsTheWishThenTheSystemThenPolish) {
 TEST(LanguageChoice, EveryColourNameInEveryLanguageReadsBackAsItsColour) {
     installLanguage(*qApp, kPolish);
     for (int colour = 0; colour < kColourCount; ++colour) {
-        const std::vector<std::string> names =
-            everyTranslation(kColourContext, kColourNames[static_cast<std::size_t>(colour)]);
-        for (const std::string& name : names)
+        for (const std::string& name :
+             everyTranslation(kColourContext, kColourNames[static_cast<std::size_t>(colour)]))
             EXPECT_EQ(colourOfName(name), colour) << name;
     }
 }
@@ -439,8 +442,7 @@ TEST_F(TranslationFile, TheProgramsAndQtsOwnArePassed) {
             << code.toStdString();
     // Qt's own, where this Qt has them (Debian's; the Windows build ships them beside the program).
     for (const char* code : {"pl", "de", "cs", "fr", "nl"})
-        if (const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm";
-            QFile::exists(qt)) {
+        if (const QString qt = qtsOwnTranslation(QString::fromLatin1(code)); QFile::exists(qt)) {
             EXPECT_TRUE(wellFormed(contents(qt))) << code;
         }
     EXPECT_FALSE(wellFormed(QByteArray()));
