@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Lista lotów</source>
-        <translation>Liste des vols</translation>
+        <translation>Liste des concours</translation>
     </message>
     <message>
         <source>Ustawienia</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>lista lotów</source>
-        <translation>liste des vols</translation>
+        <translation>liste des concours</translation>
     </message>
     <message>
         <source>ustawienia</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>listę lotów</source>
-        <translation>liste des vols</translation>
+        <translation>liste des concours</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Okręg</source>
-        <translation>District</translation>
+        <translation>Groupement</translation>
     </message>
     <message>
         <source>Sekcja</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Okręg -</source>
-        <translation>District -</translation>
+        <translation>Groupement -</translation>
     </message>
     <message>
         <source>Sekcja -</source>
@@ -141,7 +141,7 @@ Ce qui changera dans le constateur&#xa0;: %2.</translation>
     </message>
     <message>
         <source>W zegarze</source>
-        <translation>Constateur</translation>
+        <translation>Dans le constateur</translation>
     </message>
     <message>
         <source>Dziennik łącza (*.txt)</source>
@@ -272,8 +272,8 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>%n lotów</source>
         <comment>%n lot|%n loty</comment>
         <translation>
-            <numerusform>%n vol</numerusform>
-            <numerusform>%n vols</numerusform>
+            <numerusform>%n concours</numerusform>
+            <numerusform>%n concours</numerusform>
         </translation>
     </message>
     <message>
@@ -286,7 +286,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Wpisany</source>
-        <translation>Inscrit</translation>
+        <translation>Dans la liste</translation>
     </message>
     <message>
         <source>Numer rodowy</source>
@@ -462,7 +462,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Listę lotów zapisano w pliku %1.</source>
-        <translation>La liste des vols a été enregistrée dans le fichier %1.</translation>
+        <translation>La liste des concours a été enregistrée dans le fichier %1.</translation>
     </message>
     <message>
         <source>Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie zaimportowano. Otwórz import jeszcze raz.</source>
@@ -474,7 +474,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>W pliku %1</source>
-        <translation>Fichier %1</translation>
+        <translation>Dans le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Numer lotu</source>
-        <translation>Numéro du vol</translation>
+        <translation>Numéro du concours</translation>
     </message>
     <message>
         <source>Data lotu</source>
-        <translation>Date du vol</translation>
+        <translation>Date du concours</translation>
     </message>
     <message>
         <source>Liczba gołębi startowych</source>
@@ -660,7 +660,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Nr lotu</source>
-        <translation>N° vol</translation>
+        <translation>N° concours</translation>
     </message>
     <message>
         <source>Wkładanych</source>
@@ -671,7 +671,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <name>FlightPage</name>
     <message>
         <source>Edytuj lot</source>
-        <translation>Modifier le vol</translation>
+        <translation>Modifier le concours</translation>
     </message>
     <message>
         <source>Miejscowość - </source>
@@ -679,23 +679,23 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Data lotu -</source>
-        <translation>Date du vol -</translation>
+        <translation>Date -</translation>
     </message>
     <message>
         <source>Data lotu, część 1</source>
-        <translation>Date du vol, partie 1</translation>
+        <translation>Date du concours, partie 1</translation>
     </message>
     <message>
         <source>Data lotu, część 2</source>
-        <translation>Date du vol, partie 2</translation>
+        <translation>Date du concours, partie 2</translation>
     </message>
     <message>
         <source>Data lotu, część 3</source>
-        <translation>Date du vol, partie 3</translation>
+        <translation>Date du concours, partie 3</translation>
     </message>
     <message>
         <source>Numer lotu - </source>
-        <translation>N° du vol - </translation>
+        <translation>N° concours - </translation>
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
@@ -707,7 +707,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Usuń lot</source>
-        <translation>Supprimer le vol</translation>
+        <translation>Supprimer le concours</translation>
     </message>
     <message>
         <source>Przesuń w górę</source>
@@ -777,7 +777,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>port jest zajęty przez inny program. Zamknij program, który go używa, i spróbuj ponownie.</source>
-        <translation>le port est pris par un autre programme. Fermez le programme qui l&apos;utilise et réessayez.</translation>
+        <translation>le port est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>brak uprawnień do urządzenia %1. Dodaj swoje konto do grupy „%2” (na przykład: sudo usermod -aG %2 $USER), zaloguj się ponownie i spróbuj jeszcze raz.</source>
@@ -928,7 +928,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>brak odpowiedzi w wyznaczonym czasie (czeka bajtów: %1)</source>
-        <translation>pas de réponse dans le délai (octets attendus&#xa0;: %1)</translation>
+        <translation>pas de réponse dans le délai (octets en attente&#xa0;: %1)</translation>
     </message>
     <message>
         <source>przesyłanie przerwane przez użytkownika</source>
@@ -1066,7 +1066,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Eksportuj listę lotów…</source>
-        <translation>Exporter la liste des vols…</translation>
+        <translation>Exporter la liste des concours…</translation>
     </message>
     <message>
         <source>Importuj gołębie z CSV…</source>
@@ -1078,7 +1078,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Drukuj listę lotów…</source>
-        <translation>Imprimer la liste des vols…</translation>
+        <translation>Imprimer la liste des concours…</translation>
     </message>
     <message>
         <source>Poprzednie odczyty…</source>
@@ -1391,7 +1391,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2.</source>
-        <translation>Le fichier a %1 pigeons à inscrire, et il reste %2 positions libres.</translation>
+        <translation>Le fichier a %1 pigeons à ajouter, et il reste %2 positions libres.</translation>
     </message>
     <message>
         <source>Wiersze, które nie pasują (%1):</source>
@@ -1399,7 +1399,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>W pliku nie ma gołębia do wpisania.</source>
-        <translation>Le fichier n&apos;a aucun pigeon à inscrire.</translation>
+        <translation>Le fichier n&apos;a aucun pigeon à ajouter.</translation>
     </message>
     <message>
         <source>wiersz %1 („%2”): %3</source>
@@ -1407,7 +1407,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Gołębie wpisane: %1 (pozycje %2).</source>
-        <translation>Pigeons inscrits&#xa0;: %1 (positions %2).</translation>
+        <translation>Pigeons ajoutés à la liste&#xa0;: %1 (positions %2).</translation>
     </message>
     <message>
         <source>ukryte</source>
@@ -1498,11 +1498,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Liczba spisanych - </source>
-        <translation>Pigeons inscrits - </translation>
+        <translation>Pigeons saisis - </translation>
     </message>
     <message>
         <source>Liczba przyp. - </source>
-        <translation>Attribués - </translation>
+        <translation>Bagues attrib. - </translation>
     </message>
     <message>
         <source>Ostatnia modyfikacja:</source>
@@ -1799,7 +1799,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Lista lotow</source>
-        <translation>Vols</translation>
+        <translation>Concours</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1845,7 +1845,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Lista lotów odczytana prawidłowo.</source>
-        <translation>La liste des vols a été lue correctement.</translation>
+        <translation>La liste des concours a été lue correctement.</translation>
     </message>
     <message>
         <source>Ustawienia odczytano prawidłowo.</source>
@@ -1857,7 +1857,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Lista lotów zapisana prawidłowo.</source>
-        <translation>La liste des vols a été écrite correctement.</translation>
+        <translation>La liste des concours a été écrite correctement.</translation>
     </message>
     <message>
         <source>Ustawienia zapisane prawidłowo.</source>
@@ -1877,7 +1877,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Zapis danych nie jest możliwy. Trwa lot.</source>
-        <translation>Impossible d&apos;écrire les données. Un vol est en cours.</translation>
+        <translation>Impossible d&apos;écrire les données. Un concours est en cours.</translation>
     </message>
     <message>
         <source>Trwa transmisja z zegarem. Poczekaj na jej koniec.</source>
@@ -1893,7 +1893,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>odczyt listy lotów</source>
-        <translation>lecture de la liste des vols</translation>
+        <translation>lecture de la liste des concours</translation>
     </message>
     <message>
         <source>odczyt ustawień</source>
@@ -1921,7 +1921,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>zapis listy lotów</source>
-        <translation>écriture de la liste des vols</translation>
+        <translation>écriture de la liste des concours</translation>
     </message>
     <message>
         <source>zapis ustawień</source>
@@ -1933,7 +1933,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>sprawdzenie zegara przed zapisem listy lotów</source>
-        <translation>vérification du constateur avant l&apos;écriture de la liste des vols</translation>
+        <translation>vérification du constateur avant l&apos;écriture de la liste des concours</translation>
     </message>
     <message>
         <source>sprawdzenie zegara przed zapisem danych</source>
@@ -2037,7 +2037,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Wybierz je w menu Ustawienia → Synchronizacja.</source>
-        <translation>Choisissez-les dans le menu Réglages → Synchro.</translation>
+        <translation>Choisissez-les dans le menu Réglages → Synchronisation.</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source> (w Synchronizacji nie zaznaczono innych obszarów)</source>
-        <translation> (aucune autre zone n&apos;est cochée dans Réglages → Synchro)</translation>
+        <translation> (aucune autre zone n&apos;est cochée dans Réglages → Synchronisation)</translation>
     </message>
     <message>
         <source>sprawdzenie wykazało różnice</source>
@@ -2219,7 +2219,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Gołębie do wpisania: %1. OK wpisuje je do spisu.</source>
-        <translation>Pigeons à inscrire&#xa0;: %1. OK les inscrit dans la liste.</translation>
+        <translation>Pigeons à ajouter&#xa0;: %1. OK les ajoute à la liste.</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>zapisuje spis gołębi albo listę lotów jako CSV albo PDF</source>
-        <translation>enregistre la liste des pigeons ou la liste des vols en CSV ou en PDF</translation>
+        <translation>enregistre la liste des pigeons ou la liste des concours en CSV ou en PDF</translation>
     </message>
     <message>
         <source>--list pigeons [--dry-run] [--json] [--skip-unfit] [--status LISTA] [--colour TEKST=BARWA]... [--columns MAPA] [--accept-longer] LISTA.csv BAZA.kvr WYNIK.kvr</source>
@@ -2431,7 +2431,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>wpisuje gołębie z pliku CSV (własnego, Pigeon Planner albo dowolnego arkusza) do bazy i zapisuje wynik (WYNIK może być tą samą bazą)</source>
-        <translation>inscrit dans la base de données les pigeons d&apos;un fichier CSV (celui du programme, celui de Pigeon Planner ou celui de n&apos;importe quel tableur) et enregistre le résultat (RÉSULTAT peut être la même base)</translation>
+        <translation>ajoute à la base de données les pigeons d&apos;un fichier CSV (celui du programme, celui de Pigeon Planner ou celui de n&apos;importe quel tableur) et enregistre le résultat (RÉSULTAT peut être la même base)</translation>
     </message>
     <message>
         <source>Kody wyjścia:
@@ -2451,9 +2451,9 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
   1  fichier&#xa0;: il ne peut être ni lu ni écrit, ou ses données sont incorrectes
   2  ligne de commande incorrecte
   3  transfert réussi, mais le journal (--log) n&apos;a pas été enregistré
-  4  le port ne peut pas être ouvert ou a failli pendant le transfert
+  4  le port ne peut pas être ouvert ou a échoué pendant le transfert
   5  le constateur n&apos;a pas répondu (detect&#xa0;: aucun constateur n&apos;a répondu)
-  6  le constateur a refusé l&apos;écriture (bagues attribuées, vol en cours)
+  6  le constateur a refusé l&apos;écriture (bagues attribuées, concours en cours)
   7  écriture vérifiée&#xa0;: le constateur ne contient pas ce qui a été écrit (la copie d&apos;avant l&apos;écriture est conservée)
   diff, compare&#xa0;: 0 bases identiques, 1 elles diffèrent, 2 erreur de fichier ou de ligne de commande (comme diff)&#xa0;;
      compare&#xa0;: 4 et 5 comme ci-dessus
@@ -2499,7 +2499,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Lista: pigeons (spis gołębi) albo flights (lista lotów).</source>
-        <translation>Liste&#xa0;: pigeons (liste des pigeons) ou flights (liste des vols).</translation>
+        <translation>Liste&#xa0;: pigeons (liste des pigeons) ou flights (liste des concours).</translation>
     </message>
     <message>
         <source>LISTA</source>
@@ -2647,11 +2647,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>Liczba spisanych: %1</source>
-        <translation>Inscrits&#xa0;: %1</translation>
+        <translation>Pigeons saisis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Liczba przyp.: %1</source>
-        <translation>Attribués&#xa0;: %1</translation>
+        <translation>Bagues attribuées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ostatnia modyfikacja: %1</source>
