@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Sekcja</source>
-        <translation>Sectie</translation>
+        <translation>Kring</translation>
     </message>
     <message>
         <source>Adres hodowcy</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Sekcja -</source>
-        <translation>Sectie -</translation>
+        <translation>Kring -</translation>
     </message>
     <message>
         <source>Adres hodowcy -</source>
@@ -278,7 +278,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Bajty niewidoczne na stronach</source>
-        <translation>Bytes die geen pagina toont</translation>
+        <translation>Bytes die geen tabblad toont</translation>
     </message>
     <message>
         <source>nic</source>
@@ -489,7 +489,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>brak uprawnień</source>
-        <translation>geen toestemming</translation>
+        <translation>toegang geweigerd</translation>
     </message>
     <message>
         <source>system plików jest tylko do odczytu</source>
@@ -1074,11 +1074,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Drukuj spis gołębi…</source>
-        <translation>Duivenlijst printen…</translation>
+        <translation>Duivenlijst afdrukken…</translation>
     </message>
     <message>
         <source>Drukuj listę lotów…</source>
-        <translation>Vluchtlijst printen…</translation>
+        <translation>Vluchtlijst afdrukken…</translation>
     </message>
     <message>
         <source>Poprzednie odczyty…</source>
@@ -1679,11 +1679,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Limit sms</source>
-        <translation>Sms-limiet</translation>
+        <translation>SMS-limiet</translation>
     </message>
     <message>
         <source>Wygaszacz</source>
-        <translation>Slaapstand</translation>
+        <translation>Scherm uit</translation>
     </message>
 </context>
 <context>
@@ -1766,11 +1766,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Limit sms -</source>
-        <translation>Sms-limiet -</translation>
+        <translation>SMS-limiet -</translation>
     </message>
     <message>
         <source>Wygaszacz -</source>
-        <translation>Slaapstand -</translation>
+        <translation>Scherm uit -</translation>
     </message>
 </context>
 <context>
@@ -1905,7 +1905,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>Zegar może teraz zawierać częściowo zapisane dane (potwierdził zapis %1). Sprawdź kabel i powtórz zapis.</source>
-        <translation>De klok kan nu gedeeltelijk geschreven gegevens bevatten (de klok heeft het schrijven van %1 bevestigd). Controleer de kabel en schrijf opnieuw.</translation>
+        <translation>De klok kan nu gedeeltelijk geschreven gegevens bevatten (de klok heeft %1 records bevestigd). Controleer de kabel en schrijf opnieuw.</translation>
     </message>
     <message>
         <source>Sprawdź kabel i spróbuj ponownie.</source>
@@ -2086,7 +2086,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <name>UserDialogs</name>
     <message>
         <source>Przerwij</source>
-        <translation>Stop</translation>
+        <translation>Afbreken</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <name>korvala::MainWindow</name>
     <message>
         <source>Kończy przesyłanie po bieżącym rekordzie</source>
-        <translation>Stopt de overdracht na het huidige record</translation>
+        <translation>Breekt de overdracht af na het huidige record</translation>
     </message>
     <message>
         <source>Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.</source>
@@ -2691,11 +2691,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>  Limit sms: %1</source>
-        <translation>  Sms-limiet: %1</translation>
+        <translation>  SMS-limiet: %1</translation>
     </message>
     <message>
         <source>  Wygaszacz: %1</source>
-        <translation>  Slaapstand: %1</translation>
+        <translation>  Scherm uit: %1</translation>
     </message>
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
