@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Oddział</source>
-        <translation>Základní organizace</translation>
+        <translation>Místní spolek</translation>
     </message>
     <message>
         <source>Okręg</source>
-        <translation>Oblastní sdružení</translation>
+        <translation>Oblastní spolek</translation>
     </message>
     <message>
         <source>Sekcja</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Diler</source>
-        <translation>Dealer</translation>
+        <translation>Prodejce</translation>
     </message>
     <message>
         <source>Numer seryjny zegara</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Oddział -</source>
-        <translation>Základní org. -</translation>
+        <translation>Místní spolek -</translation>
     </message>
     <message>
         <source>Okręg -</source>
-        <translation>Oblastní sdružení -</translation>
+        <translation>Oblastní spolek -</translation>
     </message>
     <message>
         <source>Sekcja -</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Diler - </source>
-        <translation>Dealer - </translation>
+        <translation>Prodejce - </translation>
     </message>
     <message>
         <source>Numer seryjny zegara -</source>
@@ -141,7 +141,7 @@ V hodinách se změní: %2.</translation>
     </message>
     <message>
         <source>W zegarze</source>
-        <translation>Hodiny</translation>
+        <translation>V hodinách</translation>
     </message>
     <message>
         <source>Dziennik łącza (*.txt)</source>
@@ -476,7 +476,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>W pliku %1</source>
-        <translation>Soubor %1</translation>
+        <translation>V souboru %1</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <name>Flight</name>
     <message>
         <source>Miejscowość</source>
-        <translation>Místo vypuštění</translation>
+        <translation>Místo startu</translation>
     </message>
     <message>
         <source>Numer lotu</source>
@@ -650,7 +650,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Liczba gołębi startowych</source>
-        <translation>Počet nasazených holubů</translation>
+        <translation>Počet zasazených holubů</translation>
     </message>
     <message>
         <source>Miejsce</source>
@@ -666,7 +666,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Wkładanych</source>
-        <translation>Nasazeno</translation>
+        <translation>Zasazeno</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Miejscowość - </source>
-        <translation>Místo - </translation>
+        <translation>Místo startu - </translation>
     </message>
     <message>
         <source>Data lotu -</source>
@@ -701,7 +701,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Liczba gołębi startowych -</source>
-        <translation>Nasazených holubů -</translation>
+        <translation>Zasazeno holubů -</translation>
     </message>
     <message>
         <source>Wprowadź dane</source>
@@ -999,7 +999,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Czytaj dane z zegara Korvala</source>
-        <translation>Číst data z hodin Korvala</translation>
+        <translation>Přečíst data z hodin Korvala</translation>
     </message>
     <message>
         <source>Zapisz dane do zegara Korvala</source>
@@ -1076,11 +1076,11 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>Drukuj spis gołębi…</source>
-        <translation>Tisk seznamu holubů…</translation>
+        <translation>Vytisknout seznam holubů…</translation>
     </message>
     <message>
         <source>Drukuj listę lotów…</source>
-        <translation>Tisk seznamu závodů…</translation>
+        <translation>Vytisknout seznam závodů…</translation>
     </message>
     <message>
         <source>Poprzednie odczyty…</source>
