@@ -26,6 +26,7 @@ public:
     void information(const QString&) override {}
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
     bool warningYesNo(const QString&) override { return true; }
+    void withdrawWarning() override {}
     Answer questionYesNoCancel(const QString&) override { return Answer::No; }
     int choose(const QString&, const QStringList&) override { return 0; }
     bool confirm(const QString&, bool&, const std::function<void()>&) override { return true; }

@@ -167,7 +167,7 @@ TEST_F(Comfort, KeysForFilesPagesMenusAndEntering) {
     EXPECT_EQ(action("Otwrz1")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(action("Zapiszjako1")->shortcut(), QKeySequence("Ctrl+Shift+S"));
     EXPECT_EQ(action("Wyj1")->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(find<QMenu>("Plik1")->title(), "Plik"); // the caption stays as it is
+    EXPECT_EQ(find<QMenu>("Plik1")->title(), "&Plik"); // the caption reads as it is, P its access key
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(window->menuBar()->activeAction(), find<QMenu>("Plik1")->menuAction());
     window->menuBar()->setActiveAction(nullptr);

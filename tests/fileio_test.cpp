@@ -109,6 +109,9 @@ TEST_F(FileIo, RefusalsNameTheirReasonAndKindAndChangeNothing) {
         {dir / "tylko.kvr", FailureKind::ReadOnly, "plik jest tylko do odczytu"},
         {dir / "folder", FailureKind::Failed, "to jest folder"},
         {dir / "nie-ma" / "baza.kvr", FailureKind::NotFound, "plik lub folder nie istnieje"},
+        // Longer than a file system takes: refused before anything is made (a read from the
+        // clock checks its output so before it starts).
+        {dir / (std::string(300, 'g') + ".kvr"), FailureKind::Failed, "za długa nazwa pliku"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.path));

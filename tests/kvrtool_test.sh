@@ -216,6 +216,11 @@ fi
 status=0; "$bin/kvrtool" read --port "$silent" "$work/no-such-folder/x.kvr" 2> "$work/nofolder.log" || status=$?
 [ "$status" -eq 1 ] && grep -q "Zegar nie został odczytany" "$work/nofolder.log" ||
     fail "a read into a missing folder ($status): $(cat "$work/nofolder.log")"
+# So is a name longer than the file system takes, with its real reason.
+long=$(printf 'g%.0s' $(seq 300))
+status=0; "$bin/kvrtool" read --port "$silent" "$work/$long.kvr" 2> "$work/long.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "Zegar nie został odczytany" "$work/long.log" && grep -q "za długa nazwa pliku" "$work/long.log" ||
+    fail "a read into a name too long ($status): $(cat "$work/long.log")"
 
 # Files keep their rules: a read-only database is not replaced; a dangling link gets its target.
 cp "$work/read.kvr" "$work/ro.kvr" && chmod 0444 "$work/ro.kvr"

@@ -235,6 +235,77 @@ TEST_P(Languages, EveryCaptionFitsItsRoom) {
     });
 }
 
+// Alt and the letter marked in a menu's title opens that menu, in the language's own
+// captions; no letter stands twice among the menus nor among one menu's items.
+TEST_P(Languages, EachMenusAccessKeyOpensIt) {
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto keyOf = [](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        EXPECT_FALSE(key.isEmpty()) << "no access key in " << text.toStdString();
+        return key;
+    };
+    const auto noTwice = [&](const QList<QAction*>& actions, const QString& where) {
+        QSet<QKeySequence> seen;
+        for (const QAction* a : actions)
+            if (!a->isSeparator()) {
+                const QKeySequence key = keyOf(a->text());
+                EXPECT_FALSE(seen.contains(key)) << where.toStdString() << ": " << a->text().toStdString();
+                seen.insert(key);
+            }
+    };
+    QMenuBar* bar = window->menuBar();
+    noTwice(bar->actions(), QStringLiteral("menu bar"));
+    for (QAction* menu : bar->actions()) {
+        noTwice(menu->menu()->actions(), menu->text());
+        const QKeySequence key = keyOf(menu->text());
+        // Sent as the keyboard sends it: QTest spells only ASCII keys itself ("Č" is not one).
+        const auto letter = static_cast<char32_t>(key[0].key());
+        QTest::sendKeyEvent(QTest::Click, window.get(), key[0].key(),
+                            QString::fromUcs4(&letter, 1).toLower(), Qt::AltModifier);
+        EXPECT_EQ(bar->activeAction(), menu)
+            << key.toString().toStdString() << " for " << menu->text().toStdString();
+        bar->setActiveAction(nullptr);
+    }
+}
+
+// A caption shortened to fit its room carries its full form, in the language, as its tool
+// tip and accessible description; each caption that has one shows the same in both.
+TEST_P(Languages, AShortenedCaptionCarriesItsFullForm) {
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    start();
+    struct Case {
+        const char* language;
+        const char* caption;
+        QString full;
+    };
+    const Case cases[] = {
+        {"pl", "Label2", "Liczba gołębi z przypisaną obrączką elektroniczną"},
+        {"pl", "CheckBox1", "Spis gołębi"},
+        {"fr", "Label15", "Numéro du concours"},
+        {"fr", "Label14", "Date du concours"},
+        {"fr", "Label2", "Pigeons avec une bague électronique attribuée"},
+        {"fr", "CheckBox2", "Liste des concours"},
+        {"cs", "CheckBox1", "Seznam holubů"},
+    };
+    QList<QWidget*> views = {&window->syncDialog(), &window->portDialog(), window.get()};
+    for (const Case& c : cases) {
+        if (language() != QLatin1String(c.language)) continue;
+        QWidget* caption = nullptr;
+        for (QWidget* view : views)
+            if (!caption) caption = view->findChild<QWidget*>(QString::fromLatin1(c.caption));
+        ASSERT_NE(caption, nullptr) << c.caption;
+        EXPECT_EQ(caption->toolTip(), c.full) << c.caption;
+        EXPECT_EQ(caption->accessibleDescription(), c.full) << c.caption;
+    }
+    for (QWidget* view : views)
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            if (!label->toolTip().isEmpty()) {
+                EXPECT_EQ(label->accessibleDescription(), label->toolTip()) << pathOf(label).toStdString();
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::ValuesIn(languageCodes(true)), languageName);
 
 class OtherLanguages : public Languages {};

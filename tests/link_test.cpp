@@ -325,17 +325,22 @@ TEST(LateReply, IsNotTakenForTheNextCommand) {
     EXPECT_TRUE(std::ranges::equal(settingsOf(session.image), settingsOf(ClockDevice::sampleImage())));
 }
 
-TEST(IdleLine, AHangUpClosesThePortWithOneMessage) {
+// A cable pulled out of an idle program is no failure: the link says the port went, once,
+// closes it, and the next transfer after reopenIfLost runs.
+TEST(IdleLine, AHangUpClosesThePortAndSaysItOnceWithoutAnError) {
     PtySession session;
+    QStringList gone;
+    QObject::connect(&session.link, &ClockLink::lostWhileIdle, [&](const QString& port) { gone << port; });
     session.clock.hangUp();
-    ASSERT_TRUE(waitUntil([&] { return !session.owner.errors.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !gone.isEmpty(); }));
     processEventsFor(300ms);
-    EXPECT_EQ(session.owner.errors.size(), 1u);
+    EXPECT_EQ(gone, QStringList{QString::fromStdString(session.clock.devicePath())});
+    EXPECT_TRUE(session.owner.errors.empty());
     EXPECT_FALSE(session.link.line().isOpen());
     // A command on the closed port says so once.
     session.link.engine().read(Area::Breeder);
     processEventsFor(100ms);
-    EXPECT_EQ(session.owner.errors.size(), 2u);
+    ASSERT_EQ(session.owner.errors.size(), 1u);
     EXPECT_NE(session.owner.errors.back().find("nie jest otwarty"), std::string::npos);
 }
 

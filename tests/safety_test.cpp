@@ -268,6 +268,96 @@ TEST_F(Safety, LeavingDuringAWriteAsksThenStopsAfterTheRecordAndTellsBeforeClosi
     }
 }
 
+// The question left open until the write ends goes with the transfer: its "Tak" can no
+// longer close the program under the word that the write succeeded.
+TEST_F(Safety, TheLeavingQuestionGoesWhenTheTransferEndsWhileItIsOpen) {
+    startWithClock(ClockDevice::sample(), {.lineTime = true});
+    DatabaseImage edited = ClockDevice::sampleImage();
+    edited.pigeons[3].year ^= 1;
+    openImage(edited);
+    action("Spisgolebi2")->trigger();
+    auto* progress = find<QProgressBar>("ProgressBar1");
+    ASSERT_TRUE(waitUntil([&] { return progress->text().startsWith("Zapis:") && progress->value() > 5; }));
+    dialogs.answerYes = true; // what a user would press, had the question stayed
+    dialogs.whileWarningOpen = [this] { ASSERT_TRUE(settled()); };
+    window->close();
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi zapisano prawidłowo."});
+}
+
+// A read replaces its areas whole: over unsaved changes there it asks first, as "Otwórz"
+// does. "Anuluj" reads nothing, "Nie" reads; a read of an area that holds no change asks nothing.
+TEST_F(Safety, AReadOverUnsavedChangesAsksFirst) {
+    startWithClock();
+    openImage(newDatabase());
+    showTab(1);
+    selectLine("ListBox1", 4);
+    type("FlatEdit6", "654321");
+    click("FlatButton15"); // "Wprowadź dane"
+    ASSERT_TRUE(window->modified());
+    const DatabaseImage edited = window->image();
+    dialogs.answer = UserDialogs::Answer::Cancel;
+    action("Spisgolebi1")->trigger();
+    EXPECT_EQ(dialogs.questions, QStringList{"Zapisać zmiany w bazie?"});
+    EXPECT_FALSE(transferring());
+    EXPECT_TRUE(window->image() == edited);
+    action("ZegarPC1")->trigger(); // reads the pigeons too when ticked, the breeder data always
+    EXPECT_TRUE(window->image() == edited);
+    dialogs.questions.clear();
+    action("Danehodowcy1")->trigger(); // the breeder data hold no change
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    dialogs.answer = UserDialogs::Answer::No;
+    action("Spisgolebi1")->trigger();
+    EXPECT_EQ(dialogs.questions, QStringList{"Zapisać zmiany w bazie?"});
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(window->image().pigeons == ClockDevice::sampleImage().pigeons);
+}
+
+// SIGTERM, as at the desktop's log-out, with unsaved changes: they are kept, and the next
+// start offers them back over the file they belong to.
+TEST_F(Safety, UnsavedChangesOutliveAStopSignalAndComeBackAtTheNextStart) {
+    if (testing::kOnWindows) GTEST_SKIP() << "no console event can be sent here";
+    int exitCode = 0;
+    MainWindow::Options withSignals = options();
+    withSignals.endOnSignal = [&](int code, const QString&) { exitCode = code; };
+    start();
+    window = std::make_unique<MainWindow>(dialogs, withSignals);
+    window->show();
+    openImage(ClockDevice::sampleImage(), QStringLiteral("sezon.kvr"));
+    showTab(1);
+    selectLine("ListBox1", 4);
+    type("FlatEdit6", "654321");
+    click("FlatButton15");
+    const DatabaseImage edited = window->image();
+    const int signal = testing::stopAsTheDesktopDoes();
+    ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }));
+    EXPECT_EQ(exitCode, 128 + signal);
+    window.reset();
+    // "Anuluj" keeps the copy for later, "Tak" opens it.
+    for (const auto answer : {UserDialogs::Answer::Cancel, UserDialogs::Answer::Yes}) {
+        dialogs = ScriptedDialogs{};
+        dialogs.answer = answer;
+        start();
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_TRUE(dialogs.questions[0].startsWith(
+            QStringLiteral("Program zakończono, zanim zapisano zmiany bazy „%1”. Otworzyć je?")
+                .arg(QDir::toNativeSeparators(dir.filePath("sezon.kvr")))))
+            << dialogs.questions[0].toStdString();
+        if (answer == UserDialogs::Answer::Yes) {
+            EXPECT_TRUE(window->image() == edited);
+            EXPECT_TRUE(window->modified());
+            EXPECT_TRUE(window->windowTitle().endsWith(" — sezon.kvr *"))
+                << window->windowTitle().toStdString();
+        }
+        window.reset();
+    }
+    dialogs = ScriptedDialogs{};
+    start();
+    EXPECT_TRUE(dialogs.questions.isEmpty()); // the copy went when it was opened
+}
+
 // A write that the check finds misstored leaves no success in the status bar.
 TEST_F(Safety, AFailedCheckAfterAWriteLeavesNoSuccessInTheStatusBar) {
     startWithClock();
@@ -280,7 +370,7 @@ TEST_F(Safety, AFailedCheckAfterAWriteLeavesNoSuccessInTheStatusBar) {
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(
         dialogs.errors[0].startsWith("Zegar nie zawiera tego, co zapisano (spis gołębi: 1 gołąb (016))"));
-    EXPECT_EQ(label("LastTransfer"), "Zapisano: spis gołębi (sprawdzenie wykazało różnice)");
+    EXPECT_EQ(label("LastTransfer"), "Sprawdzenie zapisu wykazało różnice: spis gołębi");
 }
 
 } // namespace

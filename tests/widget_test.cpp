@@ -311,6 +311,8 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
     EXPECT_FALSE(dialogs.errors[0].contains("..")) << dialogs.errors[0].toStdString();
     EXPECT_FALSE(find<QProgressBar>("ProgressBar1")->isTextVisible()); // no transfer looks on its way
+    EXPECT_EQ(find<QProgressBar>("ProgressBar1")->value(), 0);
+    EXPECT_EQ(label("LastTransfer"), "Przerwano: odczyt spisu gołębi");
     EXPECT_TRUE(window->image() == newDatabase());
     // The program stays usable: a new clock on another line, chosen in "Komunikacja".
     PtyClock replacement(ClockDevice::sample());
@@ -331,6 +333,37 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
 namespace korvala {
 namespace {
 
+// A cable pulled out while nothing travels is no error: the status bar says so, and the
+// next transfer opens the port again.
+TEST_F(Window, AClockUnpluggedFromAnIdleWindowIsANoticeAndTheNextReadReopens) {
+    startWithClock();
+    runTransfer(&ClockCommands::readBreederFromClock);
+    const std::string device = clock->devicePath();
+    clock->hangUp();
+    ASSERT_TRUE(waitUntil([&] { return !window->clockSession().lineOpen(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.")
+                  .arg(QString::fromStdString(device)));
+    // Still unplugged: the next read tries the port again, and names it.
+    window->clockCommands().readBreederFromClock();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(device)))
+        << dialogs.errors[0].toStdString();
+    dialogs.errors.clear();
+    clock = std::make_unique<PtyClock>(ClockDevice::sample()); // plugged in again
+    clock->start();
+    window->showPortDialog();
+    QComboBox* ports = window->portDialog().findChild<QComboBox*>("ComComboBox1");
+    ports->addItem(QString::fromStdString(clock->devicePath()));
+    window->portDialog().portChosen(ports->count() - 1);
+    dialogs.informations.clear();
+    runTransfer(&ClockCommands::readPigeonsFromClock);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(dialogs.informations, QStringList{"Spis gołębi odczytany prawidłowo."});
+}
+
 // A line lost in the middle of a write: the message says what the clock now holds.
 TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
     // The check and the whole clock read before the write (556 replies), the check again, then 100 records.
@@ -340,6 +373,8 @@ TEST_F(Window, ALineLostDuringAWriteSaysHowFarItGot) {
     ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty() && !transferring(); }));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(find<QProgressBar>("ProgressBar1")->value(), 0);
+    EXPECT_EQ(label("LastTransfer"), "Przerwano: zapis spisu gołębi");
     // The hang-up takes the last acknowledgement with it: the count is what reached the PC.
     EXPECT_TRUE(
         QRegularExpression("Zegar zawiera częściowo zapisane dane \\(zapis spisu gołębi: zapisano "

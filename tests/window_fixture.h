@@ -52,8 +52,11 @@ public:
     void error(const QString& text) override { errors << text; }
     bool warningYesNo(const QString& text) override {
         warnings << text;
-        return answerYes;
+        withdrawn_ = false;
+        if (whileWarningOpen) std::exchange(whileWarningOpen, nullptr)();
+        return answerYes && !withdrawn_;
     }
+    void withdrawWarning() override { withdrawn_ = true; }
     Answer questionYesNoCancel(const QString& text) override {
         questions << text;
         return answer;
@@ -91,10 +94,13 @@ public:
     Answer answer = Answer::No;
     bool confirmYes = true;
     bool tickDontAsk = false;
-    bool askDetails = false; // "Pokaż różnice…" before the answer
-    int choice = -1;         // "Anuluj"
+    bool askDetails = false;                // "Pokaż różnice…" before the answer
+    int choice = -1;                        // "Anuluj"
+    std::function<void()> whileWarningOpen; // runs once while the next warning is open
 
 private:
+    bool withdrawn_ = false;
+
     QString next() {
         if (paths.empty()) return {};
         QString path = paths.front();

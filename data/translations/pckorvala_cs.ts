@@ -478,6 +478,22 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source>W pliku %1</source>
         <translation>V souboru %1</translation>
     </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany nowej bazy.</source>
+        <translation>Program byl ukončen dříve, než se uložily změny nové databáze.</translation>
+    </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany bazy %1.</source>
+        <translation>Program byl ukončen dříve, než se uložily změny databáze %1.</translation>
+    </message>
+    <message>
+        <source> Otworzyć je?
+
+„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.</source>
+        <translation> Otevřít je?
+
+„Ne“ tyto změny smaže, „Zrušit“ je ponechá do příštího spuštění.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -588,10 +604,6 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>to nie jest zwykły plik</source>
         <translation>není to běžný soubor</translation>
-    </message>
-    <message>
-        <source>nieznany błąd systemu</source>
-        <translation>neznámá systémová chyba</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -1822,6 +1834,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>„%1“ není platné celé číslo.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2061,12 +2077,20 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <translation> (v Synchronizaci nejsou zaškrtnuty další oblasti)</translation>
     </message>
     <message>
-        <source>sprawdzenie wykazało różnice</source>
-        <translation>kontrola zjistila rozdíly</translation>
-    </message>
-    <message>
         <source>nie sprawdzono</source>
         <translation>nezkontrolováno</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1</source>
+        <translation>Přerušeno: %1</translation>
+    </message>
+    <message>
+        <source> (wcześniej ukończono: %1)</source>
+        <translation> (předtím dokončeno: %1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie zapisu wykazało różnice: %1</source>
+        <translation>Kontrola zápisu zjistila rozdíly: %1</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2262,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source> — demo (zegar emulowany)</source>
         <translation> — demo (emulované hodiny)</translation>
     </message>
+    <message>
+        <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
+        <translation>Hodiny byly odpojeny od portu %1. Příští přenos port znovu otevře.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2248,6 +2276,14 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>Ta sama obrączka jest już w pozycji %1.</source>
         <translation>Tentýž kroužek už je na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi w spisie</source>
+        <translation>Počet holubů v seznamu</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi z przypisaną obrączką elektroniczną</source>
+        <translation>Holubi s přiřazeným čipovým kroužkem</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2311,11 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest włączony i podłączony.</source>
         <translation>Žádný port neodpověděl jako hodiny Korvala. Zkontrolujte, zda jsou hodiny zapnuté a připojené.</translation>
+    </message>
+    <message>
+        <source>Wykryj zegar</source>
+        <comment>the button&apos;s full caption</comment>
+        <translation>Najít hodiny</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,22 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie zaimportowano. Otwórz import jeszcze raz.</source>
         <translation>Die Taubenliste hat sich geändert, seit die Importvorschau geöffnet wurde; nichts wurde importiert. Öffnen Sie den Import noch einmal.</translation>
     </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany nowej bazy.</source>
+        <translation>Das Programm wurde beendet, bevor die Änderungen einer neuen Datenbank gespeichert wurden.</translation>
+    </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany bazy %1.</source>
+        <translation>Das Programm wurde beendet, bevor die Änderungen der Datenbank %1 gespeichert wurden.</translation>
+    </message>
+    <message>
+        <source> Otworzyć je?
+
+„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.</source>
+        <translation> Sollen sie geöffnet werden?
+
+„Nein“ verwirft diese Änderungen, „Abbrechen“ behält sie bis zum nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -582,10 +598,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>to nie jest zwykły plik</source>
         <translation>das ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>nieznany błąd systemu</source>
-        <translation>unbekannter Systemfehler</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -1820,6 +1832,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>&apos;%1&apos; ist keine gültige ganze Zahl.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2059,12 +2075,20 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation> (unter Synchronisierung sind keine weiteren Bereiche angekreuzt)</translation>
     </message>
     <message>
-        <source>sprawdzenie wykazało różnice</source>
-        <translation>Prüfung ergab Unterschiede</translation>
-    </message>
-    <message>
         <source>nie sprawdzono</source>
         <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source> (wcześniej ukończono: %1)</source>
+        <translation> (zuvor abgeschlossen: %1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie zapisu wykazało różnice: %1</source>
+        <translation>Die Prüfung des Schreibens fand Unterschiede: %1</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2260,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source> — demo (zegar emulowany)</source>
         <translation> — Demo (emulierte Uhr)</translation>
     </message>
+    <message>
+        <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
+        <translation>Die Uhr wurde von Port %1 getrennt. Die nächste Übertragung öffnet den Port wieder.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2246,6 +2274,14 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Ta sama obrączka jest już w pozycji %1.</source>
         <translation>Derselbe Ring steht schon auf Platz %1.</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi w spisie</source>
+        <translation>Tauben in der Liste</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi z przypisaną obrączką elektroniczną</source>
+        <translation>Tauben mit zugeordnetem Chipring</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2309,11 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>zegar emulowany</source>
         <translation>emulierte Uhr</translation>
+    </message>
+    <message>
+        <source>Wykryj zegar</source>
+        <comment>the button&apos;s full caption</comment>
+        <translation>Uhr suchen</translation>
     </message>
 </context>
 <context>

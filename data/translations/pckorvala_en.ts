@@ -476,6 +476,22 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie zaimportowano. Otwórz import jeszcze raz.</source>
         <translation>The pigeon list changed since the import’s preview was opened; nothing was imported. Open the import again.</translation>
     </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany nowej bazy.</source>
+        <translation>The program was ended before the changes to a new database were saved.</translation>
+    </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany bazy %1.</source>
+        <translation>The program was ended before the changes to the database %1 were saved.</translation>
+    </message>
+    <message>
+        <source> Otworzyć je?
+
+„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.</source>
+        <translation> Open them?
+
+“No” discards these changes, “Cancel” keeps them for the next start.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -582,10 +598,6 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>to nie jest zwykły plik</source>
         <translation>it is not a regular file</translation>
-    </message>
-    <message>
-        <source>nieznany błąd systemu</source>
-        <translation>unknown system error</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -1820,6 +1832,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>&apos;%1&apos; is not a valid whole number.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2059,12 +2075,20 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation> (no other areas are ticked under Synchronisation)</translation>
     </message>
     <message>
-        <source>sprawdzenie wykazało różnice</source>
-        <translation>the check found differences</translation>
-    </message>
-    <message>
         <source>nie sprawdzono</source>
         <translation>not checked</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1</source>
+        <translation>Broken off: %1</translation>
+    </message>
+    <message>
+        <source> (wcześniej ukończono: %1)</source>
+        <translation> (completed before: %1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie zapisu wykazało różnice: %1</source>
+        <translation>The check of the write found differences: %1</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2260,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source> — demo (zegar emulowany)</source>
         <translation> — demo (emulated clock)</translation>
     </message>
+    <message>
+        <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
+        <translation>The clock was disconnected from port %1. The next transfer opens the port again.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2246,6 +2274,14 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Ta sama obrączka jest już w pozycji %1.</source>
         <translation>The same ring is already in slot %1.</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi w spisie</source>
+        <translation>Pigeons in the list</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi z przypisaną obrączką elektroniczną</source>
+        <translation>Pigeons with a chip ring assigned</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2309,11 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>zegar emulowany</source>
         <translation>emulated clock</translation>
+    </message>
+    <message>
+        <source>Wykryj zegar</source>
+        <comment>the button&apos;s full caption</comment>
+        <translation>Find the clock</translation>
     </message>
 </context>
 <context>

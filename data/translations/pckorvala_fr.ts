@@ -476,6 +476,22 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>W pliku %1</source>
         <translation>Dans le fichier %1</translation>
     </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany nowej bazy.</source>
+        <translation>Le programme a été arrêté avant l&apos;enregistrement des modifications d&apos;une nouvelle base de données.</translation>
+    </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany bazy %1.</source>
+        <translation>Le programme a été arrêté avant l&apos;enregistrement des modifications de la base de données %1.</translation>
+    </message>
+    <message>
+        <source> Otworzyć je?
+
+„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.</source>
+        <translation> Les ouvrir&#xa0;?
+
+«&#xa0;Non&#xa0;» supprime ces modifications, «&#xa0;Annuler&#xa0;» les garde pour le prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -586,10 +602,6 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>to nie jest zwykły plik</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>nieznany błąd systemu</source>
-        <translation>erreur système inconnue</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -1820,6 +1832,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2059,12 +2075,20 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <translation> (aucune autre zone n&apos;est cochée dans Réglages → Synchronisation)</translation>
     </message>
     <message>
-        <source>sprawdzenie wykazało różnice</source>
-        <translation>la vérification a trouvé des différences</translation>
-    </message>
-    <message>
         <source>nie sprawdzono</source>
         <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1</source>
+        <translation>Interrompu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> (wcześniej ukończono: %1)</source>
+        <translation> (terminé auparavant&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie zapisu wykazało różnice: %1</source>
+        <translation>La vérification de l&apos;écriture a trouvé des différences&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2260,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source> — demo (zegar emulowany)</source>
         <translation> — démo (constateur émulé)</translation>
     </message>
+    <message>
+        <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
+        <translation>Le constateur a été déconnecté du port %1. Le prochain transfert rouvrira le port.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2246,6 +2274,14 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>Ta sama obrączka jest już w pozycji %1.</source>
         <translation>La même bague est déjà à la position %1.</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi w spisie</source>
+        <translation>Nombre de pigeons dans la liste</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi z przypisaną obrączką elektroniczną</source>
+        <translation>Pigeons avec une bague électronique attribuée</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2309,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest włączony i podłączony.</source>
         <translation>Aucun port n&apos;a répondu comme un constateur Korvala. Vérifiez que le constateur est allumé et branché.</translation>
+    </message>
+    <message>
+        <source>Wykryj zegar</source>
+        <comment>the button&apos;s full caption</comment>
+        <translation>Détecter le constateur</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,22 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source>W pliku %1</source>
         <translation>In bestand %1</translation>
     </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany nowej bazy.</source>
+        <translation>Het programma werd beëindigd voordat de wijzigingen van een nieuwe database waren opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Program zakończono, zanim zapisano zmiany bazy %1.</source>
+        <translation>Het programma werd beëindigd voordat de wijzigingen van de database %1 waren opgeslagen.</translation>
+    </message>
+    <message>
+        <source> Otworzyć je?
+
+„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.</source>
+        <translation> Wilt u ze openen?
+
+“Nee” verwijdert deze wijzigingen, “Annuleren” bewaart ze tot de volgende start.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -586,10 +602,6 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>to nie jest zwykły plik</source>
         <translation>dit is geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>nieznany błąd systemu</source>
-        <translation>onbekende systeemfout</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -1820,6 +1832,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>“%1” is geen geldig geheel getal.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2059,12 +2075,20 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <translation> (onder Synchronisatie zijn geen andere onderdelen aangevinkt)</translation>
     </message>
     <message>
-        <source>sprawdzenie wykazało różnice</source>
-        <translation>de controle vond verschillen</translation>
-    </message>
-    <message>
         <source>nie sprawdzono</source>
         <translation>niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Przerwano: %1</source>
+        <translation>Afgebroken: %1</translation>
+    </message>
+    <message>
+        <source> (wcześniej ukończono: %1)</source>
+        <translation> (eerder voltooid: %1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie zapisu wykazało różnice: %1</source>
+        <translation>De controle van het schrijven vond verschillen: %1</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2260,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source> — demo (zegar emulowany)</source>
         <translation> — demo (geëmuleerde klok)</translation>
     </message>
+    <message>
+        <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
+        <translation>De klok is losgekoppeld van poort %1. De volgende overdracht opent de poort opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2246,6 +2274,14 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>Ta sama obrączka jest już w pozycji %1.</source>
         <translation>Dezelfde ring staat al op positie %1.</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi w spisie</source>
+        <translation>Duiven in de lijst</translation>
+    </message>
+    <message>
+        <source>Liczba gołębi z przypisaną obrączką elektroniczną</source>
+        <translation>Duiven met een gekoppelde chipring</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2309,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>Żaden port nie odpowiedział jak zegar Korvala. Sprawdź, czy zegar jest włączony i podłączony.</source>
         <translation>Geen enkele poort antwoordde zoals een Korvala-klok. Controleer of de klok aanstaat en aangesloten is.</translation>
+    </message>
+    <message>
+        <source>Wykryj zegar</source>
+        <comment>the button&apos;s full caption</comment>
+        <translation>Klok zoeken</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@ LangString WelcomeText ${LANG_GERMAN} "Das Programm der Korvala-Brieftaubenuhr: 
 LangString WelcomeText ${LANG_DUTCH} "Het programma van de Korvala-duivenklok: uitlezen, bewerken en schrijven van de liefhebbergegevens, de duivenlijst, de vluchtlijst en de instellingen van de klok.$\r$\n$\r$\nHet installatieprogramma zet het programma in de map die u kiest, voegt het toe aan het menu Start (ook als demo, met een geëmuleerde klok) en opent er databasebestanden (*.kvr) mee.$\r$\n$\r$\nKlik op Volgende om door te gaan."
 LangString WelcomeText ${LANG_FRENCH} "Le programme du constateur colombophile Korvala : lecture, modification et écriture des données de l'amateur, de la liste des pigeons, de la liste des concours et des réglages du constateur.$\r$\n$\r$\nLe programme d'installation place le programme dans le dossier que vous choisissez, l'ajoute au menu Démarrer (aussi en version démo, avec un constateur émulé) et l'associe aux fichiers de base de données (*.kvr).$\r$\n$\r$\nCliquez sur Suivant pour continuer."
 LangString WelcomeText ${LANG_CZECH} "Program pro konstatovací hodiny Korvala pro poštovní holuby: čtení, úprava a zápis údajů chovatele, seznamu holubů, seznamu závodů a nastavení hodin.$\r$\n$\r$\nInstalátor umístí program do zvolené složky, přidá jej do nabídky Start (také jako demo s emulovanými hodinami) a nastaví jej k otevírání souborů databáze (*.kvr).$\r$\n$\r$\nPokračujte kliknutím na Další."
+LangString ProgramRunning ${LANG_POLISH} "PCKorvala (albo kvrtool) jest uruchomiony z folderu $INSTDIR. Zamknij go i kliknij Ponów."
+LangString ProgramRunning ${LANG_ENGLISH} "PCKorvala (or kvrtool) is running from the folder $INSTDIR. Close it and click Retry."
+LangString ProgramRunning ${LANG_GERMAN} "PCKorvala (oder kvrtool) läuft aus dem Ordner $INSTDIR. Schließen Sie es und klicken Sie auf Wiederholen."
+LangString ProgramRunning ${LANG_DUTCH} "PCKorvala (of kvrtool) draait vanuit de map $INSTDIR. Sluit het en klik op Opnieuw."
+LangString ProgramRunning ${LANG_FRENCH} "PCKorvala (ou kvrtool) est ouvert depuis le dossier $INSTDIR. Fermez-le et cliquez sur Réessayer."
+LangString ProgramRunning ${LANG_CZECH} "PCKorvala (nebo kvrtool) běží ze složky $INSTDIR. Zavřete jej a klikněte na Opakovat."
 LangString UninstallLink ${LANG_POLISH} "Odinstaluj PCKorvala"
 LangString UninstallLink ${LANG_ENGLISH} "Uninstall PCKorvala"
 LangString UninstallLink ${LANG_GERMAN} "PCKorvala deinstallieren"
@@ -74,10 +80,53 @@ LangString RemoveUserFiles ${LANG_GERMAN} "Auch die Einstellungen des Programms 
 LangString RemoveUserFiles ${LANG_DUTCH} "Ook de instellingen van het programma (port.cfg, pckorvala.ini), de uitleeskopieën van de klok en het geheugen van de demoklok verwijderen?$\r$\nDe databases die u hebt opgeslagen, blijven in elk geval bewaard."
 LangString RemoveUserFiles ${LANG_FRENCH} "Supprimer aussi les réglages du programme (port.cfg, pckorvala.ini), les copies des lectures du constateur et la mémoire du constateur de démo ?$\r$\nLes bases de données que vous avez enregistrées restent dans tous les cas."
 LangString RemoveUserFiles ${LANG_CZECH} "Odstranit také nastavení programu (port.cfg, pckorvala.ini), kopie čtení z hodin a paměť demo hodin?$\r$\nDatabáze, které jste uložili, zůstanou v každém případě zachovány."
+; A running program holds its files: replacing or removing them would fail half-way and
+; leave a program that no longer starts. The installer and the uninstaller look first:
+; asked, the user closes it and retries; silent, they end with exit code 2 and change nothing.
+!macro PROGRAM_CLOSED_CHECK PREFIX
+Function ${PREFIX}EnsureProgramClosed
+    Push $0
+check:
+    ClearErrors
+    IfFileExists "$INSTDIR\pckorvala.exe" 0 checkTool
+    FileOpen $0 "$INSTDIR\pckorvala.exe" a
+    IfErrors running
+    FileClose $0
+checkTool:
+    ClearErrors
+    IfFileExists "$INSTDIR\kvrtool.exe" 0 closed
+    FileOpen $0 "$INSTDIR\kvrtool.exe" a
+    IfErrors running
+    FileClose $0
+    Goto closed
+running:
+    IfSilent 0 ask
+    SetErrorLevel 2
+    Quit
+ask:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" IDRETRY check
+    SetErrorLevel 2
+    Quit
+closed:
+    Pop $0
+FunctionEnd
+!macroend
+!insertmacro PROGRAM_CLOSED_CHECK ""
+!insertmacro PROGRAM_CLOSED_CHECK "un."
+
+Function .onInit
+    Call EnsureProgramClosed
+FunctionEnd
+
+Function un.onInit
+    Call un.EnsureProgramClosed
+FunctionEnd
 
 Section "PCKorvala"
     SetShellVarContext all
     SetRegView 64
+    ; The folder may have been changed on the way here.
+    Call EnsureProgramClosed
     SetOutPath "$INSTDIR"
     File /r "${STAGE}\*.*"
     WriteUninstaller "$INSTDIR\odinstaluj.exe"

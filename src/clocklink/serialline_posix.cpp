@@ -133,8 +133,11 @@ QString polishPortError(const QSerialPort& port) {
         reason = QCoreApplication::translate("Line", "nieznany błąd portu");
         break;
     }
-    return QCoreApplication::translate("Line", "%1 (szczegóły: %2)")
-        .arg(reason, QString::fromStdString(errnoTextOf(port.errorString().toStdString())));
+    // Qt's own words, where they are no error of the system's, would only repeat the reason in English.
+    const auto details = errnoTextOf(port.errorString().toStdString());
+    return details ? QCoreApplication::translate("Line", "%1 (szczegóły: %2)")
+                         .arg(reason, QString::fromStdString(*details))
+                   : reason;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void ClockLink::onLineLost(const QString& reason) {
     if (wasBusy)
         engine_.lineLost(message.toStdString());
     else
-        observer_.lineTrouble(message.toStdString());
+        emit lostWhileIdle(QString::fromStdString(settings_.port));
 }
 
 } // namespace korvala

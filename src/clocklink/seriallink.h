@@ -48,6 +48,11 @@ public:
     // How often the engine looks for an overdue reply while a transfer runs.
     static constexpr int kWatchIntervalMs = 100;
 
+signals:
+    // The port went away while no transfer ran (the cable pulled out of an idle program):
+    // nothing failed, and the next transfer opens the port again.
+    void lostWhileIdle(const QString& port);
+
 private:
     void bytesArrived();
     void onLineLost(const QString& reason);

@@ -295,10 +295,10 @@ std::string summaryText(const std::vector<Difference>& differences) {
     for (const Section section : kSections) {
         const std::size_t n = counts[static_cast<std::size_t>(section)];
         if (n == 0) continue;
-        bySection += (bySection.empty() ? "" : ", ") +
-                     (section == Section::File ? translate("Comparison", "plik bazy")
-                                               : areaName(static_cast<Area>(section))) +
-                     ": " + std::to_string(n);
+        bySection += (bySection.empty() ? "" : ", ") + labelled(section == Section::File
+                                                                    ? translate("Comparison", "plik bazy")
+                                                                    : areaName(static_cast<Area>(section)),
+                                                                std::to_string(n));
     }
     return withArgs(translate("Comparison", "Różnice: %1 (%2)."),
                     {std::to_string(differences.size()), bySection});

@@ -189,11 +189,11 @@ Outcome<> regular(const struct stat& info) {
 
 } // namespace
 
-std::string errnoTextOf(std::string_view systemText) {
+std::optional<std::string> errnoTextOf(std::string_view systemText) {
     // The C library's own English text of each number it knows, matched back to it.
     for (int error = 1; error < 200; ++error)
         if (systemText == std::strerror(error)) return systemErrorText(error);
-    return translate("Files", "nieznany błąd systemu");
+    return std::nullopt;
 }
 
 Outcome<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t limit) {
@@ -228,8 +228,16 @@ Outcome<> checkWritable(const std::string& path) {
     if (::stat(target.c_str(), &info) == 0) {
         if (auto ok = regular(info); !ok.ok()) return ok;
         if (auto ok = replaceable(target, info); !ok.ok()) return ok;
+    } else if (errno != ENOENT) {
+        return failed(errno); // a name too long, a folder on the way that is a file
     }
     if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) return failed(errno);
+    if (::stat(target.c_str(), &info) == 0) return {};
+    // Only making the file tells whether the file system takes its name: it goes again at once.
+    const int probe = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (probe < 0) return failed(errno);
+    ::close(probe);
+    ::unlink(target.c_str());
     return {};
 }
 

@@ -130,6 +130,9 @@ Outcome<> ordinaryName(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     const auto bad = [](const std::string& why) { return Outcome<>::failure(FailureKind::BadData, why); };
+    // NTFS and FAT take 255 UTF-16 units a name; a longer one would only fail at the end of a save.
+    constexpr std::size_t kLongestName = 255;
+    if (name.size() > kLongestName) return failed(ERROR_FILENAME_EXCED_RANGE);
     if (name.find(L':') != std::wstring::npos && !(slash == std::wstring::npos && name.size() == 2))
         return bad(translate(
             "Files",
@@ -210,6 +213,12 @@ Outcome<> checkWritable(const std::string& path) {
     const DWORD folder = ::GetFileAttributesW(folderOf(name).c_str());
     if (folder == INVALID_FILE_ATTRIBUTES) return failed(::GetLastError());
     if (!(folder & FILE_ATTRIBUTE_DIRECTORY)) return failed(ERROR_PATH_NOT_FOUND);
+    if (exists) return {};
+    // Only making the file tells whether the system takes its name (too long, a reserved
+    // word): it goes again as it is closed.
+    Handle probe(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!probe.valid()) return failed(::GetLastError());
     return {};
 }
 

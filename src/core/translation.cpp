@@ -77,4 +77,8 @@ std::string yesNo(bool yes) {
     return translate(kYesNoContext, yes ? kYes : kNo);
 }
 
+std::string labelled(std::string_view label, std::string_view value) {
+    return withArgs(translate("Text", "%1: %2"), {label, value});
+}
+
 } // namespace korvala

@@ -57,4 +57,8 @@ struct TableText {
 // stays as it is).
 std::string withArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
+// "Kraj: PL": a label and its value as the language sets them (French puts a no-break space
+// before the colon).
+std::string labelled(std::string_view label, std::string_view value);
+
 } // namespace korvala

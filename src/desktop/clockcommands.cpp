@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 namespace korvala {
 
@@ -29,12 +30,21 @@ bool ClockCommands::lineReady() {
     return parts_.clock.running() || reportOutcome(parts_.dialogs, parts_.clock.reopenIfLost());
 }
 
+// A read replaces its areas whole: changes not yet saved there are asked about first, as
+// "Otwórz" asks.
+bool ClockCommands::mayReplace(const std::vector<Area>& areas) {
+    const bool unsaved =
+        std::ranges::any_of(areas, [this](Area area) { return parts_.database.modifiedIn(area); });
+    return parts_.clock.running() || !unsaved || parts_.files.settleUnsavedChanges();
+}
+
 void ClockCommands::read(Area area) {
-    if (lineReady()) parts_.clock.read(area);
+    if (mayReplace({area}) && lineReady()) parts_.clock.read(area);
 }
 
 void ClockCommands::readAllFromClock() {
-    if (lineReady()) parts_.clock.readAll();
+    if (mayReplace(batch::readAreas(parts_.database.image().syncOptions)) && lineReady())
+        parts_.clock.readAll();
 }
 
 void ClockCommands::write(Area area) {
@@ -111,14 +121,19 @@ void ClockCommands::stopForSignal(const std::function<void(const QString&)>& end
 bool ClockCommands::mayLeave(const std::function<void()>& leave) {
     if (!parts_.clock.running()) return true;
     if (leaving_) return false; // stopping already
-    // The transfer goes on while the question is open.
-    if (!parts_.dialogs.warningYesNo(
-            tr("Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i "
-               "zamknąć program?\n\nPrzerwany zapis zostawia w zegarze częściowo "
-               "zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest "
-               "kopia sprzed zapisu.")))
-        return false;
-    if (!parts_.clock.running()) return true;
+    // The transfer goes on while the question is open; when it ends first, the question no
+    // longer holds and goes, so that its "Tak" cannot close the program under the end's word.
+    const auto withdraw =
+        QObject::connect(&parts_.clock, &ClockSession::runningChanged, &parts_.clock, [this](bool running) {
+            if (!running) parts_.dialogs.withdrawWarning();
+        });
+    const bool stop = parts_.dialogs.warningYesNo(
+        tr("Trwa przesyłanie danych z zegarem. Przerwać je po bieżącym rekordzie i "
+           "zamknąć program?\n\nPrzerwany zapis zostawia w zegarze częściowo "
+           "zapisane dane; program powie wtedy, co zegar zawiera i gdzie jest "
+           "kopia sprzed zapisu."));
+    QObject::disconnect(withdraw);
+    if (!stop || !parts_.clock.running()) return false;
     leaving_ = true;
     parts_.transferView.afterEnd([this, leave] {
         leaving_ = false;

@@ -10,11 +10,13 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace korvala {
 
 class ComparisonDialog;
 class DatabaseSession;
+class FileCommands;
 class TransferView;
 class UserChoices;
 class UserDialogs;
@@ -30,6 +32,7 @@ public:
         UserDialogs& dialogs;
         UserChoices& choices;
         ComparisonDialog& comparison; // "Pokaż różnice…" of the question before a write
+        FileCommands& files;          // the unsaved-changes question before a read replaces them
     };
     // `askChanged` tells the menu when "Nie pytaj więcej" turned the question off.
     ClockCommands(Parts parts, std::function<void(bool ask)> askChanged);
@@ -72,6 +75,7 @@ private:
     // The port is open for a transfer, opened anew when it was lost; the user is told when
     // it cannot be.
     bool lineReady();
+    bool mayReplace(const std::vector<Area>& areas);
     // The question before a write names what will change; "Pokaż różnice…" shows it all.
     bool askToWrite(const ClockSession::WritePreview& preview);
 

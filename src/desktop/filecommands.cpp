@@ -60,6 +60,28 @@ bool FileCommands::settleUnsavedChanges() {
     }
 }
 
+void FileCommands::offerRecovery() {
+    const auto origin = session_.recoveryCopyOrigin();
+    if (!origin) return;
+    const QString question =
+        (origin->isEmpty()
+             ? tr("Program zakończono, zanim zapisano zmiany nowej bazy.")
+             : tr("Program zakończono, zanim zapisano zmiany bazy %1.").arg(shownPath(*origin))) +
+        tr(" Otworzyć je?\n\n„Nie” usuwa te zmiany, „Anuluj” zostawia je do następnego uruchomienia.");
+    switch (dialogs_.questionYesNoCancel(question)) {
+    case UserDialogs::Answer::Yes:
+        if (!reportOutcome(dialogs_, session_.recover())) return;
+        view_.setStatus(databaseStatus(session_.path().isEmpty() ? session_.name() : session_.path()));
+        view_.refreshAll();
+        view_.databaseReplaced();
+        return;
+    case UserDialogs::Answer::No:
+        return session_.dropRecoveryCopy();
+    default:
+        return;
+    }
+}
+
 void FileCommands::openFromDialog() {
     if (!settleUnsavedChanges()) return;
     const QString path = dialogs_.openFileName(tr(kOpenFilter));

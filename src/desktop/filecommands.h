@@ -42,6 +42,8 @@ public:
     void askAndStartNewDatabase();
     // Asks whether to save unsaved changes; false when the user chose "Anuluj" (or the save failed).
     bool settleUnsavedChanges();
+    // At start: the unsaved changes that a program ended from outside kept are offered back.
+    void offerRecovery();
     void openFromDialog();
     // Opens a database file as "Otwórz" does once a file has been chosen.
     void openDatabase(const QString& path);

@@ -1,6 +1,7 @@
 #include "desktop/mainwindow.h"
 
 #include "clocklink/demoline.h"
+#include "desktop/accesskeys.h"
 #include "desktop/dialogs/aboutdialog.h"
 #include "desktop/dialogs/comparisondialog.h"
 #include "desktop/dialogs/portdialog.h"
@@ -19,12 +20,15 @@
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
+#include <utility>
 
 // The pictures live in the widgets library, whose resources must be registered by hand.
 static void registerResources() {
@@ -79,6 +83,10 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
         session_.edited();
     });
     connect(clock_.get(), &ClockSession::runningChanged, this, &MainWindow::refreshCommands);
+    // A cable pulled out of an idle program is no error: the next transfer opens the port again.
+    connect(clock_.get(), &ClockSession::unpluggedWhileIdle, this, [this](const QString& port) {
+        notice(tr("Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.").arg(port));
+    });
     statusBar()->setFixedHeight(kStatusBarHeight);
 
     DatabaseImage& image = session_.image();
@@ -140,7 +148,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
             [this](const DatabaseImage& theirs, const QString& title) { showComparison(theirs, title); },
             this});
     clockCommands_ = std::make_unique<ClockCommands>(
-        ClockCommands::Parts{*clock_, session_, *transferView_, dialogs_, *userChoices_, *comparisonDialog_},
+        ClockCommands::Parts{*clock_, session_, *transferView_, dialogs_, *userChoices_, *comparisonDialog_,
+                             *fileCommands_},
         [this](bool ask) { ui->PytajPrzedZapisem1->setChecked(ask); });
     connect(clock_.get(), &ClockSession::ended, this, [this](const TransferEnd& end) {
         if (end.what == TransferEnd::What::ApartRead && end.phase == TransferEnd::Phase::ReadingForComparison)
@@ -153,10 +162,15 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     if (options_.endOnSignal) {
         stopSignals_ = std::make_unique<StopSignals>();
         connect(stopSignals_.get(), &StopSignals::arrived, this, [this] {
-            clockCommands_->stopForSignal(
-                [this](const QString& text) { options_.endOnSignal(stopSignals_->exitCode(), text); });
+            clockCommands_->stopForSignal([this](const QString& text) {
+                keepUnsavedChanges();
+                options_.endOnSignal(stopSignals_->exitCode(), text);
+            });
         });
     }
+    // The desktop's log-out may end the program after asking it to keep its data, whatever
+    // the answer to the unsaved-changes question would have been.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { keepUnsavedChanges(); });
     refreshTitle();
     refreshCommands();
     // Told once the window stands, so that the status bar has its width.
@@ -176,13 +190,6 @@ void MainWindow::installKeys() {
     ui->ZapiszBaze1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     ui->Zapiszjako1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     ui->Wyj1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    // Alt and a letter opens a menu; the menus' captions stay as they are, without an ampersand.
-    const std::pair<const char*, QMenu*> menus[] = {
-        {"Alt+P", ui->Plik1},           {"Alt+C", ui->Czytaj1},     {"Alt+Z", ui->Zapisz1},
-        {"Alt+S", ui->Synchronizacja1}, {"Alt+U", ui->Ustawienia1}, {"Alt+O", ui->Pomoc1}};
-    for (const auto& [key, menu] : menus)
-        addKey(QKeySequence(QString::fromLatin1(key)),
-               [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
     const auto switchPage = [this](int step) {
         const int count = ui->TabBar1->count();
         ui->TabBar1->setCurrentIndex((ui->TabBar1->currentIndex() + step + count) % count);
@@ -256,6 +263,7 @@ void MainWindow::connectCommands() {
     connect(ui->SprawdzajZapis1, &QAction::triggered, this,
             [&clock](bool check) { clock.setCheckAfterWrite(check); });
     installLanguageMenu();
+    assignAccessKeys(*menuBar());
     // Each tool-bar button does what its menu command does.
     const std::pair<QToolButton*, QAction*> tools[] = {
         {ui->FlatSpeedButton4, ui->Nowy1},       {ui->FlatSpeedButton1, ui->Otwrz1},
@@ -273,6 +281,7 @@ void MainWindow::startUp() {
     clockCommands_->openThePort(options_.demoClockMemory ? QString() : options_.portConfigPath, this);
     if (!options_.databaseToOpen.isEmpty())
         fileCommands_->openDatabase(withDatabaseSuffix(options_.databaseToOpen));
+    QTimer::singleShot(0, this, [this] { fileCommands_->offerRecovery(); });
 }
 
 QString MainWindow::statusText() const {
@@ -352,6 +361,15 @@ void MainWindow::showPage(int tab) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(clockCommands_->mayLeave([this] { close(); }) &&
                        fileCommands_->settleUnsavedChanges());
+    // The user settled the changes: a copy kept for a log-out that did not come is stale.
+    if (event->isAccepted() && std::exchange(keptUnsaved_, false)) session_.dropRecoveryCopy();
+}
+
+void MainWindow::keepUnsavedChanges() {
+    if (!session_.modified()) return;
+    const auto kept = session_.keepRecoveryCopy();
+    keptUnsaved_ = kept.ok();
+    if (!kept.ok()) std::fprintf(stderr, "pckorvala: %s\n", kept.error().c_str());
 }
 
 void MainWindow::showComparison(const DatabaseImage& theirs, const QString& theirsTitle) {

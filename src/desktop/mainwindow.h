@@ -114,6 +114,9 @@ private:
     // A passing word in the status bar.
     void notice(const QString& text);
     void connectCommands();
+    // Unsaved changes into a copy that the next start offers back, for a program ended from
+    // outside.
+    void keepUnsavedChanges();
 
     std::unique_ptr<Ui::MainWindow> ui;
     UserDialogs& dialogs_;
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<ComparisonDialog> comparisonDialog_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<ClockCommands> clockCommands_;
+    bool keptUnsaved_ = false;
 };
 
 } // namespace korvala

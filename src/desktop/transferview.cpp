@@ -53,9 +53,9 @@ void TransferView::runningChanged(bool running) {
 
 void TransferView::areaStarted(Area area, TransferEnd::Phase phase) {
     // "Spis gołębi: 120 / 500"; a phase names itself first: "Zapis: spis gołębi 120 / 500".
-    const QString separator =
-        phase == TransferEnd::Phase::Transfer ? QStringLiteral(": ") : QStringLiteral(" ");
-    view_.progress.setFormat(q(messages::progressTitle(area, phase)) + separator + QStringLiteral("%v / %m"));
+    const std::string title = messages::progressTitle(area, phase);
+    view_.progress.setFormat(
+        q(phase == TransferEnd::Phase::Transfer ? labelled(title, "%v / %m") : title + " %v / %m"));
     view_.progress.setTextVisible(true);
 }
 
@@ -70,8 +70,20 @@ void TransferView::areaDone(Area area, bool writing) {
 }
 
 void TransferView::ended(const TransferEnd& end) {
-    // A line that has gone leaves no bar that looks like a transfer still on its way.
-    if (end.what == TransferEnd::What::LineFailed) view_.progress.setTextVisible(false);
+    // A line that has gone leaves no bar that looks like a transfer still on its way, and
+    // the label says what broke off.
+    if (end.what == TransferEnd::What::LineFailed || end.what == TransferEnd::What::NoAnswer) {
+        view_.progress.setTextVisible(false);
+        view_.progress.setValue(view_.progress.minimum());
+        // A write that had begun sending names the write, whatever the line was doing last.
+        const std::string broken = end.wrote ? messages::writeActivity(end.area)
+                                             : messages::activityText(end.activity, end.area);
+        view_.lastTransfer.setText(
+            tr("Przerwano: %1").arg(q(broken)) +
+            (areasDone_.isEmpty()
+                 ? QString()
+                 : tr(" (wcześniej ukończono: %1)").arg(areasDone_.join(QStringLiteral(", ")))));
+    }
     tell(end);
     if (afterEnd_ && !transferring()) std::exchange(afterEnd_, nullptr)();
 }
@@ -82,13 +94,14 @@ void TransferView::tell(const TransferEnd& end) {
     using What = TransferEnd::What;
     // The user said no, or the comparison window tells the rest.
     if (!end_ && (end.what == What::NotConfirmed || end.what == What::ApartRead)) return;
-    // The label never reads as a success that the check did not confirm.
-    const QString note = end.checked                                 ? q(messages::checkedNote())
-                         : end.what == What::NotHeld                 ? tr("sprawdzenie wykazało różnice")
-                         : end.phase == TransferEnd::Phase::Checking ? tr("nie sprawdzono")
-                                                                     : QString();
-    if (!note.isEmpty())
-        view_.lastTransfer.setText(view_.lastTransfer.text() + QStringLiteral(" (") + note +
+    // The label never reads as a success that the check did not confirm: a failed check
+    // comes first.
+    if (end.what == What::NotHeld)
+        view_.lastTransfer.setText(
+            tr("Sprawdzenie zapisu wykazało różnice: %1").arg(areasDone_.join(QStringLiteral(", "))));
+    else if (end.checked || end.phase == TransferEnd::Phase::Checking)
+        view_.lastTransfer.setText(view_.lastTransfer.text() + QStringLiteral(" (") +
+                                   (end.checked ? q(messages::checkedNote()) : tr("nie sprawdzono")) +
                                    QStringLiteral(")"));
     const QString text = q(messages::endText(end, messages::kProgramWords));
     if (end_ && !transferring()) return std::exchange(end_, nullptr)(text);

@@ -97,7 +97,7 @@ int followCommands(korvala::PtyClock& pty, int port, const std::string& memoryPa
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (link < 0 || ::connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         std::cerr << "korvala-clock: brak połączenia z portem sterowania " << port << ": "
-                  << korvala::errnoTextOf(std::strerror(errno)) << "\n";
+                  << korvala::errnoTextOf(std::strerror(errno)).value_or(std::strerror(errno)) << "\n";
         return 1;
     }
     const auto say = [link](const std::string& text) {
@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
             ::unlink(linkPath.c_str());
             if (::symlink(pty.devicePath().c_str(), linkPath.c_str()) != 0) {
                 std::cerr << "korvala-clock: nie można utworzyć " << linkPath << ": "
-                          << korvala::errnoTextOf(std::strerror(errno)) << "\n";
+                          << korvala::errnoTextOf(std::strerror(errno)).value_or(std::strerror(errno))
+                          << "\n";
                 return 1;
             }
         }

@@ -28,7 +28,7 @@ ExitCode detectCommand(const Request& request) {
     QObject::connect(&probe, &ClockProbe::trying,
                      [](const QString& port) { printNote(Words::tr("Sprawdzam %1...").arg(port)); });
     QObject::connect(&probe, &ClockProbe::portTried, [](const ProbeResult& result) {
-        if (!result.clock()) printNote(result.port + QStringLiteral(": ") + result.reason);
+        if (!result.clock()) printNote(q(labelled(result.port.toStdString(), result.reason.toStdString())));
     });
     QObject::connect(&probe, &ClockProbe::finished, [&found](const QString& port) {
         found = port;

@@ -38,7 +38,7 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
     out << q(areaHeading(Area::Breeder));
     const BreederView breeder = breederView(image);
     for (const BreederField& f : kBreederFields)
-        out << QStringLiteral("  %1: %2").arg(q(translate(kBreederContext, f.caption)), q(breeder.*f.text));
+        out << QStringLiteral("  ") + q(labelled(translate(kBreederContext, f.caption), breeder.*f.text));
 
     out << QString() << q(areaHeading(Area::Pigeons));
     for (std::size_t i = 0; i < kPigeonSlots; ++i)

@@ -53,6 +53,7 @@ ClockSession::ClockSession(DatabaseSession& database, const LineFactory& makeLin
     : QObject(parent), database_(database), observer_(std::make_unique<EngineObserver>(*this)),
       link_(std::make_unique<ClockLink>(database.image(), *observer_, this, replyTimeout, makeLine)) {
     connect(&link_->line(), &SerialLine::lost, this, &ClockSession::lineLost);
+    connect(link_.get(), &ClockLink::lostWhileIdle, this, &ClockSession::unpluggedWhileIdle);
 }
 
 ClockSession::~ClockSession() = default;

@@ -115,6 +115,8 @@ signals:
     void lineTrouble(const QString& text);
     // The port has gone (an adapter pulled out): what was found of it no longer holds.
     void lineLost();
+    // ... and no transfer ran: nothing failed, the next transfer opens the port again.
+    void unpluggedWhileIdle(const QString& port);
 
 private:
     class EngineObserver;

@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace korvala {
 
@@ -37,6 +40,12 @@ void DatabaseSession::settle(const QString& path) {
     if (path.isEmpty()) fileSize_ = 0;
     wasModified_ = false;
     emit stateChanged();
+}
+
+bool DatabaseSession::modifiedIn(Area area) const {
+    const clockmap::Region region = clockmap::regionOf(area);
+    const auto now = image_.bytes().subspan(region.offset, region.size);
+    return !std::ranges::equal(now, saved_.bytes().subspan(region.offset, region.size));
 }
 
 void DatabaseSession::edited() {
@@ -110,6 +119,53 @@ QString DatabaseSession::readCopiesFolder() const {
 
 Outcome<QString> DatabaseSession::keepReadCopy() const {
     return korvala::keepReadCopy(image_, readCopiesFolder(), QDateTime::currentDateTime());
+}
+
+namespace {
+
+constexpr std::size_t kLargestOrigin = 64 * 1024;
+
+// The copy and the name of the file it belongs to, in the folder above the kept reads.
+QString recoveryPath(const QString& readCopies, const char* suffix) {
+    return QDir::cleanPath(readCopies + QStringLiteral("/../niezapisane.") + QLatin1String(suffix));
+}
+
+} // namespace
+
+Outcome<> DatabaseSession::keepRecoveryCopy() const {
+    const QString copy = recoveryPath(readCopiesFolder(), "kvr");
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (auto origin = saveFile(recoveryPath(readCopiesFolder(), "txt"), path_.toStdString()); !origin.ok())
+        return origin;
+    return saveDatabaseFile(copy, image_);
+}
+
+std::optional<QString> DatabaseSession::recoveryCopyOrigin() const {
+    if (!QFileInfo::exists(recoveryPath(readCopiesFolder(), "kvr"))) return std::nullopt;
+    const auto origin = readFile(recoveryPath(readCopiesFolder(), "txt"), kLargestOrigin);
+    if (!origin.ok()) return QString();
+    const QString path = QString::fromUtf8(textOf(origin.value()));
+    // A name that is no file's name (damaged, or edited by hand) leaves the copy a new database.
+    const bool named = std::ranges::none_of(path, [](QChar c) { return c.unicode() < 0x20; });
+    return named ? path : QString();
+}
+
+Outcome<> DatabaseSession::recover() {
+    const QString origin = recoveryCopyOrigin().value_or(QString());
+    DatabaseImage copy = zeroImage();
+    if (auto loaded = loadDatabaseFile(recoveryPath(readCopiesFolder(), "kvr"), copy); !loaded.ok())
+        return Outcome<>::failure(loaded, loaded.error());
+    if (origin.isEmpty() || !open(origin).ok()) reset();
+    image_ = copy;
+    edited();
+    emit replaced();
+    dropRecoveryCopy();
+    return {};
+}
+
+void DatabaseSession::dropRecoveryCopy() const {
+    QFile::remove(recoveryPath(readCopiesFolder(), "kvr"));
+    QFile::remove(recoveryPath(readCopiesFolder(), "txt"));
 }
 
 Outcome<QString> DatabaseSession::keepCopyBeforeWrite(const DatabaseImage& clock) const {

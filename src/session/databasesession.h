@@ -7,6 +7,7 @@
 #include "core/outcome.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
+#include "protocol/memorymap.h"
 #include "session/databasefile.h"
 #include "session/listformats.h"
 
@@ -44,6 +45,8 @@ public:
     QString name() const;
     // Whether the image differs from what was last opened, saved or reset.
     bool modified() const { return !(image_ == saved_); }
+    // Whether the region a read of `area` replaces differs from what was last opened, saved or reset.
+    bool modifiedIn(Area area) const;
     QString today() const { return options_.today(); }
 
     // A new database, as "Nowy" makes it.
@@ -76,6 +79,16 @@ public:
     // A copy of what the clock held before a write, beside the copies of reads. Gives its path.
     Outcome<QString> keepCopyBeforeWrite(const DatabaseImage& clock) const;
     QString readCopiesFolder() const;
+
+    // Unsaved changes outlive a program ended from outside (a stop signal, the desktop's
+    // log-out): a copy of the image beside the kept reads, with the file it belongs to.
+    Outcome<> keepRecoveryCopy() const;
+    // The file a waiting copy belongs to ("" for a new database), or nothing when none waits.
+    std::optional<QString> recoveryCopyOrigin() const;
+    // The waiting copy as the open database: its file as last saved, with the copy's
+    // changes on top, unsaved. The copy goes.
+    Outcome<> recover();
+    void dropRecoveryCopy() const;
 
     // The pages edit the image in place and say so here; whoever shows whether the data
     // changed hears it once the answer differs.

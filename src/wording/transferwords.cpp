@@ -12,9 +12,10 @@ namespace {
 std::string notHeldText(const std::vector<AreaChange>& changes) {
     std::string text;
     for (const AreaChange& change : changes)
-        text += (text.empty() ? "" : "; ") +
-                (change.area == Area::Settings ? std::string() : areaName(change.area) + ": ") +
-                comparison::changeText(change);
+        text +=
+            (text.empty() ? "" : "; ") +
+            (change.area == Area::Settings ? comparison::changeText(change)
+                                           : labelled(areaName(change.area), comparison::changeText(change)));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "clocklink/demoline.h"
 #include "clocklink/portconfigfile.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/fullcaptions.h"
 #include "session/clocksession.h"
 #include "ui_portdialog.h"
 
@@ -31,6 +32,7 @@ PortDialog::PortDialog(ClockSession& clock, UserDialogs& dialogs, QString config
     connect(&probe_, &ClockProbe::finished, this, &PortDialog::detectionFinished);
     // A verdict belongs to its search: once the line is lost it no longer holds.
     connect(&clock_, &ClockSession::lineLost, ui->DetectStatus, &QLabel::clear);
+    showFullCaptions(*this, {{ui->DetectButton, tr("Wykryj zegar", "the button's full caption")}});
     fillPorts();
 }
 

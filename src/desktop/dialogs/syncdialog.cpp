@@ -1,5 +1,6 @@
 #include "desktop/dialogs/syncdialog.h"
 
+#include "desktop/fullcaptions.h"
 #include "platform/qtstrings.h"
 #include "protocol/areanames.h"
 #include "ui_syncdialog.h"
@@ -11,6 +12,8 @@ SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->CheckBox3->setText(q(areaHeading(Area::Settings)));
+    showFullCaptions(*this, {{ui->CheckBox1, q(areaHeading(Area::Pigeons))},
+                             {ui->CheckBox2, q(areaHeading(Area::Flights))}});
     connect(ui->Button1, &QPushButton::clicked, this, &SyncDialog::acceptChoice);
 }
 

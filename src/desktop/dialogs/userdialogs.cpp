@@ -22,8 +22,15 @@ void QtUserDialogs::error(const QString& text) {
 }
 
 bool QtUserDialogs::warningYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, tr("Ostrzeżenie"), text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Warning, tr("Ostrzeżenie"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    openWarning_ = &box;
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtUserDialogs::withdrawWarning() {
+    if (openWarning_) openWarning_->done(QMessageBox::No);
 }
 
 void QtUserDialogs::print(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {

@@ -5,6 +5,8 @@
 #include "core/outcome.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,6 +28,8 @@ public:
     virtual void error(const QString& text) = 0;
     // The warning box with Yes and No; true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
+    // Closes the warning box that is open, as No: what it asks no longer holds.
+    virtual void withdrawWarning() = 0;
     // A question with "Tak", "Nie" and "Anuluj".
     virtual Answer questionYesNoCancel(const QString& text) = 0;
     // A question with buttons of these captions and "Anuluj": the index of the chosen
@@ -67,6 +71,7 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool warningYesNo(const QString& text) override;
+    void withdrawWarning() override;
     Answer questionYesNoCancel(const QString& text) override;
     int choose(const QString& text, const QStringList& buttons) override;
     bool confirm(const QString& text, bool& dontAskAgain,
@@ -80,6 +85,7 @@ private:
 
     QWidget* parent_;
     QString startFolder_;
+    QPointer<QMessageBox> openWarning_;
 };
 
 } // namespace korvala

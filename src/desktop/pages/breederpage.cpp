@@ -1,6 +1,7 @@
 #include "desktop/pages/breederpage.h"
 
 #include "breeder/breederview.h"
+#include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "platform/qtstrings.h"
 #include "ui_breederpage.h"
@@ -19,6 +20,7 @@ BreederPage::BreederPage(QWidget* parent) : QWidget(parent), ui(std::make_unique
     static_assert(std::size(edits) == std::size(kBreederFields));
     for (std::size_t n = 0; n < std::size(kBreederFields); ++n)
         edits[n]->setAccessibleName(translated(kBreederContext, kBreederFields[n].caption));
+    showFullCaptions(*this);
 }
 
 BreederPage::~BreederPage() = default;

@@ -1,6 +1,7 @@
 #include "desktop/pages/flightpage.h"
 
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "flights/flightrecord.h"
 #include "platform/qtstrings.h"
@@ -18,6 +19,7 @@ FlightPage::FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* pare
     ui->FlatEdit1->setAccessibleName(translated(kFlightContext, flightCaption::kPlace));
     ui->FlatEdit8->setAccessibleName(translated(kFlightContext, flightCaption::kNumber));
     ui->FlatEdit9->setAccessibleName(translated(kFlightContext, flightCaption::kBasketed));
+    showFullCaptions(*this, {{ui->Label14, translated(kFlightContext, flightCaption::kDate)}});
     bindSlots(*ui->ListBox2,
               {ui->FlatButton8, ui->FlatButton9, ui->FlatButton10, ui->FlatButton11, ui->FlatButton12},
               *ui->FlatButton1,

@@ -2,12 +2,15 @@
 
 #include "database/slots.h"
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/qtstrings.h"
 #include "protocol/areanames.h"
 #include "ui_pigeonpage.h"
+
+#include <utility>
 
 namespace korvala {
 
@@ -27,6 +30,8 @@ PigeonPage::PigeonPage(DatabaseImage& image, UserDialogs& dialogs, std::function
     ui->FlatComboBox5->setAccessibleName(translated(kPigeonContext, pigeonCaption::kSex));
     ui->FlatComboBox4->setAccessibleName(translated(kPigeonContext, pigeonCaption::kColour));
     ui->FlatComboBox2->setAccessibleName(translated(kPigeonContext, pigeonCaption::kNominated));
+    showFullCaptions(*this, {{ui->Label1, tr("Liczba gołębi w spisie")},
+                             {ui->Label2, tr("Liczba gołębi z przypisaną obrączką elektroniczną")}});
     bindSlots(*ui->ListBox1,
               {ui->FlatButton2, ui->FlatButton3, ui->FlatButton4, ui->FlatButton5, ui->FlatButton6},
               *ui->FlatButton15,
@@ -52,11 +57,15 @@ void PigeonPage::findNextRing() {
 
 void PigeonPage::findRingFrom(std::size_t slot) {
     const QString wanted = ui->SzukajEdit->text();
-    if (const auto found = findRing(image_.pigeons, wanted.toStdString(), slot))
-        return showSlot(static_cast<int>(*found));
+    const auto found = findRing(image_.pigeons, wanted.toStdString(), slot);
+    // A "not found" of a shorter text typed a moment before is no longer the answer.
+    if ((found || wanted.trimmed().isEmpty()) && std::exchange(notFoundShown_, false) && notice_)
+        notice_(QString());
+    if (found) return showSlot(static_cast<int>(*found));
     if (wanted.trimmed().isEmpty()) return;
     // The line last found must not look like an answer to this search.
     unhighlightSlot();
+    notFoundShown_ = true;
     if (notice_) notice_(tr("Nie znaleziono obrączki „%1”.").arg(wanted));
 }
 

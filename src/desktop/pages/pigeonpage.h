@@ -54,6 +54,7 @@ private:
     std::function<QString()> today_;
     std::function<void()> stampEntryDate_;
     std::function<void(const QString&)> notice_;
+    bool notFoundShown_ = false;
     SlotCommands<PigeonRecord, kPigeonSlots> commands_; // its buffer is the PigeonBuffer
 };
 

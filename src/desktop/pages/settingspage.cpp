@@ -1,6 +1,7 @@
 #include "desktop/pages/settingspage.h"
 
 #include "desktop/dialogs/userdialogs.h"
+#include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "platform/qtstrings.h"
 #include "settings/clocksettings.h"
@@ -27,6 +28,7 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     ui->FlatEdit33->setAccessibleName(translated(kSettingsContext, kPhone));
     ui->FlatEdit32->setAccessibleName(translated(kSettingsContext, kSmsLimit));
     ui->CheckBox2->setAccessibleName(translated(kSettingsContext, kScreenSaver));
+    showFullCaptions(*this);
     ui->FlatComboBox1->addItems(qList(kPrinterTypes));
     ui->FlatComboBox1->setCurrentIndex(0);
     // textEdited, activated and clicked come from the user only, never from the refresh.
