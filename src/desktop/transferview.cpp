@@ -76,8 +76,8 @@ void TransferView::ended(const TransferEnd& end) {
         view_.progress.setTextVisible(false);
         view_.progress.setValue(view_.progress.minimum());
         // A write that had begun sending names the write, whatever the line was doing last.
-        const std::string broken = end.wrote ? messages::writeActivity(end.area)
-                                             : messages::activityText(end.activity, end.area);
+        const std::string broken =
+            end.wrote ? messages::writeActivity(end.area) : messages::activityText(end.activity, end.area);
         view_.lastTransfer.setText(
             tr("Przerwano: %1").arg(q(broken)) +
             (areasDone_.isEmpty()
