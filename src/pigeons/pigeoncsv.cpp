@@ -80,19 +80,6 @@ private:
     std::string why_;
 };
 
-// The first control character of a cell, as a refusal's reason.
-std::optional<std::string> controlCharacter(std::string_view cell) {
-    for (const char c : cell) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "0x%02X", byte);
-            return withArgs(translate("PigeonCsv", "niedozwolony znak sterujący (kod %1)."), {code});
-        }
-    }
-    return std::nullopt;
-}
-
 // Where each column of the file's header is, by name; the header must name every column
 // that a pigeon needs, each once, and nothing else.
 using ColumnPlaces = std::array<std::optional<std::size_t>, kColumns>;
@@ -260,6 +247,18 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
     return out;
 }
 
+std::optional<std::string> controlCharacter(std::string_view cell) {
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", byte);
+            return withArgs(translate("PigeonCsv", "niedozwolony znak sterujący (kod %1)."), {code});
+        }
+    }
+    return std::nullopt;
+}
+
 bool isOwnPigeonHeader(const std::vector<std::string>& header) {
     return readHeader(header).ok();
 }
@@ -316,7 +315,7 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     // Rows without a slot take the first slots that are empty and that no row names.
     std::vector<std::size_t> freeSlots;
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
-        if (!pigeons[i].entered() && !slotRow[i]) freeSlots.push_back(i);
+        if (isFreeSlot(pigeons[i]) && !slotRow[i]) freeSlots.push_back(i);
     const auto withoutSlot =
         static_cast<std::size_t>(std::ranges::count_if(rows, [](const ImportedRow& r) { return !r.slot; }));
     if (withoutSlot > freeSlots.size()) {

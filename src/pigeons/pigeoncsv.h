@@ -6,6 +6,7 @@
 #include "core/outcome.h"
 #include "database/image.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
                                      char separator = csv::kFileSeparator);
 // Whether a header row is this program's own (in any of its languages).
 bool isOwnPigeonHeader(const std::vector<std::string>& header);
+
+// The first control character of a cell (a byte below 0x20, or 0x7F), as a refusal's reason.
+std::optional<std::string> controlCharacter(std::string_view cell);
 
 // What an import did, for the user: how many slots were filled and which, and the rings
 // that stood elsewhere in the database already.
