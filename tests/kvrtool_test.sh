@@ -180,7 +180,7 @@ status=0
 "$bin/kvrtool" import --list pigeons --dry-run --colour Blauwband=Niebieska "$pp" "$work/blank.kvr" "$work/pp.kvr" \
     > "$work/pp.txt" 2> "$work/pp.log" || status=$?
 [ "$status" -eq 1 ] && grep -q "^001: B-23-7654321, barwa nieustalona („Vos”), płeć 1" "$work/pp.txt" &&
-    grep -q "^Nic nie zostanie wpisane\.$" "$work/pp.txt" && ! grep -q "Gołębie wpisane" "$work/pp.txt" &&
+    grep -q "^Nic nie zostanie wpisane\. Pominięte gołębie: 1 martwe" "$work/pp.txt" && ! grep -q "Gołębie wpisane" "$work/pp.txt" &&
     ! grep -q "Nakrapiana" "$work/pp.txt" || fail "a refused dry run ($status): $(cat "$work/pp.txt" "$work/pp.log")"
 # With --skip-unfit the others go in and the rows left out are named; --status takes the dead one too.
 status=0
@@ -195,8 +195,8 @@ status=0
 python3 - "$work/blank.kvr" "$work/orphan.kvr" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], "rb").read())
-at = data.index(bytes(18) * 500)  # the empty pigeon list
-data[at + 9:at + 14] = bytes([0x1A, 0x24, 0x3C, 0x4D, 0x01])  # slot 000's chip ring
+at = 216  # the pigeon list: slot 000's record, its chip ring at 9
+data[at + 9:at + 14] = bytes([0x1A, 0x24, 0x3C, 0x4D, 0x01])
 open(sys.argv[2], "wb").write(bytes(data))
 PY
 status=0

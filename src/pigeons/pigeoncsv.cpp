@@ -106,12 +106,12 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
                     FailureKind::BadData,
                     withArgs(translate("PigeonCsv", "Pierwszy wiersz pliku musi być nagłówkiem "
                                                     "z nazwami kolumn (%1), a jest w nim „%2”."),
-                             {expected, name}));
+                             {expected, excerpt(name)}));
             return Result::failure(
                 FailureKind::BadData,
                 withArgs(
                     translate("PigeonCsv", "Nagłówek, kolumna %1: nieznana kolumna „%2”. Znane kolumny: %3."),
-                    {std::to_string(i + 1), name, expected + ";" + columnName(ChipRing)}));
+                    {std::to_string(i + 1), excerpt(name), expected + ";" + columnName(ChipRing)}));
         }
         auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
         if (place)
@@ -119,7 +119,7 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
                 FailureKind::BadData,
                 withArgs(
                     translate("PigeonCsv", "Nagłówek, kolumna %1: kolumna „%2” jest w nagłówku drugi raz."),
-                    {std::to_string(i + 1), name}));
+                    {std::to_string(i + 1), excerpt(name)}));
         place = i;
     }
     for (const Column required : {Ring, Sex, Colour, Nominated})
@@ -157,6 +157,7 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         if (!places[c]) continue;
         const std::string& raw = record.cells[*places[c]];
         if (const auto control = controlCharacter(raw)) return fail(static_cast<Column>(c), *control);
+        if (const auto overlong = overlongCell(raw)) return fail(static_cast<Column>(c), *overlong);
         cell[c] = std::string(trimSpace(raw));
     }
     ImportedRow row{record.line, std::nullopt, {}};
@@ -171,14 +172,14 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         const auto value = parseInteger(cell[TemplateNumber]);
         if (!value || !isKnownTemplate(static_cast<int>(*value)))
             return fail(TemplateNumber, withArgs(translate("PigeonCsv", "nie ma szablonu o numerze „%1”."),
-                                                 {cell[TemplateNumber]}));
+                                                 {excerpt(cell[TemplateNumber])}));
         templateIndex = static_cast<int>(*value);
     }
     if (!cell[TemplateText].empty()) {
         const auto named = pick(cell[TemplateText], kTemplateTexts);
         if (!named)
-            return fail(TemplateText,
-                        withArgs(translate("PigeonCsv", "nie ma szablonu „%1”."), {cell[TemplateText]}));
+            return fail(TemplateText, withArgs(translate("PigeonCsv", "nie ma szablonu „%1”."),
+                                               {excerpt(cell[TemplateText])}));
         if (templateIndex && *named != *templateIndex)
             return fail(TemplateText,
                         withArgs(translate("PigeonCsv", "szablon „%1” nie zgadza się z numerem szablonu %2."),
@@ -190,11 +191,12 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
     const auto edits = ringEdits(*templateIndex, cell[Ring]);
     if (!edits)
         return fail(Ring, withArgs(translate("PigeonCsv", "„%1” nie jest numerem obrączki szablonu %2."),
-                                   {cell[Ring], pattern}));
+                                   {excerpt(cell[Ring]), pattern}));
     const auto sex = parseInteger(cell[Sex]);
     if (!sex || *sex > 1) return fail(Sex, translate("PigeonCsv", "płeć to 0 albo 1."));
     const auto colour = pick(cell[Colour], kColourNames, kColourContext);
-    if (!colour) return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {cell[Colour]}));
+    if (!colour)
+        return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {excerpt(cell[Colour])}));
     const bool nominated = readsAs(cell[Nominated], kYesNoContext, kYes);
     if (!nominated && !readsAs(cell[Nominated], kYesNoContext, kNo))
         return fail(Nominated,
@@ -208,7 +210,7 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         return fail(
             Ring, withArgs(translate("PigeonCsv", "„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter "
                                                   "musi mieć tyle znaków, ile w szablonie)."),
-                           {cell[Ring], pattern}));
+                           {excerpt(cell[Ring]), pattern}));
     return row;
 }
 
@@ -257,6 +259,13 @@ std::optional<std::string> controlCharacter(std::string_view cell) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> overlongCell(std::string_view cell) {
+    const std::size_t length = characterCount(cell);
+    if (length <= kLongestPigeonCell) return std::nullopt;
+    return withArgs(translate("PigeonImport", "komórka ma znaków %1, a pole mieści najwyżej %2"),
+                    {std::to_string(length), std::to_string(kLongestPigeonCell)});
 }
 
 bool isOwnPigeonHeader(const std::vector<std::string>& header) {

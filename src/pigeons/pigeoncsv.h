@@ -37,6 +37,11 @@ bool isOwnPigeonHeader(const std::vector<std::string>& header);
 
 // The first control character of a cell (a byte below 0x20, or 0x7F), as a refusal's reason.
 std::optional<std::string> controlCharacter(std::string_view cell);
+// Why a cell is longer than any field of a pigeon takes (a ring written whole, and every
+// shorter part or word), or nothing. Such a cell is refused before anything reads it, so
+// that a 10 MB cell costs no more than a scan.
+inline constexpr std::size_t kLongestPigeonCell = 64;
+std::optional<std::string> overlongCell(std::string_view cell);
 
 // What an import did, for the user: how many slots were filled and which, and the rings
 // that stood elsewhere in the database already.

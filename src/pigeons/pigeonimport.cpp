@@ -23,10 +23,6 @@ constexpr std::size_t kPlannerBand = 0;
 constexpr std::size_t kPlannerVisible = 6;
 constexpr std::size_t kPlannerStatus = 7;
 
-// The longest cell a field takes: a ring written whole, and every shorter part or word. A
-// longer cell is refused before it is read, so that a 10 MB cell costs no more than a scan.
-constexpr std::size_t kLongestCell = 64;
-
 // Python's csv writer writes a boolean as True or False; a spreadsheet writes its own in its
 // user's language. Pigeon Planner's are the first pair only.
 constexpr std::pair<const char*, const char*> kTruths[] = {{"True", "False"},  {"Prawda", "Fałsz"},
@@ -82,9 +78,10 @@ ColumnMapping mappingFromHeader(const std::vector<std::string>& header) {
         const TableText& caption = kFieldCaptions[f];
         const auto names = [&](const std::string& cell) {
             const std::string_view name = trimSpace(cell);
-            return name.size() <= kLongestCell && (readsAs(name, caption.context, caption.source) ||
-                                                   (static_cast<ImportField>(f) == ImportField::Ring &&
-                                                    readsAs(name, kPigeonContext, pigeonCaption::kRing)));
+            return name.size() <= kLongestPigeonCell &&
+                   (readsAs(name, caption.context, caption.source) ||
+                    (static_cast<ImportField>(f) == ImportField::Ring &&
+                     readsAs(name, kPigeonContext, pigeonCaption::kRing)));
         };
         if (std::ranges::count_if(header, names) == 1)
             mapping.columns[f] =
@@ -167,10 +164,7 @@ Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& pl
         if (!column) continue;
         const std::string& raw = record.cells[*column];
         if (const auto control = controlCharacter(raw)) return fail(*column, *control);
-        if (const std::size_t length = characterCount(raw); length > kLongestCell)
-            return fail(*column,
-                        withArgs(translate("PigeonImport", "komórka ma znaków %1, a pole mieści najwyżej %2"),
-                                 {std::to_string(length), std::to_string(kLongestCell)}));
+        if (const auto overlong = overlongCell(raw)) return fail(*column, *overlong);
     }
     const auto cell = [&](ImportField field) -> std::string_view {
         const auto column = plan.mapping[field];
@@ -300,7 +294,7 @@ std::string columnMappingText(const ColumnMapping& mapping, const std::vector<st
         if (!column) continue;
         const bool unique =
             *column < header.size() && !header[*column].empty() &&
-            characterCount(header[*column]) <= kLongestCell && !controlCharacter(header[*column]) &&
+            characterCount(header[*column]) <= kLongestPigeonCell && !controlCharacter(header[*column]) &&
             header[*column].find_first_of(",=") == std::string::npos &&
             std::ranges::count_if(header,
                                   [&](const std::string& h) { return sameText(h, header[*column]); }) == 1 &&
@@ -448,7 +442,9 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
         }
         if (const auto& colour = candidate.value().unknownColour)
             if (unknown[*colour]++ == 0) unknownOrder.push_back(*colour);
-        candidates.push_back(std::move(candidate.value()));
+        // No more pigeons go in than the list has slots: the rest are only counted.
+        ++plan.wanted;
+        if (candidates.size() < kPigeonSlots) candidates.push_back(std::move(candidate.value()));
     };
     const auto parsed = csv::parseEach(text.value(), plan.separator, [&](csv::Record&& record) {
         if (rows++ == 0) return startWith(std::move(record.cells));
@@ -471,7 +467,6 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
         plan.pigeons.push_back({next, c.row, enterPigeon(pigeons[next], c.entry).value(), c.unknownColour});
         ++next;
     }
-    plan.wanted = candidates.size();
     return plan;
 }
 
