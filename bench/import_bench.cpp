@@ -71,6 +71,18 @@ int main(int argc, char** argv) {
     std::printf("%12ld  MB   the process's peak memory (%ld MB before planning, the file itself included)\n",
                 peakMegabytes(), before);
 
+    // A file of about the size the limit allows (16 MiB), one 10 MB colour cell in it: the
+    // cell is refused with its row and column before anything reads it.
+    std::string cell = plannerExport(50000);
+    cell.replace(cell.find("\"Blauw\"") + 1, 5, std::string(10 * 1024 * 1024, 'x'));
+    const double cellMs = medianMs(5, [&](int) {
+        const auto plan = planPigeonImport(image.pigeons, cell, options);
+        if (!plan.ok() || plan.value().unfit.size() != 1) std::fprintf(stderr, "unexpected plan\n");
+    });
+    std::printf(
+        "%12.1f  ms   plan of a %.1f MB Pigeon Planner export with one 10 MB colour cell, median of 5\n",
+        cellMs, static_cast<double>(cell.size()) / 1e6);
+
     const std::string small = plannerExport(500);
     const double previewMs = medianMs(20, [&](int) {
         const auto plan = planPigeonImport(image.pigeons, small, options);

@@ -191,6 +191,8 @@ TEST(CsvImport, BadFilesChangeNothingAndNameRowAndColumn) {
          "Wiersz 3, kolumna „Typowany”"},
         {"control character", header + ";1;;PL-12-24-000001;0;Nakra\x1B[2Jpiana;Nie\n",
          "Wiersz 2, kolumna „Barwa”: niedozwolony znak sterujący (kod 0x1B)."},
+        {"a 10 MB cell", header + ";1;;PL-12-24-000001;0;" + std::string(10 * 1024 * 1024, 'x') + ";Nie\n",
+         "Wiersz 2, kolumna „Barwa”: komórka ma znaków 10485760, a pole mieści najwyżej 64"},
         {"the same slot twice", header + "007;1;;PL-12-24-000001;0;1;Nie\n007;1;;PL-12-24-000002;0;1;Nie\n",
          "Wiersz 3, kolumna „Pozycja”: pozycja 007 jest już w wierszu 2."},
         {"the same ring twice", header + good + ";1;;pl-12-24-000001;1;2;Tak\n",

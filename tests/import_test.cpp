@@ -2,6 +2,8 @@
 // boxes and buttons.
 #include "window_fixture.h"
 
+#include "pigeonplanner_fixtures.h"
+
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 
@@ -58,22 +60,9 @@ protected:
     }
 };
 
-const QByteArray kPlanner =
-    "\"band\",\"country\",\"letters\",\"number\",\"year\",\"sex\",\"visible\",\"status\",\"colour\",\"name\","
-    "\"strain\",\"loft\",\"image\",\"sire\",\"dam\",\"extra1\",\"extra2\",\"extra3\",\"extra4\",\"extra5\","
-    "\"extra6\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1234567\",\"2024\",\"1\",\"1\",\"1\",\"Blauwband\",\"Żaneta\",\"\",\"\",\"\",\"\","
-    "\"\","
-    "\"\","
-    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
-    "\"\",\"BE\",\"\",\"7654321\",\"2023\",\"0\",\"1\",\"6\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\","
-    "\"\","
-    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
-    "\"\",\"NL\",\"\",\"1111111\",\"2024\",\"0\",\"1\",\"0\",\"Blauwband\",\"\",\"\",\"\",\"\",\"\",\"\","
-    "\"\","
-    "\"\",\"\",\"\",\"\",\"\"\r\r\n"
-    "\"\",\"GB\",\"N\",\"12345\",\"2024\",\"3\",\"1\",\"1\",\"Niebieska\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-    "\"\",\"\",\"\",\"\",\"\"\r\r\n";
+// Pigeon Planner's export as Python's csv writer makes it on Windows (CR CR LF).
+const QByteArray kPlanner(fixtures::kPlannerExportWindows.data(),
+                          static_cast<qsizetype>(fixtures::kPlannerExportWindows.size()));
 
 TEST_F(ImportPreview, PigeonPlannersPigeonsGoInOnlyOnceEverythingIsAnsweredAndOkIsPressed) {
     todayText = "17-12-2026";
@@ -83,30 +72,33 @@ TEST_F(ImportPreview, PigeonPlannersPigeonsGoInOnlyOnceEverythingIsAnsweredAndOk
     EXPECT_EQ(inPreview<QComboBox>("ImportSeparator")->currentText(), "przecinek");
     EXPECT_EQ(inPreview<QComboBox>("ImportEncoding")->currentText(), "UTF-8");
     EXPECT_EQ(inPreview<QComboBox>("ImportColumn_country")->currentIndex(), 2) << "filled in for the format";
-    EXPECT_EQ(planColumn(1), (QStringList{"NL-24-1234567", "B-23-7654321"}));
-    EXPECT_EQ(planColumn(4), (QStringList{"2", "3"}));
+    EXPECT_EQ(planColumn(1),
+              (QStringList{"NL-24-1234567", "B-23-7654321", "DV-01234.24.0567", "Pl-085-23-96139"}));
+    EXPECT_EQ(planColumn(4), (QStringList{"2", "3", "4", "10"}));
     QListWidget* leftOut = inPreview<QListWidget>("ImportLeftOut");
-    ASSERT_EQ(leftOut->count(), 2);
-    EXPECT_TRUE(leftOut->item(0)->text().startsWith("wiersz 5 („GB N 12345 2024”)"));
-    EXPECT_EQ(leftOut->item(1)->text(), "gołębie o statusie „martwe”: 1");
-    // "Blauwband" is no colour the program knows: nothing goes in until it is chosen.
+    ASSERT_EQ(leftOut->count(), 6);
+    EXPECT_TRUE(leftOut->item(0)->text().startsWith("wiersz 8 („GB 2024-N-12345”)"));
+    EXPECT_EQ(leftOut->item(3)->text(), "gołębie o statusie „martwe”: 1");
+    // Its colours are no colours the program knows: nothing goes in until each is chosen.
     EXPECT_FALSE(ok()->isEnabled());
     EXPECT_TRUE(inPreview<QLabel>("ImportVerdict")->text().contains("„Blauwband” (gołębi: 1)"));
-    choose("ImportColour_0", 2); // Niebieska
-    EXPECT_FALSE(ok()->isEnabled()) << "the row that does not fit still stands";
+    for (int box = 0; box < 4; ++box)
+        choose(QStringLiteral("ImportColour_%1").arg(box), 2); // Niebieska
+    EXPECT_FALSE(ok()->isEnabled()) << "the rows that do not fit still stand";
     tick("ImportSkipUnfit");
     ASSERT_TRUE(ok()->isEnabled()) << inPreview<QLabel>("ImportVerdict")->text().toStdString();
-    // Taking the dead pigeons too puts a third one in.
+    // Taking the dead pigeons too puts a fifth one in.
     tick("ImportStatus_dead");
-    EXPECT_EQ(planColumn(1), (QStringList{"NL-24-1234567", "B-23-7654321", "NL-24-1111111"}));
+    EXPECT_EQ(planColumn(1), (QStringList{"NL-24-1234567", "B-23-7654321", "DV-01234.24.0567",
+                                          "NL-24-1111111", "Pl-085-23-96139"}));
     EXPECT_TRUE(window->image() == before) << "nothing changes before OK";
     okInImportPreview();
     EXPECT_EQ(importPreview(), nullptr);
     EXPECT_EQ(line("ListBox1", 0), "000: NL-24-1234567");
-    EXPECT_EQ(line("ListBox1", 2), "002: NL-24-1111111");
-    EXPECT_EQ(unpackAttributes(window->image().pigeons[0].attributes), (PigeonAttributes{1, 1, 0}));
+    EXPECT_EQ(line("ListBox1", 3), "003: NL-24-1111111");
+    EXPECT_EQ(unpackAttributes(window->image().pigeons[1].attributes), (PigeonAttributes{1, 1, 0}));
     ASSERT_EQ(dialogs.informations.size(), 1);
-    EXPECT_TRUE(dialogs.informations[0].startsWith("Gołębie wpisane: 3 (pozycje 000–002)."));
+    EXPECT_TRUE(dialogs.informations[0].startsWith("Gołębie wpisane: 5 (pozycje 000–004)."));
     EXPECT_EQ(lastModificationText(window->image(), ""), "17-12-2026");
 }
 
@@ -162,13 +154,17 @@ TEST_F(ImportPreview, AListChangedUnderAnOpenPreviewIsNeverOverwritten) {
     EXPECT_TRUE(window->image() == fresh);
 }
 
+// A column whose header is the program's own name for a field is filled in; the others are
+// chosen, and remembered for the same header.
 TEST_F(ImportPreview, ASpreadsheetsColumnsAreChosenAndRememberedForTheSameHeader) {
     const QByteArray sheet = "Kolor\tObrączka\tUwagi\r\nNiebieska\tNL 2024-1234567\t=1+2\r\n";
     importFile("arkusz.csv", sheet);
     EXPECT_EQ(inPreview<QComboBox>("ImportSeparator")->currentText(), "tabulator");
-    EXPECT_EQ(planColumn(1), QStringList());
-    EXPECT_FALSE(ok()->isEnabled()) << "no column is guessed";
-    choose("ImportColumn_ring", 2);
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->currentIndex(), 2)
+        << "„Obrączka” is the program's own";
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_colour")->currentIndex(), 0) << "„Kolor” is not guessed";
+    EXPECT_EQ(planColumn(1), QStringList{"NL-24-1234567"});
+    EXPECT_FALSE(ok()->isEnabled()) << "no colour is guessed";
     choose("ImportColumn_colour", 1);
     EXPECT_EQ(planColumn(1), QStringList{"NL-24-1234567"});
     EXPECT_EQ(planColumn(2), QStringList{"Niebieska"});

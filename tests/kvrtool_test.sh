@@ -147,35 +147,83 @@ status=0; "$bin/kvrtool" import --list pigeons "$work/commas.csv" "$work/blank.k
 # A spreadsheet's comma is found, as the window finds it.
 [ "$status" -eq 0 ] && grep -q "Zaimportowano gołębi: 1 (pozycje 000)" "$work/commas.log" ||
     fail "commas ($status): $(cat "$work/commas.log")"
-# A loft program's list: Pigeon Planner quotes every field, puts commas between them and ends
-# its rows with CR CR LF on Windows.
+# A loft program's list: Pigeon Planner's export as Python's csv writer makes it, every field
+# quoted, commas between them, True and False, empty fields for no value.
 pp="$work/planner.csv"
-{
-    printf '"band","country","letters","number","year","sex","visible","status","colour","name","strain","loft","image","sire","dam","extra1","extra2","extra3","extra4","extra5","extra6"\r\r\n'
-    printf '"NL24-1234567","NL","","1234567","2024","0","1","1","Blauwband","Żaneta","","","","","","","","","","",""\r\r\n'
-    printf '"B23-7654321","B","","7654321","2023","1","1","6","Vos","=1+2","","","","","","","","","","",""\r\r\n'
-    printf '"NL24-1111111","NL","","1111111","2024","0","1","0","Blauwband","","","","","","","","","","","",""\r\r\n'
-    printf '"GB24-N12345","GB","N","12345","2024","3","1","1","Blauwband","","","","","","","","","","","",""\r\r\n'
-} > "$pp"
+python3 "$(dirname "$0")/fixtures/pigeonplanner.py" csv export > "$pp"
 # Colours it does not know stop it, each named with its count; nothing is written.
 status=0; "$bin/kvrtool" import --list pigeons "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
-[ "$status" -eq 1 ] && grep -q "„Blauwband” (gołębi: 1), „Vos” (gołębi: 1)" "$work/pp.log" && [ ! -e "$work/pp.kvr" ] ||
-    fail "unknown colours ($status): $(cat "$work/pp.log")"
-# The plan as JSON: a row that does not fit refuses the import, and a dry run writes nothing.
+[ "$status" -eq 1 ] && grep -q "„Blauwband” (gołębi: 1), „Vos” (gołębi: 1), „blue chequer” (gołębi: 1), „” (gołębi: 1)" "$work/pp.log" &&
+    [ ! -e "$work/pp.kvr" ] || fail "unknown colours ($status): $(cat "$work/pp.log")"
+# The plan as JSON: a row that does not fit refuses the import, a colour not chosen is none,
+# and a dry run writes nothing.
 status=0
-"$bin/kvrtool" import --list pigeons --dry-run --json --colour Blauwband=Niebieska --colour "Vos=czerwona" "$pp" \
-    "$work/blank.kvr" "$work/pp.kvr" > "$work/pp.json" 2> /dev/null || status=$?
-[ "$status" -eq 1 ] && grep -q '"format": "pigeon-planner"' "$work/pp.json" && grep -q '"ring": "NL-24-1234567"' "$work/pp.json" &&
-    grep -q '"ring": "B-23-7654321"' "$work/pp.json" && grep -q '"dead": 1' "$work/pp.json" && grep -q '"row": 5' "$work/pp.json" &&
-    [ ! -e "$work/pp.kvr" ] || fail "dry run ($status): $(cat "$work/pp.json")"
-# With --skip-unfit the others go in and the row left out is named; --status takes the dead one too.
+"$bin/kvrtool" import --list pigeons --dry-run --json --colour Blauwband=Niebieska --colour "Vos=czerwona" \
+    --colour "blue chequer=Niebieska" "$pp" "$work/blank.kvr" "$work/pp.kvr" > "$work/pp.json" 2> /dev/null || status=$?
+[ "$status" -eq 1 ] && [ ! -e "$work/pp.kvr" ] || fail "dry run ($status): $(cat "$work/pp.json")"
+python3 - "$work/pp.json" <<'PY' || fail "dry run's plan: $(cat "$work/pp.json")"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["format"] == "pigeon-planner"
+rings = [p["ring"] for p in d["pigeons"]]
+assert rings == ["NL-24-1234567", "B-23-7654321", "DV-01234.24.0567", "Pl-085-23-96139"], rings
+undecided = d["pigeons"][3]
+assert undecided["colour"] is None and undecided["colourInFile"] == "", undecided
+assert d["pigeons"][0]["colour"] == "Niebieska" and "colourInFile" not in d["pigeons"][0]
+assert d["leftOutByStatus"] == {"dead": 1, "sold": 1} and d["hidden"] == 1
+assert [(u["row"], u["ring"]) for u in d["unfit"]] == [(8, "GB 2024-N-12345"), (9, "NL 2024-4444444"), (11, "2024-5555555")], d["unfit"]
+assert d["passedOver"] == {"chipRing": 0, "clockData": 0}
+assert d["refusal"].startswith("Program nie zna barw: „” (gołębi: 1)")
+PY
+# As text: the undecided colour says so, and a refused plan enters nothing.
+status=0
+"$bin/kvrtool" import --list pigeons --dry-run --colour Blauwband=Niebieska "$pp" "$work/blank.kvr" "$work/pp.kvr" \
+    > "$work/pp.txt" 2> "$work/pp.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "^001: B-23-7654321, barwa nieustalona („Vos”), płeć 1" "$work/pp.txt" &&
+    grep -q "^Nic nie zostanie wpisane\. Pominięte gołębie: 1 martwe" "$work/pp.txt" && ! grep -q "Gołębie wpisane" "$work/pp.txt" &&
+    ! grep -q "Nakrapiana" "$work/pp.txt" || fail "a refused dry run ($status): $(cat "$work/pp.txt" "$work/pp.log")"
+# With --skip-unfit the others go in and the rows left out are named; --status takes the dead one too.
 status=0
 "$bin/kvrtool" import --list pigeons --skip-unfit --status active,widowhood,dead --colour Blauwband=Niebieska \
-    --colour Vos=Czerwona "$pp" "$work/blank.kvr" "$work/pp.kvr" 2> "$work/pp.log" || status=$?
+    --colour Vos=Czerwona --colour "blue chequer=Niebieska" --colour "=Płowa" "$pp" "$work/blank.kvr" "$work/pp.kvr" \
+    2> "$work/pp.log" || status=$?
 "$bin/kvrtool" show --json "$work/pp.kvr" > "$work/pp-show.json"
-[ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 3 (pozycje 000–002)" "$work/pp.log" && grep -q "wiersz 5 („GB N 12345 2024”)" "$work/pp.log" &&
-    grep -q "NL-24-1111111" "$work/pp-show.json" && ! grep -q "Żaneta\|=1+2" "$work/pp-show.json" ||
-    fail "import with --skip-unfit ($status): $(cat "$work/pp.log")"
+[ "$status" -eq 0 ] && grep -q "Gołębie wpisane: 5 (pozycje 000–004)" "$work/pp.log" &&
+    grep -q "wiersz 8 („GB 2024-N-12345”)" "$work/pp.log" && grep -q "NL-24-1111111" "$work/pp-show.json" &&
+    ! grep -q "Żaneta" "$work/pp-show.json" || fail "import with --skip-unfit ($status): $(cat "$work/pp.log")"
+# A slot with a chip ring but no pigeon is not free: the import passes over it and says so.
+python3 - "$work/blank.kvr" "$work/orphan.kvr" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+at = 216  # the pigeon list: slot 000's record, its chip ring at 9
+data[at + 9:at + 14] = bytes([0x1A, 0x24, 0x3C, 0x4D, 0x01])
+open(sys.argv[2], "wb").write(bytes(data))
+PY
+status=0
+"$bin/kvrtool" import --list pigeons --dry-run --colour Blauwband=Niebieska --colour Vos=Czerwona \
+    --colour "blue chequer=Niebieska" --colour "=Płowa" --skip-unfit "$pp" "$work/orphan.kvr" "$work/o.kvr" \
+    > "$work/orphan.txt" 2>&1 || status=$?
+[ "$status" -eq 0 ] && grep -q "^001: NL-24-1234567" "$work/orphan.txt" &&
+    grep -q "Pominięto pozycje bez gołębia, które nie są puste: 1 z obrączką elektroniczną\." "$work/orphan.txt" ||
+    fail "an orphan chip ring ($status): $(cat "$work/orphan.txt")"
+# A 10 MB colour cell in a file under the size limit: refused with its row and column, and
+# nothing printed is longer than a line.
+python3 - "$pp" "$work/big.csv" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+open(sys.argv[2], "wb").write(data.replace(b'"Blauwband"', b'"' + b"x" * 10 * 1024 * 1024 + b'"', 1))
+PY
+status=0
+"$bin/kvrtool" import --list pigeons --dry-run "$work/big.csv" "$work/blank.kvr" "$work/big.kvr" > "$work/big.txt" 2>&1 ||
+    status=$?
+[ "$status" -eq 1 ] && grep -q "wiersz 2 („NL 2024-1234567”): kolumna 9 („colour”): komórka ma znaków 10485760" "$work/big.txt" &&
+    [ "$(wc -L < "$work/big.txt")" -lt 300 ] || fail "a 10 MB cell ($status): $(head -c 2000 "$work/big.txt")"
+# A German breeder's sheet: the header in the program's German words maps itself, "1,0" is a cock.
+printf 'Ring;Farbe;Geschlecht\nNL 2024-7654321;Blau;"1,0"\nNL 2024-7654322;Blau;"0,1"\n\n;;\n' > "$work/de-sheet.csv"
+"$bin/kvrtool" --lang de import --list pigeons --dry-run "$work/de-sheet.csv" "$work/blank.kvr" "$work/d.kvr" \
+    > "$work/de-sheet.txt" 2>&1 || fail "a German sheet: $(cat "$work/de-sheet.txt")"
+grep -q "^000: NL-24-7654321, Blau, Geschlecht 0," "$work/de-sheet.txt" &&
+    grep -q "^001: NL-24-7654322, Blau, Geschlecht 1," "$work/de-sheet.txt" || fail "a German sheet: $(cat "$work/de-sheet.txt")"
 # Any spreadsheet, its columns named; a ring with a terminal's escape in it reaches the terminal inert.
 printf 'Kolor;Ring\nNiebieska;NL 2024-7654321\nNiebieska;NL-24-\0337654321\n' > "$work/sheet.csv"
 status=0

@@ -1,3 +1,4 @@
+#include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "pigeons/ringreading.h"
 
@@ -37,9 +38,16 @@ TEST(RingReading, FourFieldsAsLoftProgramsKeepThem) {
         {"AU", "abcd", "12345", "2024", "AU-ABCD-24-12345"},
         {"AU", "ABC", "1", "2024", "AU-ABC-24-00001"},
         {"DE", "1234", "5678", "2020", "DV-01234.20.5678"},
-        // Where two templates hold the ring, the one with the widths as written.
+        // Where a country has two templates, the widths as written choose one, whatever the
+        // digits' values: the number's width first, then the branch's, then the nearest.
         {"PL", "012", "04567", "2024", "Pl-012-24-04567"},
         {"PL", "12", "4567", "2024", "PL-12-24-004567"},
+        {"PL", "0494", "13917", "2023", "Pl-494-23-13917"},
+        {"PL", "0085", "96139", "2023", "Pl-085-23-96139"},
+        {"PL", "0027", "8701", "2023", "Pl-027-23-08701"},
+        {"PL", "85", "96139", "2023", "Pl-085-23-96139"},
+        {"PL", "0012", "012345", "2024", "PL-12-24-012345"},
+        {"PL", "0123", "012345", "2024", "unfit: obrączka nie mieści się w szablonie PL-00-00-000000"},
         // Nothing cut, guessed or padded into a group that is too narrow.
         {"NL", "", "12345678", "2024", "unfit: obrączka nie mieści się w szablonie NL-00-0000000"},
         {"NL", "", "123456789", "2024", "unfit: obrączka nie mieści się"},
@@ -48,8 +56,7 @@ TEST(RingReading, FourFieldsAsLoftProgramsKeepThem) {
         {"NL", "", "", "2024", "unfit: obrączka nie mieści się"},
         {"AU", "ABCDE", "1", "2024", "unfit: obrączka nie mieści się"},
         {"AU", "AБВГ", "1", "2024", "unfit: obrączka nie mieści się"},
-        {"PL", "", "123456", "2024",
-         "unfit: obrączka nie mieści się w szablonie PL-00-00-000000, Pl-000-00-00000"},
+        {"PL", "", "123456", "2024", "unfit: obrączka nie mieści się w szablonie PL-00-00-000000"},
         {"NL", "", "1234567", "1899", "unfit: rok 1899 jest spoza lat 1950–2049"},
         {"NL", "", "1234567", "2150", "unfit: rok 2150 jest spoza lat 1950–2049"},
         {"NL", "", "1234567", "1949", "unfit: rok 1949"},
@@ -77,6 +84,9 @@ TEST(RingReading, OneTextAsFanciersWriteIt) {
         {"DV-01234-24-0567", "DV-01234.24.0567"},
         {"DV 01234.24.0567", "DV-01234.24.0567"},
         {"PL-0123-24-4567", "Pl-123-24-04567"},
+        {"PL-0494-23-13917", "Pl-494-23-13917"},
+        {"PL-0085-23-96139", "Pl-085-23-96139"},
+        {"PL 0027/23/8701", "Pl-027-23-08701"},
         {"NL2024-1234567", "NL-24-1234567"},
         {"au-abcd-24-1", "AU-ABCD-24-00001"},
         {"GB-N-24-12345", "unfit: obrączka nie mieści się"},
@@ -105,6 +115,36 @@ TEST(RingReading, TheListsOwnRingTextsReadBackAsThemselves) {
         const std::string ring = ringText(record.value());
         EXPECT_EQ(listed(readRingText(ring)), ring) << "template " << t;
     }
+}
+
+// Each ring in every way the import reads it: each writing reads as the same ring, and the
+// find box finds that ring by each of them.
+TEST(RingReading, TheFindBoxFindsARingInEveryWayTheImportReadsIt) {
+    const std::vector<std::vector<const char*>> writings = {
+        {"PL-0085-23-96139", "PL-085-23-96139", "PL-85-23-96139", "pl 0085/2023/96139", "Pl-085-23-96139"},
+        {"PL-0494-23-13917", "PL 494 23 13917", "PL.0494.2023.13917"},
+        {"PL-12-24-4567", "PL-12-24-004567", "PL 0012/24/004567", "PL-12-24-004567"},
+        {"NL 2024-1234567", "NL-24-1234567", "nl2024/1234567"},
+        {"B 23/7654321", " B-23-7654321", "BE-2023-7654321", "BELG 23 7654321"},
+        {"DV 01234.24.0567", "DE-1234-24-567", "D 01234 2024 0567"},
+        {"AU-ABC-24-1", "au abc 2024 00001"},
+    };
+    PigeonTable pigeons{};
+    std::vector<std::string> rings;
+    for (std::size_t k = 0; k < writings.size(); ++k) {
+        const auto reading = readRingText(writings[k][0]);
+        ASSERT_TRUE(reading.ok()) << writings[k][0];
+        const auto& r = reading.value();
+        // Every other slot, so that a find that lands beside the ring shows.
+        pigeons[2 * k + 1] =
+            editsToRing(PigeonRecord{}, r.templateIndex, r.edits[0], r.edits[1], r.edits[2]).value();
+        rings.push_back(ringText(pigeons[2 * k + 1]));
+    }
+    for (std::size_t k = 0; k < writings.size(); ++k)
+        for (const char* writing : writings[k]) {
+            EXPECT_EQ(listed(readRingText(writing)), rings[k]) << writing;
+            EXPECT_EQ(findRing(pigeons, writing), 2 * k + 1) << writing;
+        }
 }
 
 TEST(RingReading, EveryTemplateHasACountryCode) {

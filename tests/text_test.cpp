@@ -85,6 +85,21 @@ TEST(SameText, FoldsCaseAsUnicodeDoes) {
         EXPECT_EQ(sameText(a, b), same) << a << " / " << b;
 }
 
+TEST(Excerpt, CutsOnACharactersBoundaryAndSaysSo) {
+    const std::string tenMegabytes(10 * 1024 * 1024, '7');
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"Płowa", 5, "Płowa"},
+        {"Płowa", 4, "Pło…"},
+        {"ŻŻŻŻŻŻ", 3, "ŻŻ…"},
+        {"a☃☃☃", 3, "a☃…"},
+        {"", 3, ""},
+        {tenMegabytes, kExcerptCharacters, std::string(kExcerptCharacters - 1, '7') + "…"},
+    };
+    for (const auto& [text, characters, shown] : cases)
+        EXPECT_EQ(excerpt(text, characters), shown) << text.substr(0, 20) << " at " << characters;
+    EXPECT_EQ(characterCount("Źdźbło☃"), 7u);
+}
+
 TEST(ParseInteger, ErrorNamesTheText) {
     const auto result = readInteger("1a");
     ASSERT_FALSE(result.ok());

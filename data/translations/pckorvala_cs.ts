@@ -1344,10 +1344,6 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <translation>pohlaví „%1“ není 0, 1, 2 ani 3</translation>
     </message>
     <message>
-        <source>płeć „%1” nie jest 0 ani 1</source>
-        <translation>pohlaví „%1“ není 0 ani 1</translation>
-    </message>
-    <message>
         <source>typowany „%1” nie jest „%2” ani „%3”</source>
         <translation>tipovaný „%1“ není „%2“ ani „%3“</translation>
     </message>
@@ -1434,6 +1430,42 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source> Pominięte wiersze (%1):</source>
         <translation> Vynechané řádky (%1):</translation>
+    </message>
+    <message>
+        <source>kolumna %1 („%2”): %3</source>
+        <translation>sloupec %1 („%2“): %3</translation>
+    </message>
+    <message>
+        <source>komórka ma znaków %1, a pole mieści najwyżej %2</source>
+        <translation>počet znaků buňky je %1, ale pole pojme nejvýše %2</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)</source>
+        <translation>pohlaví „%1“ není 0, 1, „1,0“ (holub) ani „0,1“ (holubice)</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest True, False, 1 ani 0</source>
+        <translation>„%1“ není True, False, 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 z obrączką elektroniczną</source>
+        <translation>%1 s čipovým kroužkem</translation>
+    </message>
+    <message>
+        <source>%1 z danymi zegara</source>
+        <translation>%1 s daty hodin</translation>
+    </message>
+    <message>
+        <source> Pominięto pozycje bez gołębia, które nie są puste: %1.</source>
+        <translation> Vynechány pozice bez holuba, které nejsou prázdné: %1.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1 (pozycje %2).</source>
+        <translation>Holubů k zadání: %1 (pozice %2).</translation>
+    </message>
+    <message>
+        <source>Nic nie zostanie wpisane.</source>
+        <translation>Nic nebude zadáno.</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +2775,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>soubor „%1“ neurčuje oblasti k zápisu; zadejte je: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>barwa nieustalona („%1”)</source>
+        <translation>barva neurčena („%1“)</translation>
     </message>
 </context>
 <context>

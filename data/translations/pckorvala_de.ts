@@ -1342,10 +1342,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Geschlecht „%1“ ist nicht 0, 1, 2 oder 3</translation>
     </message>
     <message>
-        <source>płeć „%1” nie jest 0 ani 1</source>
-        <translation>Geschlecht „%1“ ist nicht 0 oder 1</translation>
-    </message>
-    <message>
         <source>typowany „%1” nie jest „%2” ani „%3”</source>
         <translation>getippt „%1“ ist weder „%2“ noch „%3“</translation>
     </message>
@@ -1432,6 +1428,42 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>status „%1” nie jest liczbą od 0 do 6</source>
         <translation>Status „%1“ ist keine Zahl von 0 bis 6</translation>
+    </message>
+    <message>
+        <source>kolumna %1 („%2”): %3</source>
+        <translation>Spalte %1 („%2“): %3</translation>
+    </message>
+    <message>
+        <source>komórka ma znaków %1, a pole mieści najwyżej %2</source>
+        <translation>die Zelle hat %1 Zeichen, das Feld fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)</source>
+        <translation>Geschlecht „%1“ ist nicht 0, 1, „1,0“ (Täuber) oder „0,1“ (Täubin)</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest True, False, 1 ani 0</source>
+        <translation>„%1“ ist nicht True, False, 1 oder 0</translation>
+    </message>
+    <message>
+        <source>%1 z obrączką elektroniczną</source>
+        <translation>%1 mit Chipring</translation>
+    </message>
+    <message>
+        <source>%1 z danymi zegara</source>
+        <translation>%1 mit Daten der Uhr</translation>
+    </message>
+    <message>
+        <source> Pominięto pozycje bez gołębia, które nie są puste: %1.</source>
+        <translation> Plätze ohne Taube, die nicht leer sind, wurden übergangen: %1.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1 (pozycje %2).</source>
+        <translation>Einzutragende Tauben: %1 (Plätze %2).</translation>
+    </message>
+    <message>
+        <source>Nic nie zostanie wpisane.</source>
+        <translation>Es wird nichts eingetragen.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2773,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>MAPA</source>
         <translation>ZUORDNUNG</translation>
+    </message>
+    <message>
+        <source>barwa nieustalona („%1”)</source>
+        <translation>Farbe nicht festgelegt („%1“)</translation>
     </message>
 </context>
 <context>

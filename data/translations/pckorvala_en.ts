@@ -1342,10 +1342,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>sex “%1” is not 0, 1, 2 or 3</translation>
     </message>
     <message>
-        <source>płeć „%1” nie jest 0 ani 1</source>
-        <translation>sex “%1” is not 0 or 1</translation>
-    </message>
-    <message>
         <source>typowany „%1” nie jest „%2” ani „%3”</source>
         <translation>nominated “%1” is neither “%2” nor “%3”</translation>
     </message>
@@ -1432,6 +1428,42 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>status „%1” nie jest liczbą od 0 do 6</source>
         <translation>status “%1” is not a number from 0 to 6</translation>
+    </message>
+    <message>
+        <source>kolumna %1 („%2”): %3</source>
+        <translation>column %1 (“%2”): %3</translation>
+    </message>
+    <message>
+        <source>komórka ma znaków %1, a pole mieści najwyżej %2</source>
+        <translation>the cell has %1 characters, and the field holds at most %2</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)</source>
+        <translation>sex “%1” is not 0, 1, “1,0” (cock) or “0,1” (hen)</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest True, False, 1 ani 0</source>
+        <translation>“%1” is not True, False, 1 or 0</translation>
+    </message>
+    <message>
+        <source>%1 z obrączką elektroniczną</source>
+        <translation>%1 with a chip ring</translation>
+    </message>
+    <message>
+        <source>%1 z danymi zegara</source>
+        <translation>%1 with clock data</translation>
+    </message>
+    <message>
+        <source> Pominięto pozycje bez gołębia, które nie są puste: %1.</source>
+        <translation> Slots without a pigeon that are not empty were passed over: %1.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1 (pozycje %2).</source>
+        <translation>Pigeons to enter: %1 (slots %2).</translation>
+    </message>
+    <message>
+        <source>Nic nie zostanie wpisane.</source>
+        <translation>Nothing will be entered.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2773,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>MAPA</source>
         <translation>MAP</translation>
+    </message>
+    <message>
+        <source>barwa nieustalona („%1”)</source>
+        <translation>colour not decided (“%1”)</translation>
     </message>
 </context>
 <context>

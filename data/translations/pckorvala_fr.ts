@@ -1342,10 +1342,6 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <translation>le sexe «&#xa0;%1&#xa0;» n&apos;est ni 0, ni 1, ni 2, ni 3</translation>
     </message>
     <message>
-        <source>płeć „%1” nie jest 0 ani 1</source>
-        <translation>le sexe «&#xa0;%1&#xa0;» n&apos;est ni 0 ni 1</translation>
-    </message>
-    <message>
         <source>typowany „%1” nie jest „%2” ani „%3”</source>
         <translation>désigné «&#xa0;%1&#xa0;» n&apos;est ni «&#xa0;%2&#xa0;» ni «&#xa0;%3&#xa0;»</translation>
     </message>
@@ -1432,6 +1428,42 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source> Pominięte wiersze (%1):</source>
         <translation> Lignes écartées (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>kolumna %1 („%2”): %3</source>
+        <translation>colonne %1 («&#xa0;%2&#xa0;»)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>komórka ma znaków %1, a pole mieści najwyżej %2</source>
+        <translation>la cellule a %1 caractères, et le champ en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)</source>
+        <translation>le sexe «&#xa0;%1&#xa0;» n&apos;est ni 0, ni 1, ni «&#xa0;1,0&#xa0;» (mâle), ni «&#xa0;0,1&#xa0;» (femelle)</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest True, False, 1 ani 0</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni True, ni False, ni 1, ni 0</translation>
+    </message>
+    <message>
+        <source>%1 z obrączką elektroniczną</source>
+        <translation>%1 avec une bague électronique</translation>
+    </message>
+    <message>
+        <source>%1 z danymi zegara</source>
+        <translation>%1 avec des données du constateur</translation>
+    </message>
+    <message>
+        <source> Pominięto pozycje bez gołębia, które nie są puste: %1.</source>
+        <translation> Positions sans pigeon mais non vides laissées de côté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1 (pozycje %2).</source>
+        <translation>Pigeons à inscrire&#xa0;: %1 (positions %2).</translation>
+    </message>
+    <message>
+        <source>Nic nie zostanie wpisane.</source>
+        <translation>Rien ne sera inscrit.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2773,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>le fichier «&#xa0;%1&#xa0;» n&apos;indique aucune zone à écrire&#xa0;; indiquez-les&#xa0;: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>barwa nieustalona („%1”)</source>
+        <translation>couleur non choisie («&#xa0;%1&#xa0;»)</translation>
     </message>
 </context>
 <context>

@@ -1342,10 +1342,6 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <translation>geslacht “%1” is niet 0, 1, 2 of 3</translation>
     </message>
     <message>
-        <source>płeć „%1” nie jest 0 ani 1</source>
-        <translation>geslacht “%1” is niet 0 of 1</translation>
-    </message>
-    <message>
         <source>typowany „%1” nie jest „%2” ani „%3”</source>
         <translation>getekend “%1” is noch “%2” noch “%3”</translation>
     </message>
@@ -1432,6 +1428,42 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source> Pominięte wiersze (%1):</source>
         <translation> Weggelaten rijen (%1):</translation>
+    </message>
+    <message>
+        <source>kolumna %1 („%2”): %3</source>
+        <translation>kolom %1 (“%2”): %3</translation>
+    </message>
+    <message>
+        <source>komórka ma znaków %1, a pole mieści najwyżej %2</source>
+        <translation>de cel heeft %1 tekens, en het veld bevat er hoogstens %2</translation>
+    </message>
+    <message>
+        <source>płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)</source>
+        <translation>geslacht “%1” is niet 0, 1, “1,0” (doffer) of “0,1” (duivin)</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest True, False, 1 ani 0</source>
+        <translation>“%1” is niet True, False, 1 of 0</translation>
+    </message>
+    <message>
+        <source>%1 z obrączką elektroniczną</source>
+        <translation>%1 met een chipring</translation>
+    </message>
+    <message>
+        <source>%1 z danymi zegara</source>
+        <translation>%1 met gegevens van de klok</translation>
+    </message>
+    <message>
+        <source> Pominięto pozycje bez gołębia, które nie są puste: %1.</source>
+        <translation> Posities zonder duif die niet leeg zijn, zijn overgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>Gołębie do wpisania: %1 (pozycje %2).</source>
+        <translation>In te voeren duiven: %1 (posities %2).</translation>
+    </message>
+    <message>
+        <source>Nic nie zostanie wpisane.</source>
+        <translation>Er wordt niets ingevoerd.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2773,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>het bestand “%1” noemt geen onderdelen om te schrijven; geef ze op: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>barwa nieustalona („%1”)</source>
+        <translation>kleur niet gekozen (“%1”)</translation>
     </message>
 </context>
 <context>

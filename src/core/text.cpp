@@ -133,6 +133,28 @@ std::string_view withoutPadding(std::string_view text) {
     return text;
 }
 
+namespace {
+bool continuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+} // namespace
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return !continuationByte(c); }));
+}
+
+std::string excerpt(std::string_view text, std::size_t characters) {
+    // The text stands whole up to `characters`; a longer one keeps one character fewer, and "…".
+    std::size_t seen = 0;
+    std::size_t cut = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (continuationByte(text[at])) continue;
+        if (seen + 1 == characters) cut = at;
+        if (++seen > characters) return std::string(text.substr(0, cut)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string_view trimSpace(std::string_view text) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && space(text.front()))

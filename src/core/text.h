@@ -49,6 +49,14 @@ std::string foldCase(std::string_view text);
 // "Ecaille"); every other character stays.
 std::string withoutAccents(std::string_view text);
 
+// How many characters a UTF-8 text has (a byte that is not UTF-8 counts as one).
+std::size_t characterCount(std::string_view text);
+// Outside text (a file's cell, a header) as a message may quote it: at most `characters`
+// characters, a longer one cut on a character's boundary and ended with "…", so that a
+// 10 MB cell never fills a window or a terminal.
+inline constexpr std::size_t kExcerptCharacters = 40;
+std::string excerpt(std::string_view text, std::size_t characters = kExcerptCharacters);
+
 // A decimal integer as the editing fields accept it: blanks around it are ignored, then
 // one or more digits, nothing else, at most `limit`. No value means the text is not an
 // integer; `integerError` gives the message that names the text.

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "database/slots.h"
 #include "kvrtool/commands.h"
 #include "kvrtool/databasefiles.h"
@@ -61,12 +62,16 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
         QJsonArray entered, unfit, unknown;
         for (const PlannedPigeon& p : plan.pigeons) {
             const PigeonAttributes a = unpackAttributes(after[p.slot].attributes);
-            entered.append(QJsonObject{{QStringLiteral("slot"), q(slotNumber(p.slot))},
-                                       {QStringLiteral("ring"), q(ringText(after[p.slot])).trimmed()},
-                                       {QStringLiteral("colour"), q(colourName(a.colour))},
-                                       {QStringLiteral("sex"), a.sex},
-                                       {QStringLiteral("nominated"), a.nominated != 0},
-                                       {QStringLiteral("row"), static_cast<qint64>(p.row)}});
+            QJsonObject pigeon{
+                {QStringLiteral("slot"), q(slotNumber(p.slot))},
+                {QStringLiteral("ring"), q(ringText(after[p.slot])).trimmed()},
+                {QStringLiteral("colour"), p.unknownColour ? QJsonValue() : q(colourName(a.colour))},
+                {QStringLiteral("sex"), a.sex},
+                {QStringLiteral("nominated"), a.nominated != 0},
+                {QStringLiteral("row"), static_cast<qint64>(p.row)}};
+            // A colour not chosen yet is none: the file's text stands beside it.
+            if (p.unknownColour) pigeon.insert(QStringLiteral("colourInFile"), q(*p.unknownColour));
+            entered.append(pigeon);
         }
         for (const LeftOutRow& r : plan.unfit)
             unfit.append(QJsonObject{{QStringLiteral("row"), static_cast<qint64>(r.row)},
@@ -90,6 +95,9 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
                                {QStringLiteral("hidden"), plan.hidden},
                                {QStringLiteral("unknownColours"), unknown},
                                {QStringLiteral("freeSlots"), static_cast<qint64>(plan.freeSlots)},
+                               {QStringLiteral("passedOver"),
+                                QJsonObject{{QStringLiteral("chipRing"), plan.passedOverChipRing},
+                                            {QStringLiteral("clockData"), plan.passedOverClockData}}},
                                {QStringLiteral("refusal"), refusal ? QJsonValue(q(*refusal)) : QJsonValue()}};
         writeText(Stream::Out, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
         return;
@@ -100,14 +108,16 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
                        q(columnMappingText(plan.mapping, plan.header))));
     for (const PlannedPigeon& p : plan.pigeons) {
         const PigeonAttributes a = unpackAttributes(after[p.slot].attributes);
-        printLine(
-            Words::tr("%1: %2, %3, płeć %4, typowany: %5 (wiersz %6)")
-                .arg(q(slotNumber(p.slot)), q(ringText(after[p.slot])).trimmed(), q(colourName(a.colour)))
-                .arg(a.sex)
-                .arg(q(yesNo(a.nominated != 0)))
-                .arg(p.row));
+        const QString colour = p.unknownColour
+                                   ? Words::tr("barwa nieustalona („%1”)").arg(q(excerpt(*p.unknownColour)))
+                                   : q(colourName(a.colour));
+        printLine(Words::tr("%1: %2, %3, płeć %4, typowany: %5 (wiersz %6)")
+                      .arg(q(slotNumber(p.slot)), q(ringText(after[p.slot])).trimmed(), colour)
+                      .arg(a.sex)
+                      .arg(q(yesNo(a.nominated != 0)))
+                      .arg(p.row));
     }
-    printLines(importPlanSummary(plan), printLine);
+    printLines(importPlanSummary(plan, refusal ? ImportStage::Refused : ImportStage::Planned), printLine);
     if (refusal) printLines(*refusal, printNote);
 }
 

@@ -80,19 +80,6 @@ private:
     std::string why_;
 };
 
-// The first control character of a cell, as a refusal's reason.
-std::optional<std::string> controlCharacter(std::string_view cell) {
-    for (const char c : cell) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "0x%02X", byte);
-            return withArgs(translate("PigeonCsv", "niedozwolony znak sterujący (kod %1)."), {code});
-        }
-    }
-    return std::nullopt;
-}
-
 // Where each column of the file's header is, by name; the header must name every column
 // that a pigeon needs, each once, and nothing else.
 using ColumnPlaces = std::array<std::optional<std::size_t>, kColumns>;
@@ -119,12 +106,12 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
                     FailureKind::BadData,
                     withArgs(translate("PigeonCsv", "Pierwszy wiersz pliku musi być nagłówkiem "
                                                     "z nazwami kolumn (%1), a jest w nim „%2”."),
-                             {expected, name}));
+                             {expected, excerpt(name)}));
             return Result::failure(
                 FailureKind::BadData,
                 withArgs(
                     translate("PigeonCsv", "Nagłówek, kolumna %1: nieznana kolumna „%2”. Znane kolumny: %3."),
-                    {std::to_string(i + 1), name, expected + ";" + columnName(ChipRing)}));
+                    {std::to_string(i + 1), excerpt(name), expected + ";" + columnName(ChipRing)}));
         }
         auto& place = places[static_cast<std::size_t>(known - std::begin(kHeader))];
         if (place)
@@ -132,7 +119,7 @@ Outcome<ColumnPlaces> readHeader(const csv::Row& header) {
                 FailureKind::BadData,
                 withArgs(
                     translate("PigeonCsv", "Nagłówek, kolumna %1: kolumna „%2” jest w nagłówku drugi raz."),
-                    {std::to_string(i + 1), name}));
+                    {std::to_string(i + 1), excerpt(name)}));
         place = i;
     }
     for (const Column required : {Ring, Sex, Colour, Nominated})
@@ -170,6 +157,7 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         if (!places[c]) continue;
         const std::string& raw = record.cells[*places[c]];
         if (const auto control = controlCharacter(raw)) return fail(static_cast<Column>(c), *control);
+        if (const auto overlong = overlongCell(raw)) return fail(static_cast<Column>(c), *overlong);
         cell[c] = std::string(trimSpace(raw));
     }
     ImportedRow row{record.line, std::nullopt, {}};
@@ -184,14 +172,14 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         const auto value = parseInteger(cell[TemplateNumber]);
         if (!value || !isKnownTemplate(static_cast<int>(*value)))
             return fail(TemplateNumber, withArgs(translate("PigeonCsv", "nie ma szablonu o numerze „%1”."),
-                                                 {cell[TemplateNumber]}));
+                                                 {excerpt(cell[TemplateNumber])}));
         templateIndex = static_cast<int>(*value);
     }
     if (!cell[TemplateText].empty()) {
         const auto named = pick(cell[TemplateText], kTemplateTexts);
         if (!named)
-            return fail(TemplateText,
-                        withArgs(translate("PigeonCsv", "nie ma szablonu „%1”."), {cell[TemplateText]}));
+            return fail(TemplateText, withArgs(translate("PigeonCsv", "nie ma szablonu „%1”."),
+                                               {excerpt(cell[TemplateText])}));
         if (templateIndex && *named != *templateIndex)
             return fail(TemplateText,
                         withArgs(translate("PigeonCsv", "szablon „%1” nie zgadza się z numerem szablonu %2."),
@@ -203,11 +191,12 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
     const auto edits = ringEdits(*templateIndex, cell[Ring]);
     if (!edits)
         return fail(Ring, withArgs(translate("PigeonCsv", "„%1” nie jest numerem obrączki szablonu %2."),
-                                   {cell[Ring], pattern}));
+                                   {excerpt(cell[Ring]), pattern}));
     const auto sex = parseInteger(cell[Sex]);
     if (!sex || *sex > 1) return fail(Sex, translate("PigeonCsv", "płeć to 0 albo 1."));
     const auto colour = pick(cell[Colour], kColourNames, kColourContext);
-    if (!colour) return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {cell[Colour]}));
+    if (!colour)
+        return fail(Colour, withArgs(translate("PigeonCsv", "nie ma barwy „%1”."), {excerpt(cell[Colour])}));
     const bool nominated = readsAs(cell[Nominated], kYesNoContext, kYes);
     if (!nominated && !readsAs(cell[Nominated], kYesNoContext, kNo))
         return fail(Nominated,
@@ -221,7 +210,7 @@ Outcome<ImportedRow> readRow(const csv::Record& record, const ColumnPlaces& plac
         return fail(
             Ring, withArgs(translate("PigeonCsv", "„%1” nie pasuje do szablonu %2 (każda grupa cyfr i liter "
                                                   "musi mieć tyle znaków, ile w szablonie)."),
-                           {cell[Ring], pattern}));
+                           {excerpt(cell[Ring]), pattern}));
     return row;
 }
 
@@ -258,6 +247,25 @@ std::string pigeonsToCsv(const PigeonTable& pigeons) {
                           colourName(a.colour), a.nominated != 0 ? yes : no, r.hasChipRing() ? yes : no});
     }
     return out;
+}
+
+std::optional<std::string> controlCharacter(std::string_view cell) {
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", byte);
+            return withArgs(translate("PigeonCsv", "niedozwolony znak sterujący (kod %1)."), {code});
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> overlongCell(std::string_view cell) {
+    const std::size_t length = characterCount(cell);
+    if (length <= kLongestPigeonCell) return std::nullopt;
+    return withArgs(translate("PigeonImport", "komórka ma znaków %1, a pole mieści najwyżej %2"),
+                    {std::to_string(length), std::to_string(kLongestPigeonCell)});
 }
 
 bool isOwnPigeonHeader(const std::vector<std::string>& header) {
@@ -316,7 +324,7 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
     // Rows without a slot take the first slots that are empty and that no row names.
     std::vector<std::size_t> freeSlots;
     for (std::size_t i = 0; i < kPigeonSlots; ++i)
-        if (!pigeons[i].entered() && !slotRow[i]) freeSlots.push_back(i);
+        if (isFreeSlot(pigeons[i]) && !slotRow[i]) freeSlots.push_back(i);
     const auto withoutSlot =
         static_cast<std::size_t>(std::ranges::count_if(rows, [](const ImportedRow& r) { return !r.slot; }));
     if (withoutSlot > freeSlots.size()) {

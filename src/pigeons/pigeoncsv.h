@@ -6,6 +6,7 @@
 #include "core/outcome.h"
 #include "database/image.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,14 @@ Outcome<PigeonImport> pigeonsFromCsv(const PigeonTable& pigeons, std::string_vie
                                      char separator = csv::kFileSeparator);
 // Whether a header row is this program's own (in any of its languages).
 bool isOwnPigeonHeader(const std::vector<std::string>& header);
+
+// The first control character of a cell (a byte below 0x20, or 0x7F), as a refusal's reason.
+std::optional<std::string> controlCharacter(std::string_view cell);
+// Why a cell is longer than any field of a pigeon takes (a ring written whole, and every
+// shorter part or word), or nothing. Such a cell is refused before anything reads it, so
+// that a 10 MB cell costs no more than a scan.
+inline constexpr std::size_t kLongestPigeonCell = 64;
+std::optional<std::string> overlongCell(std::string_view cell);
 
 // What an import did, for the user: how many slots were filled and which, and the rings
 // that stood elsewhere in the database already.

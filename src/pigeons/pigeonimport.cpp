@@ -19,8 +19,24 @@ const std::vector<std::string> kPigeonPlannerHeader = {
     "band",   "country", "letters", "number", "year",   "sex",    "visible",
     "status", "colour",  "name",    "strain", "loft",   "image",  "sire",
     "dam",    "extra1",  "extra2",  "extra3", "extra4", "extra5", "extra6"};
+constexpr std::size_t kPlannerBand = 0;
 constexpr std::size_t kPlannerVisible = 6;
 constexpr std::size_t kPlannerStatus = 7;
+
+// Python's csv writer writes a boolean as True or False; a spreadsheet writes its own in its
+// user's language. Pigeon Planner's are the first pair only.
+constexpr std::pair<const char*, const char*> kTruths[] = {{"True", "False"},  {"Prawda", "Fałsz"},
+                                                           {"Wahr", "Falsch"}, {"Waar", "Onwaar"},
+                                                           {"Vrai", "Faux"},   {"Pravda", "Nepravda"}};
+std::optional<bool> truthOf(std::string_view text, std::size_t languages) {
+    if (text == "1") return true;
+    if (text == "0") return false;
+    for (std::size_t k = 0; k < languages; ++k) {
+        if (sameText(text, kTruths[k].first)) return true;
+        if (sameText(text, kTruths[k].second)) return false;
+    }
+    return std::nullopt;
+}
 
 ColumnMapping pigeonPlannerMapping() {
     ColumnMapping mapping;
@@ -53,6 +69,55 @@ constexpr const char* kStatusNames[kLoftStatuses] = {
     KORVALA_NOOP("PigeonImport", "rozpłodowe"), KORVALA_NOOP("PigeonImport", "wypożyczone"),
     KORVALA_NOOP("PigeonImport", "wdowieństwo")};
 
+// A sheet's header that names a field as the program does, in any of its languages: the
+// field's caption, and for the ring also the list's own column name. A name that stands
+// twice maps nothing: which of the two is meant is not the program's to guess.
+ColumnMapping mappingFromHeader(const std::vector<std::string>& header) {
+    ColumnMapping mapping;
+    for (std::size_t f = 0; f < kImportFields; ++f) {
+        const TableText& caption = kFieldCaptions[f];
+        const auto names = [&](const std::string& cell) {
+            const std::string_view name = trimSpace(cell);
+            return name.size() <= kLongestPigeonCell &&
+                   (readsAs(name, caption.context, caption.source) ||
+                    (static_cast<ImportField>(f) == ImportField::Ring &&
+                     readsAs(name, kPigeonContext, pigeonCaption::kRing)));
+        };
+        if (std::ranges::count_if(header, names) == 1)
+            mapping.columns[f] =
+                static_cast<std::size_t>(std::ranges::find_if(header, names) - header.begin());
+    }
+    return mapping;
+}
+
+// A reason that lies in one cell, with the cell's column as the header names it.
+std::string inColumn(const ImportPlan& plan, std::size_t column, const std::string& why) {
+    return withArgs(
+        translate("PigeonImport", "kolumna %1 („%2”): %3"),
+        {std::to_string(column + 1), excerpt(column < plan.header.size() ? plan.header[column] : ""), why});
+}
+
+// A row as the file writes its ring: Pigeon Planner's band, or the cells of the ring's
+// columns in the file's order, each as it stands.
+std::string rowName(const csv::Record& record, const ImportPlan& plan) {
+    const auto at = [&](std::size_t column) {
+        return column < record.cells.size() ? excerpt(trimSpace(record.cells[column])) : std::string();
+    };
+    if (plan.source == ImportSource::PigeonPlanner && !at(kPlannerBand).empty()) return at(kPlannerBand);
+    std::vector<std::size_t> columns;
+    if (plan.mapping[ImportField::Ring])
+        columns.push_back(*plan.mapping[ImportField::Ring]);
+    else
+        for (const ImportField f :
+             {ImportField::Country, ImportField::Letters, ImportField::Number, ImportField::Year})
+            if (plan.mapping[f]) columns.push_back(*plan.mapping[f]);
+    std::ranges::sort(columns);
+    std::string name;
+    for (const std::size_t column : columns)
+        if (const std::string cell = at(column); !cell.empty()) name += (name.empty() ? "" : " ") + cell;
+    return excerpt(name);
+}
+
 // Two ways of writing one ring compare equal.
 std::string ringKey(const PigeonRecord& record) {
     return ringSearchForm(ringText(record));
@@ -84,27 +149,27 @@ struct Candidate {
 };
 
 // One data row into a pigeon to enter, or why it does not fit.
-Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& plan, std::string& written,
-                                 ColourReader& colours) {
-    const auto cell = [&](ImportField field) -> std::string_view {
-        const auto column = plan.mapping[field];
-        return column && *column < record.cells.size() ? std::string_view(record.cells[*column])
-                                                       : std::string_view();
-    };
-    if (plan.mapping[ImportField::Ring]) {
-        written = std::string(cell(ImportField::Ring));
-    } else {
-        for (const ImportField f :
-             {ImportField::Country, ImportField::Letters, ImportField::Number, ImportField::Year})
-            if (!trimSpace(cell(f)).empty())
-                written += (written.empty() ? "" : " ") + std::string(trimSpace(cell(f)));
-    }
+Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& plan, ColourReader& colours) {
     using Result = Outcome<Candidate>;
+    const auto fail = [&](std::size_t column, const std::string& why) {
+        return Result::failure(FailureKind::BadData, inColumn(plan, column, why));
+    };
     if (record.cells.size() != plan.header.size())
         return Result::failure(
             FailureKind::BadData,
             withArgs(translate("PigeonImport", "ma komórek %1, a nagłówek ma kolumn %2"),
                      {std::to_string(record.cells.size()), std::to_string(plan.header.size())}));
+    // Every cell a field takes is looked at before any is read.
+    for (const auto& column : plan.mapping.columns) {
+        if (!column) continue;
+        const std::string& raw = record.cells[*column];
+        if (const auto control = controlCharacter(raw)) return fail(*column, *control);
+        if (const auto overlong = overlongCell(raw)) return fail(*column, *overlong);
+    }
+    const auto cell = [&](ImportField field) -> std::string_view {
+        const auto column = plan.mapping[field];
+        return column ? trimSpace(record.cells[*column]) : std::string_view();
+    };
     const auto reading = plan.mapping[ImportField::Ring]
                              ? readRingText(cell(ImportField::Ring))
                              : readRing({cell(ImportField::Country), cell(ImportField::Letters),
@@ -112,33 +177,36 @@ Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& pl
     if (!reading.ok()) return Result::failure(reading, reading.error());
 
     Candidate candidate{record.line, {reading.value().templateIndex, reading.value().edits, 0, 0, 0}, {}, {}};
-    if (plan.mapping[ImportField::Sex]) {
-        const std::string_view sex = trimSpace(cell(ImportField::Sex));
-        // Pigeon Planner: 0 cock, 1 hen, 2 young bird, 3 unknown; the clock knows 0 and 1.
+    if (const auto column = plan.mapping[ImportField::Sex]) {
+        const std::string_view sex = cell(ImportField::Sex);
+        // Pigeon Planner: 0 cock, 1 hen, 2 young bird, 3 unknown; the clock knows 0 and 1. A
+        // breeder's sheet may write a cock "1,0" and a hen "0,1", as German breeders do.
         const bool planner = plan.source == ImportSource::PigeonPlanner;
-        if (sex == "1")
+        if (sex == "1" || (!planner && sex == "0,1"))
             candidate.entry.sex = 1;
-        else if (sex != "0" && !(planner && (sex == "2" || sex == "3")))
-            return Result::failure(
-                FailureKind::BadData,
+        else if (sex != "0" && !(planner ? sex == "2" || sex == "3" : sex == "1,0"))
+            return fail(
+                *column,
                 withArgs(planner ? translate("PigeonImport", "płeć „%1” nie jest 0, 1, 2 ani 3")
-                                 : translate("PigeonImport", "płeć „%1” nie jest 0 ani 1"),
+                                 : translate("PigeonImport",
+                                             "płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)"),
                          {sex}));
     }
-    if (plan.mapping[ImportField::Nominated]) {
-        const std::string_view nominated = trimSpace(cell(ImportField::Nominated));
-        if (readsAs(nominated, kYesNoContext, kYes) || nominated == "1")
-            candidate.entry.nominated = 1;
-        else if (!readsAs(nominated, kYesNoContext, kNo) && nominated != "0")
-            return Result::failure(FailureKind::BadData,
-                                   withArgs(translate("PigeonImport", "typowany „%1” nie jest „%2” ani „%3”"),
-                                            {nominated, yesNo(true), yesNo(false)}));
+    if (const auto column = plan.mapping[ImportField::Nominated]) {
+        const std::string_view nominated = cell(ImportField::Nominated);
+        const auto truth = readsAs(nominated, kYesNoContext, kYes)  ? std::optional(true)
+                           : readsAs(nominated, kYesNoContext, kNo) ? std::optional(false)
+                                                                    : truthOf(nominated, std::size(kTruths));
+        if (!truth)
+            return fail(*column, withArgs(translate("PigeonImport", "typowany „%1” nie jest „%2” ani „%3”"),
+                                          {nominated, yesNo(true), yesNo(false)}));
+        candidate.entry.nominated = *truth ? 1 : 0;
     }
     const std::string_view colour = cell(ImportField::Colour);
     if (const auto known = colours(colour))
         candidate.entry.colour = *known;
     else
-        candidate.unknownColour = std::string(trimSpace(colour));
+        candidate.unknownColour = std::string(colour);
     const auto entered = enterPigeon(PigeonRecord{}, candidate.entry);
     if (!entered.ok()) return Result::failure(entered, entered.error());
     candidate.key = ringKey(entered.value());
@@ -226,6 +294,7 @@ std::string columnMappingText(const ColumnMapping& mapping, const std::vector<st
         if (!column) continue;
         const bool unique =
             *column < header.size() && !header[*column].empty() &&
+            characterCount(header[*column]) <= kLongestPigeonCell && !controlCharacter(header[*column]) &&
             header[*column].find_first_of(",=") == std::string::npos &&
             std::ranges::count_if(header,
                                   [&](const std::string& h) { return sameText(h, header[*column]); }) == 1 &&
@@ -282,8 +351,11 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
     plan.separator = options.separator.value_or(csv::detectSeparator(raw));
     const auto text = csv::decode(raw, plan.encoding, plan.separator);
     if (!text.ok()) return Result::failure(text, text.error());
-    for (std::size_t i = 0; i < kPigeonSlots; ++i)
-        if (!pigeons[i].entered()) ++plan.freeSlots;
+    for (const PigeonRecord& slot : pigeons)
+        if (isFreeSlot(slot))
+            ++plan.freeSlots;
+        else if (!slot.entered())
+            ++(slot.hasChipRing() ? plan.passedOverChipRing : plan.passedOverClockData);
     std::map<std::string, std::size_t> held; // the list's own rings, and their slots
     for (std::size_t slot = 0; slot < kPigeonSlots; ++slot)
         if (pigeons[slot].entered()) held.emplace(ringKey(pigeons[slot]), slot);
@@ -305,8 +377,9 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
         }
         plan.source =
             plan.header == kPigeonPlannerHeader ? ImportSource::PigeonPlanner : ImportSource::Spreadsheet;
-        plan.mapping = options.mapping.value_or(
-            plan.source == ImportSource::PigeonPlanner ? pigeonPlannerMapping() : ColumnMapping{});
+        plan.mapping = options.mapping.value_or(plan.source == ImportSource::PigeonPlanner
+                                                    ? pigeonPlannerMapping()
+                                                    : mappingFromHeader(plan.header));
         for (const auto& column : plan.mapping.columns)
             if (column && *column >= plan.header.size())
                 refusal = withArgs(translate("PigeonImport", "plik nie ma kolumny %1 (kolumn: %2)"),
@@ -316,17 +389,31 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
                       plan.mapping[ImportField::Year]);
     };
     const auto planRow = [&](const csv::Record& record) {
+        // A row a spreadsheet leaves empty (its cells, or only their separators) is no pigeon.
+        if (std::ranges::all_of(record.cells, [](const std::string& c) { return trimSpace(c).empty(); }))
+            return;
         if (plan.source == ImportSource::PigeonPlanner && record.cells.size() == plan.header.size()) {
-            if (trimSpace(record.cells[kPlannerVisible]) != "1") {
+            const std::string_view visibleCell = trimSpace(record.cells[kPlannerVisible]);
+            const auto visible = truthOf(visibleCell, 1);
+            if (!visible) {
+                plan.unfit.push_back(
+                    {record.line, rowName(record, plan),
+                     inColumn(plan, kPlannerVisible,
+                              withArgs(translate("PigeonImport", "„%1” nie jest True, False, 1 ani 0"),
+                                       {excerpt(visibleCell)}))});
+                return;
+            }
+            if (!*visible) {
                 ++plan.hidden;
                 return;
             }
             const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
             if (!status) {
                 plan.unfit.push_back(
-                    {record.line, record.cells[0],
-                     withArgs(translate("PigeonImport", "status „%1” nie jest liczbą od 0 do 6"),
-                              {record.cells[kPlannerStatus]})});
+                    {record.line, rowName(record, plan),
+                     inColumn(plan, kPlannerStatus,
+                              withArgs(translate("PigeonImport", "status „%1” nie jest liczbą od 0 do 6"),
+                                       {excerpt(trimSpace(record.cells[kPlannerStatus]))}))});
                 return;
             }
             if (!options.statuses.contains(static_cast<LoftStatus>(*status))) {
@@ -334,29 +421,30 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
                 return;
             }
         }
-        std::string written;
-        auto candidate = readPigeonRow(record, plan, written, colours);
+        auto candidate = readPigeonRow(record, plan, colours);
         if (!candidate.ok()) {
-            plan.unfit.push_back({record.line, written, candidate.error()});
+            plan.unfit.push_back({record.line, rowName(record, plan), candidate.error()});
             return;
         }
         const std::string& key = candidate.value().key;
         if (const auto slot = held.find(key); slot != held.end()) {
             plan.unfit.push_back(
-                {record.line, written,
+                {record.line, rowName(record, plan),
                  withArgs(translate("PigeonImport", "ta obrączka jest już w spisie (pozycja %1)"),
                           {slotNumber(slot->second)})});
             return;
         }
         if (const auto [first, isNew] = firstRowOf.emplace(key, record.line); !isNew) {
-            plan.unfit.push_back({record.line, written,
+            plan.unfit.push_back({record.line, rowName(record, plan),
                                   withArgs(translate("PigeonImport", "ta obrączka jest już w wierszu %1"),
                                            {std::to_string(first->second)})});
             return;
         }
         if (const auto& colour = candidate.value().unknownColour)
             if (unknown[*colour]++ == 0) unknownOrder.push_back(*colour);
-        candidates.push_back(std::move(candidate.value()));
+        // No more pigeons go in than the list has slots: the rest are only counted.
+        ++plan.wanted;
+        if (candidates.size() < kPigeonSlots) candidates.push_back(std::move(candidate.value()));
     };
     const auto parsed = csv::parseEach(text.value(), plan.separator, [&](csv::Record&& record) {
         if (rows++ == 0) return startWith(std::move(record.cells));
@@ -373,15 +461,33 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
 
     std::size_t next = 0;
     for (const Candidate& c : candidates) {
-        while (next < kPigeonSlots && pigeons[next].entered())
+        while (next < kPigeonSlots && !isFreeSlot(pigeons[next]))
             ++next;
         if (next == kPigeonSlots) break;
         plan.pigeons.push_back({next, c.row, enterPigeon(pigeons[next], c.entry).value(), c.unknownColour});
         ++next;
     }
-    plan.wanted = candidates.size();
     return plan;
 }
+
+namespace {
+
+// The slots without a pigeon that are not empty, which an import passes over, and why.
+std::string passedOverText(const ImportPlan& plan) {
+    std::string parts;
+    if (plan.passedOverChipRing > 0)
+        parts = withArgs(translate("PigeonImport", "%1 z obrączką elektroniczną"),
+                         {std::to_string(plan.passedOverChipRing)});
+    if (plan.passedOverClockData > 0)
+        parts += (parts.empty() ? "" : ", ") + withArgs(translate("PigeonImport", "%1 z danymi zegara"),
+                                                        {std::to_string(plan.passedOverClockData)});
+    return parts.empty() ? std::string()
+                         : withArgs(translate("PigeonImport",
+                                              " Pominięto pozycje bez gołębia, które nie są puste: %1."),
+                                    {parts});
+}
+
+} // namespace
 
 std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
     if (plan.source != ImportSource::Own && !plan.mapping[ImportField::Ring] &&
@@ -393,15 +499,16 @@ std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
         std::string list;
         for (const UnknownColour& u : plan.unknownColours)
             list += (list.empty() ? "" : ", ") + withArgs(translate("PigeonImport", "„%1” (gołębi: %2)"),
-                                                          {u.text, std::to_string(u.pigeons)});
+                                                          {excerpt(u.text), std::to_string(u.pigeons)});
         return withArgs(
             translate("PigeonImport", "Program nie zna barw: %1. Wskaż, którą barwą jest każda z nich."),
             {list});
     }
     if (plan.wanted > plan.freeSlots)
         return withArgs(
-            translate("PigeonImport", "Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2."),
-            {std::to_string(plan.wanted), std::to_string(plan.freeSlots)});
+                   translate("PigeonImport", "Plik ma %1 gołębi do wpisania, a wolnych pozycji jest %2."),
+                   {std::to_string(plan.wanted), std::to_string(plan.freeSlots)}) +
+               passedOverText(plan);
     if (!plan.unfit.empty() && !skipUnfit) {
         std::string rows;
         for (const LeftOutRow& r : plan.unfit)
@@ -425,13 +532,21 @@ std::string leftOutRowText(const LeftOutRow& row) {
                     {std::to_string(row.row), row.ring, row.why});
 }
 
-std::string importPlanSummary(const ImportPlan& plan) {
-    if (plan.source == ImportSource::Own) return plan.ownSummary;
+std::string importPlanSummary(const ImportPlan& plan, ImportStage stage) {
+    if (plan.source == ImportSource::Own && stage == ImportStage::Done)
+        return plan.ownSummary + passedOverText(plan);
     std::vector<std::size_t> slots;
     for (const PlannedPigeon& p : plan.pigeons)
         slots.push_back(p.slot);
-    std::string text = withArgs(translate("PigeonImport", "Gołębie wpisane: %1 (pozycje %2)."),
-                                {std::to_string(slots.size()), slotRanges(slots)});
+    const std::string count = std::to_string(slots.size());
+    std::string text = stage == ImportStage::Done
+                           ? withArgs(translate("PigeonImport", "Gołębie wpisane: %1 (pozycje %2)."),
+                                      {count, slotRanges(slots)})
+                       : stage == ImportStage::Planned
+                           ? withArgs(translate("PigeonImport", "Gołębie do wpisania: %1 (pozycje %2)."),
+                                      {count, slotRanges(slots)})
+                           : translate("PigeonImport", "Nic nie zostanie wpisane.");
+    text += passedOverText(plan);
     std::string left;
     for (std::size_t s = 0; s < kLoftStatuses; ++s)
         if (plan.leftOutByStatus[s] > 0)

@@ -71,7 +71,7 @@ struct PlannedPigeon {
 };
 struct LeftOutRow {
     std::size_t row;
-    std::string ring; // as the file writes it
+    std::string ring; // as the file writes it, cut to a readable length
     std::string why;
 };
 struct UnknownColour {
@@ -90,13 +90,21 @@ struct ImportPlan {
     std::array<int, kLoftStatuses> leftOutByStatus{}; // Pigeon Planner: pigeons of statuses not taken
     int hidden = 0;                                   // Pigeon Planner: pigeons it does not show
     std::vector<UnknownColour> unknownColours;
-    std::size_t wanted = 0; // pigeons that fit, slot or none
-    std::size_t freeSlots = 0;
+    std::size_t wanted = 0;    // pigeons that fit, slot or none
+    std::size_t freeSlots = 0; // wholly empty slots
+    // Slots without a pigeon that are not free and are passed over: those holding a chip
+    // ring, and those holding other bytes of the clock.
+    int passedOverChipRing = 0;
+    int passedOverClockData = 0;
     std::string ownSummary; // the program's own file: what its import says
 };
 
 // The plan for a file's bytes into `pigeons`. Refused whole (naming the line and the column)
 // when the file cannot be read as a table, has no pigeon row, or the mapping names no ring.
+// Without a mapping, a spreadsheet's columns whose header is one of the program's own
+// column names (in any of its languages) are mapped to their fields; empty rows are
+// skipped. A row is unfit, naming its column, where a cell is longer than any field it
+// fills or holds a value its program cannot have written.
 Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_view raw,
                                      const ImportOptions& options);
 // Why the plan cannot be carried out as it stands: colours not known, more pigeons than free
@@ -106,7 +114,9 @@ std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit);
 PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan);
 // "wiersz 5 („GB N 12345 2024”): why".
 std::string leftOutRowText(const LeftOutRow& row);
-// What the import did (or, for a dry run, would do), for the user.
-std::string importPlanSummary(const ImportPlan& plan);
+// What the import did (Done), or would do (Planned), or that it would do nothing because
+// the plan is refused (Refused), for the user.
+enum class ImportStage { Done, Planned, Refused };
+std::string importPlanSummary(const ImportPlan& plan, ImportStage stage = ImportStage::Done);
 
 } // namespace korvala

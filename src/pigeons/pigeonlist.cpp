@@ -13,6 +13,10 @@ std::string pigeonLine(std::size_t slot, const PigeonRecord& record) {
     return slotLinePrefix(slot) + (record.entered() ? ringText(record) : emptySlotText());
 }
 
+bool isFreeSlot(const PigeonRecord& record) {
+    return record == PigeonRecord{};
+}
+
 int countListedPigeons(const DatabaseImage& image) {
     return static_cast<int>(std::ranges::count_if(image.pigeons, &PigeonRecord::entered));
 }

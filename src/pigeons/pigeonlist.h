@@ -27,6 +27,10 @@ inline constexpr const char* kChipRing = KORVALA_NOOP("Pigeon", "Obrączka elekt
 // "003: PL-12-07-123456", or "000: <Puste>" for a slot that holds no pigeon.
 std::string pigeonLine(std::size_t slot, const PigeonRecord& record);
 
+// A slot an import may fill: wholly empty. A slot without a pigeon that still holds a chip
+// ring or the clock's own bytes is not free: a pigeon put there would take them over.
+bool isFreeSlot(const PigeonRecord& record);
+
 // Slots holding a pigeon, and slots whose chip ring is assigned (entered or not).
 int countListedPigeons(const DatabaseImage& image);
 int countAssignedRings(const DatabaseImage& image);

@@ -1,10 +1,13 @@
 #include "pigeons/ringreading.h"
 
+#include "core/text.h"
 #include "core/translation.h"
 #include "pigeons/ringnumber.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace korvala {
@@ -74,7 +77,7 @@ Outcome<std::string> twoDigitYear(std::string_view year) {
     if ((year.size() != 2 && year.size() != 4) || !std::ranges::all_of(year, isDigit))
         return Outcome<std::string>::failure(
             FailureKind::BadData,
-            withArgs(translate("RingReading", "rok „%1” nie ma dwóch ani czterech cyfr"), {year}));
+            withArgs(translate("RingReading", "rok „%1” nie ma dwóch ani czterech cyfr"), {excerpt(year)}));
     if (year.size() == 4 && (year < "1950" || year > "2049"))
         return Outcome<std::string>::failure(
             FailureKind::BadData,
@@ -82,15 +85,26 @@ Outcome<std::string> twoDigitYear(std::string_view year) {
     return std::string(year.substr(year.size() - 2));
 }
 
-// The edits of a template's layout that hold the ring, and whether every group was written
-// with as many digits as the layout shows; nothing when the ring does not fit.
-std::optional<std::pair<RingReading, bool>> fit(int templateIndex, const WrittenRing& ring,
-                                                const std::string& year) {
+// How near a ring's writing comes to a template's layout, by the widths of its groups as
+// written and never by their digits' values, so that one way of writing always chooses one
+// template: the number written as wide as the layout's first, then the group before the
+// year, then the fewest characters apart. Greater is nearer.
+std::tuple<bool, bool, int> nearness(int templateIndex, const WrittenRing& ring) {
+    const Groups groups = kLayoutGroups[layoutOfTemplate(templateIndex)];
+    const auto apart = [](std::size_t written, int width) {
+        return std::abs(static_cast<int>(written) - width);
+    };
+    return {ring.number.size() == static_cast<std::size_t>(groups.number),
+            ring.letters.size() == static_cast<std::size_t>(groups.first),
+            -apart(ring.number.size(), groups.number) - apart(ring.letters.size(), groups.first)};
+}
+
+// The edits of a template's layout that hold the ring; nothing when the ring does not fit.
+std::optional<RingReading> fit(int templateIndex, const WrittenRing& ring, const std::string& year) {
     const int layout = layoutOfTemplate(templateIndex);
     const Groups groups = kLayoutGroups[layout];
     const auto number = digitsAt(ring.number, groups.number);
     if (!number) return std::nullopt;
-    bool exact = ring.number.size() == static_cast<std::size_t>(groups.number);
     std::string first;
     if (groups.first == 0) {
         if (!ring.letters.empty()) return std::nullopt; // no room for them
@@ -103,12 +117,11 @@ std::optional<std::pair<RingReading, bool>> fit(int templateIndex, const Written
         const auto digits = digitsAt(ring.letters, groups.first);
         if (!digits) return std::nullopt;
         first = *digits;
-        exact = exact && ring.letters.size() == static_cast<std::size_t>(groups.first);
     }
     RingReading reading{templateIndex, {}};
     reading.edits = groups.first == 0 ? std::array<std::string, 3>{year, *number, std::string()}
                                       : std::array<std::string, 3>{first, year, *number};
-    return std::pair(reading, exact);
+    return reading;
 }
 
 Outcome<RingReading> unfit(const std::string& why) {
@@ -128,25 +141,19 @@ Outcome<RingReading> readRing(const WrittenRing& written) {
     const auto country =
         std::ranges::find_if(kCountries, [&](const RingCountry& c) { return code == c.code; });
     if (country == std::end(kCountries))
-        return unfit(ring.country.empty()
-                         ? translate("RingReading", "brak kodu kraju")
-                         : withArgs(translate("RingReading", "nieznany kod kraju „%1”"), {ring.country}));
+        return unfit(ring.country.empty() ? translate("RingReading", "brak kodu kraju")
+                                          : withArgs(translate("RingReading", "nieznany kod kraju „%1”"),
+                                                     {excerpt(ring.country)}));
     const auto year = twoDigitYear(ring.year);
     if (!year.ok()) return unfit(year.error());
-    std::optional<RingReading> chosen;
-    bool chosenExact = false;
-    std::string layouts;
-    for (const int t : country->templates) {
-        if (t < 0) break;
-        layouts += (layouts.empty() ? "" : ", ") + std::string(kTemplateTexts[static_cast<std::size_t>(t)]);
-        const auto fitting = fit(t, ring, year.value());
-        if (!fitting || (chosen && (chosenExact || !fitting->second))) continue;
-        chosen = fitting->first;
-        chosenExact = fitting->second;
-    }
-    if (!chosen)
-        return unfit(withArgs(translate("RingReading", "obrączka nie mieści się w szablonie %1"), {layouts}));
-    return *chosen;
+    int chosen = -1;
+    for (const int t : country->templates)
+        if (t >= 0 && (chosen < 0 || nearness(t, ring) > nearness(chosen, ring))) chosen = t;
+    const auto reading = fit(chosen, ring, year.value());
+    if (!reading)
+        return unfit(withArgs(translate("RingReading", "obrączka nie mieści się w szablonie %1"),
+                              {kTemplateTexts[static_cast<std::size_t>(chosen)]}));
+    return *reading;
 }
 
 Outcome<RingReading> readRingText(std::string_view text) {
@@ -167,7 +174,7 @@ Outcome<RingReading> readRingText(std::string_view text) {
         return unfit(
             withArgs(translate("RingReading",
                                "„%1” nie jest numerem obrączki (kod kraju, rok i numer, np. NL-24-1234567)"),
-                     {ring}));
+                     {excerpt(ring)}));
     const bool withFirst = groups.size() == 3;
     return readRing({ring.substr(0, codeEnd), withFirst ? groups[0] : std::string_view(), groups.back(),
                      groups[withFirst ? 1 : 0]});

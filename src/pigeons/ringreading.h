@@ -38,6 +38,9 @@ struct RingReading {
     friend bool operator==(const RingReading&, const RingReading&) = default;
 };
 
+// Where a country has two templates, the widths of the groups as written choose one ("PL-0085-
+// 23-96139" and "PL-0494-23-13917" alike Pl-000-00-00000, by the number's five digits), and
+// a ring whose digits that template cannot hold does not fit.
 Outcome<RingReading> readRing(const WrittenRing& ring);
 // One text: "NL 2024-1234567", "B 23/7654321", "DV 01234.24.0567", " F-07-1234567" (the list's
 // own form), the groups apart by '-', '.', '/' or blanks.
