@@ -631,6 +631,11 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>błąd systemu Windows %1</source>
         <translation>Windows-Fehler %1</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2236,6 +2241,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source> — demo (zegar emulowany)</source>
         <translation> — Demo (emulierte Uhr)</translation>
     </message>
+    <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Das Programm verwendet die vom Benutzer hinzugefügte Übersetzung %1, nicht die mit dem Programm gelieferte.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2700,6 +2709,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>MAPA</source>
         <translation>ZUORDNUNG</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>die Meldungen folgen der vom Benutzer hinzugefügten Übersetzung %1, nicht der mit dem Programm gelieferten.</translation>
     </message>
 </context>
 <context>

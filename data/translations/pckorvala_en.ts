@@ -631,6 +631,11 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>błąd systemu Windows %1</source>
         <translation>Windows error %1</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2236,6 +2241,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source> — demo (zegar emulowany)</source>
         <translation> — demo (emulated clock)</translation>
     </message>
+    <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>The program uses the translation %1 added by the user, not the one that came with the program.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2700,6 +2709,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>MAPA</source>
         <translation>MAP</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>the messages follow the translation %1 added by the user, not the one that came with the program.</translation>
     </message>
 </context>
 <context>

@@ -631,6 +631,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2236,6 +2241,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source> — demo (zegar emulowany)</source>
         <translation> — démo (constateur émulé)</translation>
     </message>
+    <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Le programme utilise la traduction %1 ajoutée par l&apos;utilisateur, et non celle fournie avec le programme.</translation>
+    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>
@@ -2700,6 +2709,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>le fichier «&#xa0;%1&#xa0;» n&apos;indique aucune zone à écrire&#xa0;; indiquez-les&#xa0;: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>les messages suivent la traduction %1 ajoutée par l&apos;utilisateur, et non celle fournie avec le programme.</translation>
     </message>
 </context>
 <context>
