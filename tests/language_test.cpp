@@ -536,7 +536,7 @@ TEST_F(TranslationFile, AnyChangedBitOfAShippedOneLeavesThePolishProgramAndNames
         EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(path)) << "byte " << at;
         EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik")) << "byte " << at;
     }
-    EXPECT_EQ(availableLanguages(onlyIn(dir.path())).size(), programLanguages().size() - 1);
+    EXPECT_EQ(availableLanguages(onlyIn(dir.path())).size(), 1); // Polish alone
     installLanguage(*qApp, kPolish);
 }
 
