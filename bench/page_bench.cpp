@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
                                 std::nullopt,
                                 kPolish,
                                 {},
+                                {},
                                 {}});
     window.show();
     window.fileCommands().openFromDialog();

@@ -2,7 +2,9 @@
 # Brings the translations (data/translations/pckorvala_LL.ts) up to date with the texts of
 # the code, with Debian's lupdate: new texts come in unfinished, texts no longer in the code
 # go. With --check it changes nothing and fails when a file is not up to date or a text has
-# no finished translation: an untranslated text is a bug.
+# no finished translation: an untranslated text is a bug. Either way it fails on quotation
+# marks in the code outside a translatable text, which no translation could give the
+# language's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
@@ -60,4 +62,50 @@ PY
         failed=true
     fi
 done
+# Every text of the code with quotation marks in it must be one that lupdate found (a
+# translatable text); the texts of adjacent literals count as one, as the compiler joins
+# them. The emulated clock, a tool for trying the program, speaks only Polish.
+python3 - "$out" $(find src -name '*.cpp' -o -name '*.h' -o -name '*.ui' | sort) <<'PY' || failed=true
+import re, sys, xml.etree.ElementTree as ET
+MARKS = set("„”“«»")
+POLISH_ONLY = {"src/emulator/korvala_clock_main.cpp"}
+sources = {m.findtext("source") for m in ET.parse(sys.argv[1]).getroot().iter("message")}
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\", "?": "?"}
+
+def literals(code):
+    """The string literals of C++ code, adjacent ones joined, each with its line."""
+    token = re.compile(r'//[^\n]*|/\*.*?\*/|\bR"([^(\s]*)\((.*?)\)\1"|(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"|'
+                       r"'(?:[^'\\\n]|\\.)*'|\S", re.S)
+    joined, line = None, 0
+    for m in token.finditer(code):
+        text = m.group(2) if m.group(2) is not None else m.group(3)
+        if text is None:
+            if joined is not None:
+                yield line, joined
+            joined = None
+            continue
+        if m.group(3) is not None:
+            text = re.sub(r"\\(.)", lambda e: ESCAPES.get(e.group(1), e.group(0)), text)
+        if joined is None:
+            joined, line = "", code.count("\n", 0, m.start()) + 1
+        joined += text
+    if joined is not None:
+        yield line, joined
+
+bad = []
+for path in sys.argv[2:]:
+    if path in POLISH_ONLY:
+        continue
+    code = open(path, encoding="utf-8").read()
+    if path.endswith(".ui"):
+        found = [(code.count("\n", 0, m.start()) + 1, m.group(1))
+                 for m in re.finditer(r'<string[^>]*notr="true"[^>]*>([^<]*)</string>', code)]
+    else:
+        found = [(line, text) for line, text in literals(code) if text not in sources]
+    bad += [f"{path}:{line}: {text!r}" for line, text in found if MARKS & set(text)]
+if bad:
+    print("Quotation marks outside a translatable text (no translation can give them the language's own):",
+          *bad, sep="\n  ", file=sys.stderr)
+    sys.exit(1)
+PY
 ! $failed

@@ -482,18 +482,42 @@ done
 # Each language's own words and forms: the settings' heading, one date form on a printed
 # page (the page's date and the flights' alike), the folder the program's help names.
 "$bin/kvrtool" --lang en show "$work/read.kvr" | grep -q "^Settings$" || fail "English show: the settings' heading"
-# Each language's own date form, and not another's (the Polish day-month-year).
-while read -r language date other; do
-    "$bin/kvrtool" --lang "$language" export --list flights --format pdf "$work/read.kvr" "$work/$language-flights.pdf" 2> /dev/null
-    pdftotext "$work/$language-flights.pdf" "$work/$language-flights.txt"
-    grep -qF "$date" "$work/$language-flights.txt" && ! grep -qF "$other" "$work/$language-flights.txt" ||
-        fail "two date forms on a page in $language: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/$language-flights.txt" | head -3)"
+# Printed dates in the form of the system's region, whatever the language, and every date
+# on the page (its own and the flights') with the whole year.
+while read -r region date; do
+    LANG=$region.UTF-8 "$bin/kvrtool" export --list flights --format pdf "$work/read.kvr" "$work/$region-flights.pdf" 2> /dev/null
+    pdftotext "$work/$region-flights.pdf" "$work/$region-flights.txt"
+    grep -qF "$date" "$work/$region-flights.txt" && ! grep -qE '\b[0-9]+[./-][0-9]+[./-][0-9]{2}\b' "$work/$region-flights.txt" ||
+        fail "the dates of a page under $region: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/$region-flights.txt" | head -3)"
 done <<'DATES'
-en 5/15/26 15.05.26
-nl 15-05-2026 15.05.2026
-fr 15/05/2026 15.05.2026
-cs 15.05.26 15.05.2026
+en_GB 15/05/2026
+en_US 5/15/2026
+de_DE 15.05.2026
+de_AT 15.05.2026
+nl_NL 15-05-2026
+nl_BE 15/05/2026
+fr_FR 15/05/2026
+cs_CZ 15.05.2026
+pl_PL 15.05.2026
 DATES
+LANG=en_GB.UTF-8 "$bin/kvrtool" --lang en export --list pigeons --format pdf "$work/read.kvr" "$work/gb-pigeons.pdf" 2> /dev/null
+pdftotext "$work/gb-pigeons.pdf" "$work/gb-pigeons.txt"
+grep -qE "^Date: $(date +%d/%m/%Y)$" "$work/gb-pigeons.txt" || fail "the date of an English page in Britain: $(grep Date "$work/gb-pigeons.txt")"
+LANG=de_DE.UTF-8 "$bin/kvrtool" --lang en export --list flights --format pdf "$work/read.kvr" "$work/de-en-flights.pdf" 2> /dev/null
+pdftotext "$work/de-en-flights.pdf" "$work/de-en-flights.txt"
+grep -qF "15.05.2026" "$work/de-en-flights.txt" || fail "an English page in Germany: $(grep -E '[0-9]+[./-][0-9]+[./-][0-9]+' "$work/de-en-flights.txt" | head -3)"
+# A file name that the layers below the commands quote, in each language's own marks.
+while read -r region marked; do
+    LANG=$region.UTF-8 "$bin/kvrtool" show "$work/brak.kvr" 2> "$work/quoted.log" && fail "a missing file was shown"
+    grep -qF "${marked/FILE/$work/brak.kvr}" "$work/quoted.log" || fail "quotation marks under $region: $(cat "$work/quoted.log")"
+done <<MARKS
+pl_PL „FILE”
+en_GB “FILE”
+de_DE „FILE“
+nl_NL “FILE”
+fr_FR « FILE »
+cs_CZ „FILE“
+MARKS
 # The system's language as Flanders, Wallonia, Switzerland and Czechia set it.
 for language_words in "nl_BE:^Instellingen$" "fr_BE:^Réglages$" "fr_CH:^Réglages$" "cs_CZ:^Nastavení$"; do
     LANG=${language_words%%:*}.UTF-8 "$bin/kvrtool" show "$work/read.kvr" | grep -q "${language_words#*:}" ||
@@ -528,4 +552,29 @@ LANG=de_DE.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/damaged.txt
     fail "a damaged length stopped kvrtool"
 grep -q "^Dane hodowcy$" "$work/damaged.txt" && grep -q "nie udało się wczytać tłumaczenia" "$work/damaged.log" ||
     fail "damaged length: $(cat "$work/damaged.log")"
+# One changed bit of a shipped translation, in a text as much as in a length: Polish, and
+# the file named.
+good=$bin/translations/pckorvala_nl.qm
+size=$(stat -c %s "$good")
+for at in $(seq 0 $((size / 13)) $((size - 1))) $((size - 1)); do
+    python3 - "$good" "$work/copy/translations/pckorvala_nl.qm" "$at" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+at = int(sys.argv[3])
+data[at] ^= 1 << (at % 8)
+open(sys.argv[2], 'wb').write(bytes(data))
+PY
+    LANG=nl_NL.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/damaged.txt" 2> "$work/damaged.log" ||
+        fail "a changed byte at $at stopped kvrtool"
+    grep -q "^Dane hodowcy$" "$work/damaged.txt" && grep -qF "$work/copy/translations/pckorvala_nl.qm" "$work/damaged.log" ||
+        fail "a changed byte at $at of a shipped translation: $(cat "$work/damaged.log")"
+done
+# The user's own translation: spoken, and said not to be the shipped one.
+mkdir -p "$work/data/pckorvala/tlumaczenia"
+cp "$good" "$work/data/pckorvala/tlumaczenia/"
+XDG_DATA_HOME="$work/data" LANG=nl_NL.UTF-8 "$work/copy/kvrtool" show "$work/read.kvr" > "$work/own.txt" 2> "$work/own.log" ||
+    fail "the user's own translation stopped kvrtool"
+grep -q "^Liefhebbergegevens$" "$work/own.txt" &&
+    grep -qF "$work/data/pckorvala/tlumaczenia/pckorvala_nl.qm, niet die welke met het programma is meegeleverd" "$work/own.log" ||
+    fail "the user's own translation: $(head -3 "$work/own.txt") $(cat "$work/own.log")"
 echo "1 passed, 0 failed"

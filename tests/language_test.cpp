@@ -5,6 +5,7 @@
 
 #include "core/translation.h"
 #include "desktop/elidinglabel.h"
+#include "documents/listdocument.h"
 #include "pigeons/pigeonimport.h"
 #include "pigeons/ringnumber.h"
 #include "platform/translationcheck.h"
@@ -174,6 +175,12 @@ QString qtsOwnTranslation(const QString& code) {
            QStringLiteral(".qm");
 }
 
+// The program's translations from this folder alone (none of the user's), Qt's own as
+// this Qt keeps them.
+TranslationFolders onlyIn(const QString& folder) {
+    return {folder, QString(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
 // The languages as the build lists them: every one, and those besides Polish.
 std::vector<std::string> languageCodes(bool withPolish) {
     std::vector<std::string> codes;
@@ -308,6 +315,23 @@ TEST_P(Languages, AShortenedCaptionCarriesItsFullForm) {
 
 INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::ValuesIn(languageCodes(true)), languageName);
 
+// A file name that the layers below the window quote comes in the language's own marks:
+// "Otwórz" on a file that is not there.
+TEST_P(Languages, QuotesAFileNameInItsOwnMarks) {
+    static const std::map<QString, QString> kMarks = {
+        {"pl", "„%1”"}, {"en", "“%1”"}, {"de", "„%1“"}, {"nl", "“%1”"}, {"fr", "«\u00a0%1\u00a0»"},
+        {"cs", "„%1“"}};
+    ASSERT_TRUE(kMarks.contains(language())) << "the quotation marks of " << GetParam();
+    ASSERT_EQ(installLanguage(*qApp, language()).language, language());
+    start();
+    const QString missing = dir.filePath(QStringLiteral("brak.kvr"));
+    dialogs.paths.push_back(missing);
+    window->findChild<QAction*>(QStringLiteral("Otwrz1"))->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.first().contains(kMarks.at(language()).arg(QDir::toNativeSeparators(missing))))
+        << dialogs.errors.first().toStdString();
+}
+
 class OtherLanguages : public Languages {};
 
 TEST_P(OtherLanguages, NoPolishIsLeft) {
@@ -373,15 +397,15 @@ TEST_F(Window, AMissingOrDamagedTranslationLeavesThePolishProgram) {
             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
             damaged.write(content);
         }
-        const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), folder);
+        const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), onlyIn(folder));
         EXPECT_EQ(setup.language, kPolish);
         EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(folder + QStringLiteral("/pckorvala_de.qm")));
         EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik"));
         // The language menu offers what can be spoken: Polish alone here.
-        EXPECT_EQ(availableLanguages(folder).size(), 1);
+        EXPECT_EQ(availableLanguages(onlyIn(folder)).size(), 1);
         MainWindow::Options options = Window::options();
         options.unreadableTranslation = setup.unreadable;
-        options.translationsFolder = folder;
+        options.translationFolders = onlyIn(folder);
         window = std::make_unique<MainWindow>(dialogs, options);
         window->show();
         QCoreApplication::processEvents();
@@ -551,11 +575,148 @@ TEST_F(TranslationFile, ADamagedLengthLeavesThePolishProgramAndNamesTheFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(damaged);
     file.close();
-    const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), dir.path());
+    const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("de"), onlyIn(dir.path()));
     EXPECT_EQ(setup.language, kPolish);
     EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(path));
     EXPECT_EQ(QCoreApplication::translate("korvala::MainWindow", "Plik"), QStringLiteral("Plik"));
     installLanguage(*qApp, kPolish);
+}
+
+// A translation the program ships is the build's to the byte: one changed bit anywhere, in
+// a text as much as in a length, leaves the program in Polish and names the file.
+TEST_F(TranslationFile, AnyChangedBitOfAShippedOneLeavesThePolishProgramAndNamesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pckorvala_nl.qm"));
+    const QByteArray good = contents(translationsFolder() + "/pckorvala_nl.qm");
+    const auto install = [&](const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return installLanguage(*qApp, QStringLiteral("nl"), onlyIn(dir.path()));
+    };
+    ASSERT_EQ(install(good).language, QStringLiteral("nl")); // a copy of the build's own
+    std::vector<qsizetype> offsets{good.size() - 1};
+    for (qsizetype at = 0; at < good.size(); at += 211)
+        offsets.push_back(at);
+    for (const qsizetype at : offsets) {
+        QByteArray damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at % 8)));
+        const LanguageSetup setup = install(damaged);
+        EXPECT_EQ(setup.language, kPolish) << "byte " << at;
+        EXPECT_EQ(setup.unreadable, QDir::toNativeSeparators(path)) << "byte " << at;
+        EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik")) << "byte " << at;
+    }
+    EXPECT_EQ(availableLanguages(onlyIn(dir.path())).size(), 1); // Polish alone
+    installLanguage(*qApp, kPolish);
+}
+
+// Qt's own translation is held to the build's digest where the program ships it in its own
+// folder (as on Windows), and to its form where it is the system's. A damaged one of
+// either leaves the program in Polish and names it, rather than a Czech window asking in
+// English.
+TEST_F(TranslationFile, ADamagedQtTranslationLeavesThePolishProgramAndNamesIt) {
+    const QByteArray qt = contents(qtsOwnTranslation(QStringLiteral("cs")));
+    if (qt.isEmpty()) GTEST_SKIP() << "this Qt has no qtbase_cs.qm";
+    std::pair<qsizetype, qsizetype> hashes;
+    const std::vector<qsizetype> lengths = lengthFields(qt, hashes);
+    QByteArray badLength = qt, badText = qt;
+    badLength[lengths[lengths.size() / 2] + 2] = 0x3B;
+    badText[qt.size() / 2] = static_cast<char>(badText[qt.size() / 2] ^ 0x04);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("system"));
+    ASSERT_TRUE(QFile::copy(translationsFolder() + "/pckorvala_cs.qm", dir.filePath("pckorvala_cs.qm")));
+    struct Case {
+        const char* where; // the program's folder, or the system's
+        QByteArray bytes;
+        bool spoken;
+    } const cases[] = {
+        {"system", qt, true},
+        {"system", badLength, false},
+        {".", badText, false},
+        // As the program ships it, where this build ships Qt's own (Windows); elsewhere none
+        // of Qt's in the program's folder is the build's.
+        {".", qt, shippedDigest("qtbase_cs.qm").has_value()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + (c.spoken ? " spoken" : " refused"));
+        const QString qtFolder = QDir::cleanPath(dir.filePath(QString::fromLatin1(c.where)));
+        const QString path = qtFolder + QStringLiteral("/qtbase_cs.qm");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const LanguageSetup setup =
+            installLanguage(*qApp, QStringLiteral("cs"), {dir.path(), QString(), qtFolder});
+        EXPECT_EQ(setup.language, c.spoken ? QStringLiteral("cs") : kPolish);
+        EXPECT_EQ(setup.unreadable, c.spoken ? QString() : QDir::toNativeSeparators(path));
+        if (c.spoken)
+            EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        else
+            EXPECT_EQ(QCoreApplication::translate("MainWindow", "Plik"), QStringLiteral("Plik"));
+        QFile::remove(path);
+    }
+    installLanguage(*qApp, kPolish);
+}
+
+// A translation the user puts into his own folder is spoken instead of the shipped one, as
+// he wrote it: it is checked for its form only, and the status bar says it is not the
+// shipped one. One whose form is broken leaves the program in Polish.
+TEST_F(Window, AUsersOwnTranslationIsSpokenAndSaidNotToBeTheShippedOne) {
+    QDir(dir.path()).mkpath(QStringLiteral("own"));
+    const QString path = dir.filePath(QStringLiteral("own/pckorvala_nl.qm"));
+    QFile shipped(translationsFolder() + QStringLiteral("/pckorvala_nl.qm"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray own = shipped.readAll();
+    own.replace(QByteArray("\0B\0e\0s\0t\0a\0n\0d", 14), QByteArray("\0B\0e\0s\0t\0a\0n\0t", 14));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(own);
+    file.close();
+    const TranslationFolders folders{translationsFolder(), dir.filePath(QStringLiteral("own")),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const LanguageSetup setup = installLanguage(*qApp, QStringLiteral("nl"), folders);
+    EXPECT_EQ(setup.language, QStringLiteral("nl"));
+    EXPECT_EQ(setup.unreadable, QString());
+    EXPECT_EQ(setup.userTranslation, QDir::toNativeSeparators(path));
+    MainWindow::Options options = Window::options();
+    options.language = setup.language;
+    options.userTranslation = setup.userTranslation;
+    options.translationFolders = folders;
+    window = std::make_unique<MainWindow>(dialogs, options);
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(withoutMnemonic(window->findChild<QMenu*>(QStringLiteral("Plik1"))->title()),
+              QStringLiteral("Bestant"));
+    const QString notice = window->statusBar()->currentMessage();
+    EXPECT_TRUE(notice.contains(QStringLiteral("niet die welke met het programma is meegeleverd")))
+        << notice.toStdString();
+    window.reset();
+    // Its form broken: Polish, and the file named.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(own.left(own.size() / 2));
+    file.close();
+    const LanguageSetup broken = installLanguage(*qApp, QStringLiteral("nl"), folders);
+    EXPECT_EQ(broken.language, kPolish);
+    EXPECT_EQ(broken.unreadable, QDir::toNativeSeparators(path));
+    installLanguage(*qApp, kPolish);
+}
+
+// A printed date follows the system's region, as a reader there writes it, and always
+// shows the whole year; where the system names no region, the language's form.
+TEST(PaperDate, FollowsTheRegionWithTheWholeYear) {
+    const QDate date(2026, 12, 17);
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB", "17/12/2026"}, {"en_US", "12/17/2026"}, {"de_DE", "17.12.2026"}, {"de_AT", "17.12.2026"},
+        {"cs_CZ", "17.12.2026"}, {"nl_NL", "17-12-2026"}, {"nl_BE", "17/12/2026"}, {"fr_FR", "17/12/2026"},
+        {"fr_BE", "17/12/2026"}, {"fr_CH", "17.12.2026"}, {"pl_PL", "17.12.2026"},
+    };
+    for (const auto& [region, printed] : cases)
+        EXPECT_EQ(paperDate(date, QLocale(QString::fromLatin1(region))), QString::fromUtf8(printed))
+            << region;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(paperDate(QDate(2024, 5, 2), QLocale::c()), QStringLiteral("5/2/2024"));
+    QLocale::setDefault(QLocale(kPolish));
 }
 
 } // namespace

@@ -152,7 +152,8 @@ protected:
                 std::nullopt,
                 kPolish,
                 {},
-                {}};
+                {},
+                std::nullopt};
     }
 
     template <typename T> T* find(const char* name) {

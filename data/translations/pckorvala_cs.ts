@@ -645,6 +645,11 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Soubor %1 nelze uložit: %2.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2295,6 +2300,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <translation> — demo (emulované hodiny)</translation>
     </message>
     <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Program používá překlad %1 přidaný uživatelem, ne ten, který byl dodán s programem.</translation>
+    </message>
+    <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Hodiny byly odpojeny od portu %1. Příští přenos port znovu otevře.</translation>
     </message>
@@ -2775,6 +2784,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>soubor „%1“ neurčuje oblasti k zápisu; zadejte je: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>zprávy se řídí překladem %1 přidaným uživatelem, ne tím, který byl dodán s programem.</translation>
     </message>
     <message>
         <source>barwa nieustalona („%1”)</source>

@@ -643,6 +643,11 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>błąd systemu Windows %1</source>
         <translation>Windows-Fehler %1</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2293,6 +2298,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation> — Demo (emulierte Uhr)</translation>
     </message>
     <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Das Programm verwendet die vom Benutzer hinzugefügte Übersetzung %1, nicht die mit dem Programm gelieferte.</translation>
+    </message>
+    <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Die Uhr wurde von Port %1 getrennt. Die nächste Übertragung öffnet den Port wieder.</translation>
     </message>
@@ -2773,6 +2782,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>MAPA</source>
         <translation>ZUORDNUNG</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>die Meldungen folgen der vom Benutzer hinzugefügten Übersetzung %1, nicht der mit dem Programm gelieferten.</translation>
     </message>
     <message>
         <source>barwa nieustalona („%1”)</source>

@@ -643,6 +643,11 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>błąd systemu Windows %1</source>
         <translation>Windows error %1</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2293,6 +2298,10 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation> — demo (emulated clock)</translation>
     </message>
     <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>The program uses the translation %1 added by the user, not the one that came with the program.</translation>
+    </message>
+    <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>The clock was disconnected from port %1. The next transfer opens the port again.</translation>
     </message>
@@ -2773,6 +2782,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>MAPA</source>
         <translation>MAP</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>the messages follow the translation %1 added by the user, not the one that came with the program.</translation>
     </message>
     <message>
         <source>barwa nieustalona („%1”)</source>

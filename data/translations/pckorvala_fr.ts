@@ -643,6 +643,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2293,6 +2298,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <translation> — démo (constateur émulé)</translation>
     </message>
     <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Le programme utilise la traduction %1 ajoutée par l&apos;utilisateur, et non celle fournie avec le programme.</translation>
+    </message>
+    <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Le constateur a été déconnecté du port %1. Le prochain transfert rouvrira le port.</translation>
     </message>
@@ -2773,6 +2782,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>le fichier «&#xa0;%1&#xa0;» n&apos;indique aucune zone à écrire&#xa0;; indiquez-les&#xa0;: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>les messages suivent la traduction %1 ajoutée par l&apos;utilisateur, et non celle fournie avec le programme.</translation>
     </message>
     <message>
         <source>barwa nieustalona („%1”)</source>

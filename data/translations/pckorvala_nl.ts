@@ -643,6 +643,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source>Nie można zapisać pliku %1: %2.</source>
         <translation>Kan het bestand %1 niet opslaan: %2.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
@@ -2293,6 +2298,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <translation> — demo (geëmuleerde klok)</translation>
     </message>
     <message>
+        <source>Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>Het programma gebruikt de door de gebruiker toegevoegde vertaling %1, niet die welke met het programma is meegeleverd.</translation>
+    </message>
+    <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>De klok is losgekoppeld van poort %1. De volgende overdracht opent de poort opnieuw.</translation>
     </message>
@@ -2773,6 +2782,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>plik „%1” nie wskazuje obszarów do zapisu; podaj je: --areas pigeons,flights,settings.</source>
         <translation>het bestand “%1” noemt geen onderdelen om te schrijven; geef ze op: --areas pigeons,flights,settings.</translation>
+    </message>
+    <message>
+        <source>komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, które przyszło z programem.</source>
+        <translation>de meldingen volgen de door de gebruiker toegevoegde vertaling %1, niet die welke met het programma is meegeleverd.</translation>
     </message>
     <message>
         <source>barwa nieustalona („%1”)</source>

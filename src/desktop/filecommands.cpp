@@ -9,6 +9,7 @@
 #include "session/databasefile.h"
 #include "wording/transferwords.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -203,7 +204,7 @@ void FileCommands::importPlanned(const ImportPlan& plan, bool skipUnfit) {
 
 void FileCommands::printList(ListKind kind) {
     dialogs_.print(q(areaHeading(listArea(kind))), [this, kind](QPagedPaintDevice& device) {
-        paintList(session_.image(), kind, languageToday(), device);
+        paintList(session_.image(), kind, QDate::currentDate(), device);
     });
 }
 

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                           QApplication::exit(code);
                       },
                       commandLine->demo ? std::optional(korvala::demoClockMemoryPath()) : std::nullopt,
-                      language.language, language.unreadable, QString()});
+                      language.language, language.unreadable, language.userTranslation, std::nullopt});
         dialogs.setParent(&window);
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());

@@ -180,6 +180,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
                 tr("Nie udało się wczytać tłumaczenia %1, więc program mówi po polsku. Dane są w porządku.")
                     .arg(options_.unreadableTranslation));
         });
+    else if (!options_.userTranslation.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            notice(tr("Program mówi według tłumaczenia %1 dodanego przez użytkownika, nie tego, które "
+                      "przyszło z programem.")
+                       .arg(options_.userTranslation));
+        });
 }
 
 MainWindow::~MainWindow() = default;
@@ -380,9 +386,8 @@ void MainWindow::showComparison(const DatabaseImage& theirs, const QString& thei
 
 void MainWindow::installLanguageMenu() {
     auto* group = new QActionGroup(this);
-    const QString folder =
-        options_.translationsFolder.isEmpty() ? translationsFolder() : options_.translationsFolder;
-    for (const Language& language : availableLanguages(folder)) {
+    for (const Language& language :
+         availableLanguages(options_.translationFolders.value_or(translationFolders()))) {
         QAction* action = ui->Jezyk1->addAction(language.name);
         action->setObjectName(QStringLiteral("Jezyk_") + language.code);
         action->setCheckable(true);

@@ -59,11 +59,13 @@ public:
         // memory this file keeps, and the title says so.
         std::optional<QString> demoClockMemory;
         // The language the program speaks ("Ustawienia → Język" ticks it), and a translation
-        // that should have loaded and did not, told once the window is up.
+        // that should have loaded and did not, or the user's own that is spoken, told once
+        // the window is up.
         QString language = kPolish;
         QString unreadableTranslation;
-        // Where the translations lie; empty: the program's own folder.
-        QString translationsFolder;
+        QString userTranslation;
+        // Where the translations lie; nothing: the program's own folders.
+        std::optional<TranslationFolders> translationFolders;
     };
 
     MainWindow(UserDialogs& dialogs, Options options);

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace korvala {
@@ -52,11 +53,11 @@ QString pigeonRows(const PigeonTable& pigeons) {
     return rows;
 }
 
-// A flight's date in the page's one form, the language's, as the page's own date is
-// written; digits that make no date stand as the flight list shows them.
+// A flight's date in the page's one form, as the page's own date is written; digits that
+// make no date stand as the flight list shows them.
 QString printedDate(const FlightEdits& edits) {
     const QDate date(2000 + q(edits.date[2]).toInt(), q(edits.date[1]).toInt(), q(edits.date[0]).toInt());
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : q(flightDateText(edits));
+    return date.isValid() ? paperDate(date) : q(flightDateText(edits));
 }
 
 QString flightRows(const FlightTable& flights) {
@@ -76,13 +77,21 @@ QString flightRows(const FlightTable& flights) {
 
 } // namespace
 
-void paintList(const DatabaseImage& image, ListKind kind, const QString& today, QPagedPaintDevice& device) {
+QString paperDate(const QDate& date, const QLocale& region) {
+    const QLocale form = region.language() == QLocale::C ? QLocale() : region;
+    QString format = form.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    return form.toString(date, format);
+}
+
+void paintList(const DatabaseImage& image, ListKind kind, const QDate& today, QPagedPaintDevice& device) {
     const BreederView breeder = breederView(image);
     const QString title = q(areaHeading(listArea(kind)));
     QString html =
         QCoreApplication::translate("List", "<h2>%1</h2><p>Hodowca: %2, numer hodowcy: %3<br>Data: %4</p>")
             .arg(title, q(breeder.breederName).toHtmlEscaped(), q(breeder.breederNumber).toHtmlEscaped(),
-                 today.toHtmlEscaped());
+                 paperDate(today).toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\" width=\"100%\">") +
             (kind == ListKind::Pigeons ? pigeonRows(image.pigeons) : flightRows(image.flights)) +
             QStringLiteral("</table>");
@@ -95,7 +104,7 @@ void paintList(const DatabaseImage& image, ListKind kind, const QString& today, 
     document.print(&device); // with a page number at the foot of each page
 }
 
-Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QString& today, const QString& path) {
+Outcome<> writeListPdf(const DatabaseImage& image, ListKind kind, const QDate& today, const QString& path) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {

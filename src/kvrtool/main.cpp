@@ -154,6 +154,10 @@ int main(int argc, char** argv) {
     if (!spoken.unreadable.isEmpty())
         printError(Words::tr("nie udało się wczytać tłumaczenia %1; komunikaty są po polsku.")
                        .arg(spoken.unreadable));
+    else if (!spoken.userTranslation.isEmpty())
+        printError(Words::tr("komunikaty są według tłumaczenia %1 dodanego przez użytkownika, nie tego, "
+                             "które przyszło z programem.")
+                       .arg(spoken.userTranslation));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());

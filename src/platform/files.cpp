@@ -10,7 +10,8 @@
 namespace korvala {
 
 std::string quotedPath(const QString& path) {
-    return "„" + QDir::toNativeSeparators(path).toStdString() + "”";
+    //: A file's name in the language's own quotation marks.
+    return withArgs(translate("Files", "„%1”"), {QDir::toNativeSeparators(path).toStdString()});
 }
 
 bool sameFile(const QString& a, const QString& b) {

@@ -195,4 +195,10 @@ bool wellFormedTranslation(Bytes file) {
            (!blocks.contains(Contexts) || contextsFit(blocks[Contexts]));
 }
 
+std::optional<std::string_view> shippedDigest(std::string_view name) {
+    for (const ShippedTranslation& file : shippedTranslations())
+        if (file.name == name) return file.sha256;
+    return std::nullopt;
+}
+
 } // namespace korvala

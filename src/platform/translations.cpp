@@ -2,8 +2,10 @@
 
 #include "core/translation.h"
 #include "platform/translationcheck.h"
+#include "platform/userpaths.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QTranslator>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace korvala {
 
@@ -23,24 +26,34 @@ QStringList translatedLanguages() {
     return QStringLiteral(KORVALA_TRANSLATIONS).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QString programTranslationFile(const QString& folder, const QString& language) {
-    return folder + QStringLiteral("/pckorvala_") + language + QStringLiteral(".qm");
-}
-
 // Each language names itself in its own translation of the word "Polski".
 QString ownName(const QTranslator& translator) {
     return translator.translate("Language", "Polski");
 }
 
+bool sameFolder(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// Whether the bytes are those the build shipped under the file's name.
+bool asShipped(const QString& path, const QByteArray& bytes) {
+    const auto digest = shippedDigest(QFileInfo(path).fileName().toStdString());
+    return digest && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() ==
+                         QByteArray(digest->data(), static_cast<qsizetype>(digest->size()));
+}
+
 // A translator that Qt reads from bytes read whole and checked first; it keeps them.
 class CheckedTranslator : public QTranslator {
 public:
-    bool loadChecked(const QString& path) {
+    // A shipped file must be the build's to the byte; any other is checked for its form.
+    bool loadChecked(const QString& path, bool shipped) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return false;
         bytes_ = file.read(static_cast<qint64>(kMaxTranslationSize) + 1);
         const auto* data = reinterpret_cast<const unsigned char*>(bytes_.constData());
-        return wellFormedTranslation({data, static_cast<std::size_t>(bytes_.size())}) &&
+        return (!shipped || asShipped(path, bytes_)) &&
+               wellFormedTranslation({data, static_cast<std::size_t>(bytes_.size())}) &&
                load(data, static_cast<int>(bytes_.size()), QFileInfo(path).absolutePath());
     }
 
@@ -48,11 +61,38 @@ private:
     QByteArray bytes_;
 };
 
-std::unique_ptr<QTranslator> loadProgramTranslation(const QString& folder, const QString& language) {
+// A translation looked for: its translator, or nothing when the file is missing or fails
+// its check.
+struct Loaded {
+    std::unique_ptr<QTranslator> translator;
+    QString path;          // the file it came from, or should have
+    bool usersOwn = false; // from the user's folder
+};
+
+Loaded load(const QString& path, bool shipped) {
     auto translator = std::make_unique<CheckedTranslator>();
-    if (!translator->loadChecked(programTranslationFile(folder, language)) || ownName(*translator).isEmpty())
-        return nullptr;
-    return translator;
+    Loaded loaded{nullptr, path};
+    if (translator->loadChecked(path, shipped)) loaded.translator = std::move(translator);
+    return loaded;
+}
+
+// The program's translation of a language: the user's own where he has put one, else the
+// shipped one.
+Loaded loadProgramTranslation(const TranslationFolders& folders, const QString& language) {
+    const QString name = QStringLiteral("/pckorvala_") + language + QStringLiteral(".qm");
+    const bool usersOwn = !folders.user.isEmpty() && QFileInfo::exists(folders.user + name);
+    Loaded loaded = load((usersOwn ? folders.user : folders.program) + name, !usersOwn);
+    loaded.usersOwn = usersOwn;
+    if (loaded.translator && ownName(*loaded.translator).isEmpty()) loaded.translator.reset();
+    return loaded;
+}
+
+// Qt's own translation of a language, where there is one: shipped when it lies in the
+// program's folder (as on Windows), else the system's.
+std::optional<Loaded> loadQtTranslation(const TranslationFolders& folders, const QString& language) {
+    const QString path = folders.qt + QStringLiteral("/qtbase_") + language + QStringLiteral(".qm");
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    return load(path, sameFolder(folders.qt, folders.program));
 }
 
 // The name of the language itself, in its own words, as the program's texts call it.
@@ -67,15 +107,20 @@ QString translationsFolder() {
     return QDir::cleanPath(programs + QStringLiteral("/../share/pckorvala/translations"));
 }
 
+TranslationFolders translationFolders() {
+    return {translationsFolder(), userTranslationsFolder(),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
 QStringList programLanguages() {
     return QStringList{kPolish} + translatedLanguages();
 }
 
-QList<Language> availableLanguages(const QString& folder) {
+QList<Language> availableLanguages(const TranslationFolders& folders) {
     QList<Language> languages{{kPolish, QString::fromUtf8(kPolishName)}};
     for (const QString& code : translatedLanguages())
-        if (const auto translator = loadProgramTranslation(folder, code))
-            languages.append({code, ownName(*translator)});
+        if (const Loaded loaded = loadProgramTranslation(folders, code); loaded.translator)
+            languages.append({code, ownName(*loaded.translator)});
     return languages;
 }
 
@@ -89,37 +134,55 @@ QString chooseLanguage(const QString& wanted, const QStringList& systemLanguages
     return kPolish;
 }
 
-LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted, const QString& folder) {
+LanguageSetup installLanguage(QCoreApplication& app, const QString& wanted,
+                              const TranslationFolders& folders) {
     // Qt's own texts of a language installed before give way to this one's.
     static QPointer<QTranslator> qtTexts;
     delete qtTexts;
-    LanguageSetup setup{chooseLanguage(wanted, QLocale::system().uiLanguages()), QString()};
+    LanguageSetup setup{chooseLanguage(wanted, QLocale::system().uiLanguages()), QString(), QString()};
     // Every translation, loaded once: the one spoken, and all of them for reading back what
     // the program wrote in any language. The core's translator owns them; a later language
     // replaces it, and each leaves the application as it goes.
     auto loaded = std::make_shared<std::map<QString, std::unique_ptr<QTranslator>>>();
-    for (const QString& code : translatedLanguages())
-        if (auto translator = loadProgramTranslation(folder, code)) (*loaded)[code] = std::move(translator);
     QTranslator* spoken = nullptr;
-    if (setup.language != kPolish) {
-        if (const auto found = loaded->find(setup.language); found != loaded->end()) {
-            spoken = found->second.get();
+    for (const QString& code : translatedLanguages()) {
+        Loaded program = loadProgramTranslation(folders, code);
+        if (code == setup.language) {
+            spoken = program.translator.get();
+            if (!spoken)
+                setup.unreadable = QDir::toNativeSeparators(program.path);
+            else if (program.usersOwn)
+                setup.userTranslation = QDir::toNativeSeparators(program.path);
+        }
+        if (program.translator) (*loaded)[code] = std::move(program.translator);
+    }
+    // English is Qt's own language; without a file of Qt's for the language its texts stay
+    // in English. One that is there and fails leaves the whole program in Polish.
+    std::optional<Loaded> qt;
+    if (spoken && setup.language != QLatin1String("en")) {
+        qt = loadQtTranslation(folders, setup.language);
+        if (qt && !qt->translator) {
+            setup.unreadable = QDir::toNativeSeparators(qt->path);
+            spoken = nullptr;
+        }
+    }
+    if (!spoken) {
+        setup.language = kPolish;
+        setup.userTranslation.clear();
+        if (auto polish = loadQtTranslation(folders, kPolish); polish && !polish->translator) {
+            if (setup.unreadable.isEmpty()) setup.unreadable = QDir::toNativeSeparators(polish->path);
+            qt.reset();
         } else {
-            setup.unreadable = QDir::toNativeSeparators(programTranslationFile(folder, setup.language));
-            setup.language = kPolish;
+            qt = std::move(polish);
         }
     }
     const QLocale locale(setup.language);
     QLocale::setDefault(locale);
-    // English is Qt's own language; a file of Qt's that is missing or damaged leaves its
-    // texts in English.
-    auto* qt = new CheckedTranslator;
-    qt->setParent(&app);
-    qtTexts = qt;
-    if (setup.language != QLatin1String("en") &&
-        qt->loadChecked(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
-                        setup.language + QStringLiteral(".qm")))
+    if (qt && qt->translator) {
+        qtTexts = qt->translator.release();
+        qtTexts->setParent(&app);
         QCoreApplication::installTranslator(qtTexts);
+    }
     Translator core;
     core.others = [loaded](const char* context, const char* source) {
         std::vector<std::string> texts;

@@ -31,6 +31,10 @@ QString readCopiesFolder() {
     return dataFolder() + QStringLiteral("/odczyty");
 }
 
+QString userTranslationsFolder() {
+    return dataFolder() + QStringLiteral("/tlumaczenia");
+}
+
 QString demoClockMemoryPath() {
     return dataFolder() + QStringLiteral("/zegar-demo.mem");
 }

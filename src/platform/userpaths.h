@@ -24,6 +24,10 @@ std::optional<QString> portableFolder();
 // portable folder's "odczyty").
 QString readCopiesFolder();
 
+// Where a user puts a translation of his own (pckorvala_LL.qm): ~/.local/share/pckorvala/
+// tlumaczenia (the portable folder's "tlumaczenia").
+QString userTranslationsFolder();
+
 // Where the demo keeps its emulated clock's memory between runs.
 QString demoClockMemoryPath();
 

@@ -19,10 +19,6 @@ QString systemToday() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-QString languageToday() {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
 DatabaseSession::DatabaseSession() : DatabaseSession(Options{}) {}
 
 DatabaseSession::DatabaseSession(Options options)

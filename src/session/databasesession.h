@@ -22,9 +22,6 @@ namespace korvala {
 // Today as the system's short date format writes it ("16.12.2026" in Poland): the date of
 // the last entry stores it so.
 QString systemToday();
-// Today as the program's language writes it ("16.12.2026", "12/16/26", "16.12.26"): the
-// printed lists show it.
-QString languageToday();
 
 class DatabaseSession : public QObject {
     Q_OBJECT

@@ -3,9 +3,9 @@
 #include "flights/flightcsv.h"
 #include "pigeons/pigeoncsv.h"
 #include "platform/files.h"
-#include "session/databasesession.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QStringList>
 #include <algorithm>
 
@@ -19,7 +19,7 @@ Outcome<> writeCsv(const DatabaseImage& image, ListKind kind, const QString& pat
 }
 
 Outcome<> writePdf(const DatabaseImage& image, ListKind kind, const QString& path) {
-    return writeListPdf(image, kind, languageToday(), path);
+    return writeListPdf(image, kind, QDate::currentDate(), path);
 }
 
 constexpr ListFormatEntry kFormats[] = {
