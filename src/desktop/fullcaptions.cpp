@@ -12,8 +12,8 @@ namespace {
 // The words of a caption, without the dash or colon that leads to its field.
 QString wordsOf(const QString& caption) {
     QString words = caption.trimmed();
-    while (!words.isEmpty() && (words.back() == QLatin1Char('-') || words.back() == QLatin1Char(':') ||
-                                words.back().isSpace()))
+    while (!words.isEmpty() &&
+           (words.back() == QLatin1Char('-') || words.back() == QLatin1Char(':') || words.back().isSpace()))
         words.chop(1);
     return words.toCaseFolded();
 }
