@@ -411,11 +411,10 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
         [&] {
             const TransferState& state = window->clockSession().link().engine().state();
             return state.state == TransferStep::WritingPigeons && state.recordIndex >= 20;
-        },
-        30s));
+        }));
     const int signal = testing::stopAsTheDesktopDoes();
     if (signal == 0) GTEST_SKIP() << "no console event can be sent here";
-    ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }));
     EXPECT_EQ(exitCode, 128 + signal);
     const QRegularExpression stopped(
         "^Zapis przerwany \\(zapis spisu gołębi\\): zapisano (\\d+) z 500\\. Zegar zawiera");

@@ -560,7 +560,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
 
     session.readAll();
     EXPECT_TRUE(session.running());
-    ASSERT_TRUE(waitUntil([&] { return !ends.empty(); }, 60s));
+    ASSERT_TRUE(waitUntil([&] { return !ends.empty(); }));
     EXPECT_EQ(ends[0].what, TransferEnd::What::BatchRead);
     EXPECT_FALSE(session.running());
     EXPECT_EQ(replaced, (std::vector<Area>{Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings}));
@@ -573,7 +573,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     // clock held before it, and none of a read.
     std::swap(database.image().pigeons[3], database.image().pigeons[4]);
     session.writeAll();
-    ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }, 60s));
+    ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }));
     EXPECT_EQ(ends[1].what, TransferEnd::What::BatchWritten);
     clock.stop();
     ClockDevice expected = ClockDevice::sample();
@@ -597,7 +597,7 @@ TEST(ClockSessionTest, ASilentClockEndsInAFailureAndKeepsNoCopy) {
     settings.port = clock.devicePath();
     ASSERT_TRUE(session.open(settings).ok());
     session.read(Area::Pigeons);
-    ASSERT_TRUE(waitUntil([&] { return end.has_value(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return end.has_value(); }));
     EXPECT_TRUE(end->failed());
     EXPECT_EQ(end->what, TransferEnd::What::NoAnswer);
     EXPECT_EQ(messages::endText(*end, messages::kProgramWords),

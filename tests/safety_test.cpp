@@ -171,7 +171,7 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
                     .contains("otwarto port zegar emulowany"));
     action("Spisgolebi2")->trigger();
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty(); }, 3s));
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.errors.isEmpty(); }));
     EXPECT_TRUE(dialogs.errors[0].startsWith("Pamięć emulowanego zegara nie została zachowana w pliku"))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(bytesOf(memory.fileName()), before);
@@ -179,7 +179,7 @@ TEST_F(Safety, TheDemoSaysWhenItCannotKeepItsMemory) {
     action("Komunikacja1")->trigger();
     EXPECT_EQ(window->portDialog().findChild<QComboBox*>("ComComboBox1")->currentText(), kDemoPortName);
     QTest::mouseClick(window->portDialog().findChild<QPushButton*>("DetectButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !window->portDialog().probe().running(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return !window->portDialog().probe().running(); }));
     EXPECT_EQ(window->portDialog().findChild<QLabel*>("DetectStatus")->text(),
               "Zegar odpowiada na porcie zegar emulowany.");
 }

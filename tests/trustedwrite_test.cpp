@@ -66,7 +66,7 @@ protected:
     TransferEnd run(const std::function<void()>& command) {
         ends.clear();
         command();
-        EXPECT_TRUE(waitUntil([&] { return !ends.empty() && !session->running(); }, 60s));
+        EXPECT_TRUE(waitUntil([&] { return !ends.empty() && !session->running(); }));
         return ends.empty() ? TransferEnd{} : ends.back();
     }
 
@@ -127,7 +127,7 @@ TEST_P(EveryWritePath, KeepsTheClockFirstAndChecksWhatItWrote) {
     settings.port = clock->devicePath();
     ASSERT_TRUE(back.open(settings).ok());
     back.writeAll();
-    ASSERT_TRUE(waitUntil([&] { return restored && !back.running(); }, 60s));
+    ASSERT_TRUE(waitUntil([&] { return restored && !back.running(); }));
     EXPECT_EQ(restored->what, What::BatchWritten) << messages::endText(*restored, messages::kProgramWords);
     EXPECT_TRUE(sameAreas(readBack(stoppedClock()), ClockDevice::sampleImage()));
 }

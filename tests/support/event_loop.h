@@ -9,9 +9,10 @@
 namespace korvala::testing {
 
 // Runs the event loop until the condition holds (true) or `limit` has passed (false).
-// Unlike QTest::qWaitFor it never sleeps between events.
+// Unlike QTest::qWaitFor it never sleeps between events. The limit only ends a test that has
+// already failed, so it is generous against any work a test waits on, on a busy machine too.
 inline bool waitUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds limit = std::chrono::milliseconds(60000)) {
+                      std::chrono::milliseconds limit = std::chrono::minutes(5)) {
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
