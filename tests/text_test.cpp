@@ -91,5 +91,40 @@ TEST(ParseInteger, ErrorNamesTheText) {
     EXPECT_EQ(result.error(), "'1a' nie jest prawidłową liczbą całkowitą.");
 }
 
+// What every window and kvrtool show of a file's text: a text that cannot act on the screen
+// as it is, backslashes single; any other escaped whole, backslashes doubled, and marked.
+TEST(InertText, PlainTextStaysAndAnyOtherIsEscapedWholeAndMarked) {
+    const std::string mark = " (znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"Żaneta Blauwband", "Żaneta Blauwband"},
+        {"C:\\users\\root\\x.kvr", "C:\\users\\root\\x.kvr"}, // copied as it stands
+        {"\\\\serwer\\udział", "\\\\serwer\\udział"},
+        {"X\\x1BY", "X\\x1BY"}, // typed: four characters
+        {"X\x1BY", "X\\x1BY" + mark},
+        {"a\nb.kvr", "a\\x0Ab.kvr" + mark},
+        {"\t", "\\x09" + mark},
+        {"\x7F\xC2\x85", "\\x7F\\x85" + mark},        // DEL, NEL
+        {"r\u202Etxt.kvr", "r\\u202Etxt.kvr" + mark}, // right-to-left override
+        {"\u2066\u2069\u200F\u061C\u2028", "\\u2066\\u2069\\u200F\\u061C\\u2028" + mark},
+        {"C:\\a\x1B", "C:\\\\a\\x1B" + mark}, // escaped, a backslash reads as two
+        {"\u00A0\u200B", "\u00A0\u200B"},     // spaces draw nothing, but move nothing either
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(inertText(text), shown) << text;
+}
+
+TEST(Excerpt, CutsLongTextsByCharactersNeverInsideOne) {
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"", 5, ""},
+        {"abcde", 5, "abcde"},
+        {"abcdef", 5, "abcd…"},
+        {"żółwiątko", 4, "żół…"},
+        {std::string(10'000'000, 'x'), 80, std::string(79, 'x') + "…"},
+    };
+    for (const auto& [text, limit, cut] : cases)
+        EXPECT_EQ(excerpt(text, limit), cut) << text.substr(0, 20) << " " << limit;
+}
+
 } // namespace
 } // namespace korvala

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "core/fileio.h"
+#include "core/text.h"
 #include "core/translation.h"
 
 #include <QDir>
@@ -10,7 +11,8 @@
 namespace korvala {
 
 std::string quotedPath(const QString& path) {
-    return "„" + QDir::toNativeSeparators(path).toStdString() + "”";
+    // Escaped whole, quotes and all, when it must be: the note then follows the quotes.
+    return inertText("„" + QDir::toNativeSeparators(path).toStdString() + "”");
 }
 
 bool sameFile(const QString& a, const QString& b) {

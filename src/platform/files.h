@@ -15,7 +15,8 @@ namespace korvala {
 // Windows (where they open it through the wide API).
 std::string fileSystemPath(const QString& path);
 
-// A path as a message shows it: in quotes, with the system's own separators.
+// A path as a message shows it: in quotes, with the system's own separators, and inert
+// (inertText) when it holds a control character or a direction mark.
 std::string quotedPath(const QString& path);
 
 // The largest list file (CSV) that the program reads.
