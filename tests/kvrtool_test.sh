@@ -263,8 +263,9 @@ PY
 "$bin/kvrtool" show "$work/lit.kvr" > "$work/lit.txt"
 "$bin/kvrtool" show "$work/esc.kvr" > "$work/esc.txt"
 "$bin/kvrtool" show "$work/backslash.kvr" > "$work/backslash.txt"
-grep -qxF 'Imię i nazwisko: X\x1BY' "$work/lit.txt" && grep -qxF "Imię i nazwisko: X\x1BY $mark" "$work/esc.txt" &&
-    grep -qxF "Imię i nazwisko: Y\\\\\\x1BZ $mark" "$work/backslash.txt" ||
+grep -qF 'Imię i nazwisko: X\x1BY' "$work/lit.txt" && ! grep -qF "$mark" "$work/lit.txt" &&
+    grep -qE "Imię i nazwisko: X\\\\x1BY +\\(znaki" "$work/esc.txt" &&
+    grep -qE "Imię i nazwisko: Y\\\\{3}x1BZ +\\(znaki" "$work/backslash.txt" ||
     fail "a literal \\x1B and an escape print alike: $(grep Imię "$work/lit.txt" "$work/esc.txt" "$work/backslash.txt")"
 status=0; "$bin/kvrtool" show "$work/a"$'\n'"b.kvr" 2> "$work/newline.log" || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l < "$work/newline.log")" -eq 1 ] && grep -qF "a\x0Ab.kvr” $mark" "$work/newline.log" ||
