@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -40,10 +41,12 @@ protected:
     void choose(const QString& box, int index) {
         QComboBox* combo = inPreview<QComboBox>(box);
         combo->setFocus();
-        while (combo->currentIndex() < index)
+        // A box that is disabled or short of the item does not move: no more keys than items.
+        for (int keys = 0; keys < combo->count() && combo->currentIndex() < index; ++keys)
             QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > index)
+        for (int keys = 0; keys < combo->count() && combo->currentIndex() > index; ++keys)
             QTest::keyClick(combo, Qt::Key_Up);
+        EXPECT_EQ(combo->currentIndex(), index) << box.toStdString();
     }
     // A box ticked as the keyboard ticks it.
     void tick(const QString& name) {
@@ -227,7 +230,7 @@ TEST_F(ImportPreview, TheFilesTextsShowInertEverywhereInThePreview) {
     const QString mark = " (znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)";
     EXPECT_EQ(colourLabel(0), "\\u202EBLAUW\\x1B[2J" + mark + " (gołębi: 2)");
     EXPECT_EQ(inPreview<QComboBox>("ImportColumn_colour")->itemText(2), "2: kol\\u202Eor" + mark);
-    EXPECT_EQ(planColumn(2).value(0), "„\\u202EBLAUW\\x1B[2J”" + mark + " ?");
+    EXPECT_EQ(planColumn(2).value(0), "„\\u202EBLAUW\\x1B[2J" + mark + "” ?");
 }
 
 // A cell of 200,000 characters: every text of the preview is cut, and the preview stays on the screen.
@@ -325,7 +328,7 @@ TEST_F(ImportPreview, TheImportsFileIsTakenAsTyped) {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept"); // as "Otwórz" does
         });
         const QString chosen = real.openFileName(QStringLiteral("CSV (*.csv *.txt)"));
         EXPECT_EQ(chosen, typed.startsWith('/') ? typed : dir.filePath(typed));

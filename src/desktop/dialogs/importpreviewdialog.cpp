@@ -241,9 +241,11 @@ void ImportPreviewDialog::fillColumnBoxes() {
 
 void ImportPreviewDialog::showPlan() {
     format_->setText(planned_ ? tr("Rozpoznano: %1.").arg(sourceName(plan_.source)) : failure_);
-    separator_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(kSeparators, plan_.separator) - kSeparators));
-    encoding_->setCurrentIndex(static_cast<int>(std::ranges::find(kEncodings, plan_.encoding) - kEncodings));
+    // A choice the file cannot be read with stays in sight, to be chosen otherwise.
+    const char separator = planned_ ? plan_.separator : options_.separator.value_or(plan_.separator);
+    const csv::Encoding encoding = planned_ ? plan_.encoding : options_.encoding.value_or(plan_.encoding);
+    separator_->setCurrentIndex(static_cast<int>(std::ranges::find(kSeparators, separator) - kSeparators));
+    encoding_->setCurrentIndex(static_cast<int>(std::ranges::find(kEncodings, encoding) - kEncodings));
     statusRow_->setVisible(planned_ && plan_.source == ImportSource::PigeonPlanner);
     table_->setRowCount(0);
     leftOut_->clear();
@@ -279,6 +281,7 @@ void ImportPreviewDialog::forgetColours() {
     while (colours_->rowCount() > 0)
         colours_->removeRow(0);
     colourChoices_.clear();
+    colourBoxesMade_ = 0;
     options_.colours.clear();
 }
 
