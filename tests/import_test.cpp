@@ -242,6 +242,7 @@ TEST_F(ImportPreview, AHugeCellIsCutAndThePreviewStaysOnTheScreen) {
     for (const QString& text : previewTexts())
         EXPECT_LE(text.size(), 300) << text.left(100).toStdString();
     EXPECT_TRUE(colourLabel(0).contains("BBB… (gołębi: 1)")) << colourLabel(0).toStdString();
+    QCoreApplication::processEvents(); // the layout takes the new texts in
     const QRect screen = importPreview()->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(importPreview()->geometry())) << importPreview()->width();
 }

@@ -73,6 +73,11 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
     buttons_->setObjectName(QStringLiteral("ImportButtons"));
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
+    // A long word of the file (cut, but still wider than a screen at 200 %) must not widen
+    // the dialog past the screen: the verdict takes the width it is given.
+    QSizePolicy verdictWidth = verdict_->sizePolicy();
+    verdictWidth.setHorizontalPolicy(QSizePolicy::Ignored);
+    verdict_->setSizePolicy(verdictWidth);
     format_->setWordWrap(true);
     format_->setTextFormat(Qt::PlainText);
 
