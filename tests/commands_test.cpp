@@ -407,11 +407,10 @@ TEST_F(Commands, SigtermDuringAWriteStopsAfterTheRecordInFlight) {
     window->show();
     action("Spisgolebi2")->trigger();
     // The whole clock is read and kept first; the signal comes amid the write itself.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const TransferState& state = window->clockSession().link().engine().state();
-            return state.state == TransferStep::WritingPigeons && state.recordIndex >= 20;
-        }));
+    ASSERT_TRUE(waitUntil([&] {
+        const TransferState& state = window->clockSession().link().engine().state();
+        return state.state == TransferStep::WritingPigeons && state.recordIndex >= 20;
+    }));
     const int signal = testing::stopAsTheDesktopDoes();
     if (signal == 0) GTEST_SKIP() << "no console event can be sent here";
     ASSERT_TRUE(waitUntil([&] { return exitCode != 0; }));

@@ -8,7 +8,11 @@
 #include "pigeons/ringnumber.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 
 namespace korvala {
@@ -39,10 +43,12 @@ protected:
     void choose(const QString& box, int index) {
         QComboBox* combo = inPreview<QComboBox>(box);
         combo->setFocus();
-        while (combo->currentIndex() < index)
+        // A box that is disabled or short of the item does not move: no more keys than items.
+        for (int keys = 0; keys < combo->count() && combo->currentIndex() < index; ++keys)
             QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > index)
+        for (int keys = 0; keys < combo->count() && combo->currentIndex() > index; ++keys)
             QTest::keyClick(combo, Qt::Key_Up);
+        EXPECT_EQ(combo->currentIndex(), index) << box.toStdString();
     }
     // A box ticked as the keyboard ticks it.
     void tick(const QString& name) {
@@ -51,6 +57,32 @@ protected:
         QTest::keyClick(box, Qt::Key_Space);
     }
     QPushButton* ok() { return inPreview<QDialogButtonBox>("ImportButtons")->button(QDialogButtonBox::Ok); }
+    // Every text the preview shows: its labels, boxes' items, check boxes, cells and rows.
+    QStringList previewTexts() {
+        QStringList texts;
+        for (const QLabel* label : importPreview()->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QComboBox* box : importPreview()->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        for (const QCheckBox* box : importPreview()->findChildren<QCheckBox*>())
+            texts << box->text();
+        for (const QTableWidget* table : importPreview()->findChildren<QTableWidget*>())
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    texts << table->item(r, c)->text();
+        for (const QListWidget* list : importPreview()->findChildren<QListWidget*>())
+            for (int r = 0; r < list->count(); ++r)
+                texts << list->item(r)->text();
+        return texts;
+    }
+    // The label beside a colour's box.
+    QString colourLabel(int index) {
+        const auto* label = qobject_cast<QLabel*>(
+            inPreview<QFormLayout>("ImportColourRows")
+                ->labelForField(inPreview<QComboBox>(QStringLiteral("ImportColour_%1").arg(index))));
+        return label ? label->text() : QString();
+    }
     QStringList planColumn(int column) {
         QTableWidget* table = inPreview<QTableWidget>("ImportPlan");
         QStringList cells;
@@ -139,6 +171,22 @@ TEST_F(ImportPreview, ColoursWrittenInDutchFrenchOrCzechAreKnown) {
             << slot;
 }
 
+// A slot that holds a chip ring but no pigeon is not free: the pigeons go around it, and the
+// preview says how many such slots it passed over.
+TEST_F(ImportPreview, ASlotHoldingOnlyAChipRingIsPassedOverAndSaidSo) {
+    DatabaseImage image = newDatabase();
+    image.pigeons[0].chipRing = {1, 2, 3, 4, 5};
+    openImage(image);
+    importFile("arkusz.csv", "ring;colour\r\nNL-24-7777777;Niebieska\r\n");
+    EXPECT_EQ(planColumn(0), QStringList{"001"});
+    const QListWidget* leftOut = inPreview<QListWidget>("ImportLeftOut");
+    ASSERT_EQ(leftOut->count(), 1);
+    EXPECT_EQ(leftOut->item(0)->text(),
+              "Pominięto pozycje bez gołębia, które nie są puste: 1 z obrączką elektroniczną.");
+    okInImportPreview();
+    EXPECT_EQ(line("ListBox1", 1), "001: NL-24-7777777");
+}
+
 // Another database took the list's place while the preview stood open: its plan is stale.
 TEST_F(ImportPreview, AListChangedUnderAnOpenPreviewIsNeverOverwritten) {
     openImage(ClockDevice::sampleImage());
@@ -179,6 +227,138 @@ TEST_F(ImportPreview, ASpreadsheetsColumnsAreChosenAndRememberedForTheSameHeader
     choose("ImportSeparator", 1);
     EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->currentIndex(), 0);
     EXPECT_FALSE(ok()->isEnabled());
+}
+
+// A file's text is shown, never obeyed: a direction mark in a colour or a column's name
+// cannot turn the preview's words round, nor a control character act.
+TEST_F(ImportPreview, TheFilesTextsShowInertEverywhereInThePreview) {
+    // A C0 control character makes its row unfit; a C1 one and a direction mark may stand in a colour.
+    importFile("arkusz.csv", "Obr\u0105czka;kol\u202Eor\r\nNL-24-1111111;\u202EBLAUW\u0085\r\n"
+                             "NL-24-2222222;\u202EBLAUW\u0085\r\nNL-24-3333333;X\x1B[2J\r\n");
+    choose("ImportColumn_ring", 1);
+    choose("ImportColumn_colour", 2);
+    for (const QString& text : previewTexts())
+        for (const QChar c : text)
+            EXPECT_TRUE(c.unicode() >= 0x20 && c != QChar(0x202E)) << text.toStdString();
+    const QString mark = " (znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)";
+    EXPECT_EQ(colourLabel(0), "\\u202EBLAUW\\x85" + mark + " (gołębi: 2)");
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_colour")->itemText(2), "2: kol\\u202Eor" + mark);
+    EXPECT_EQ(planColumn(2).value(0), "„\\u202EBLAUW\\x85" + mark + "” ?");
+}
+
+// A cell of 200,000 characters: every text of the preview is cut, and the preview stays on the screen.
+TEST_F(ImportPreview, AHugeCellIsCutAndThePreviewStaysOnTheScreen) {
+    const QByteArray huge(200'000, 'B');
+    importFile("arkusz.csv", "ring;colour\r\nNL-24-1111111;" + huge + "\r\n" + huge + ";Niebieska\r\n");
+    choose("ImportColumn_ring", 1);
+    choose("ImportColumn_colour", 2);
+    for (const QString& text : previewTexts())
+        EXPECT_LE(text.size(), 300) << text.left(100).toStdString();
+    // Both rows are unfit (no field holds such a cell), named with the cell cut.
+    EXPECT_TRUE(previewTexts().join('\n').contains("BBB…"))
+        << previewTexts().join('\n').left(300).toStdString();
+    QCoreApplication::processEvents(); // the layout takes the new texts in
+    const QRect screen = importPreview()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(importPreview()->geometry())) << importPreview()->width();
+}
+
+// At 200 % a 1280 × 1024 screen is 640 × 512: the preview fits it and scrolls what does not
+// fit; the column mapping keeps its rows apart and the buttons stay in sight.
+TEST_F(ImportPreview, APreviewOnASmallScreenScrollsAndKeepsItsButtonsInSight) {
+    importFile("planner.csv", kPlanner);
+    const QRect screen = importPreview()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(importPreview()->geometry()))
+        << importPreview()->width() << "×" << importPreview()->height() << " on " << screen.width() << "×"
+        << screen.height();
+    for (const QSize size : {QSize(640, 480), QSize(400, 300)}) {
+        importPreview()->resize(size);
+        QCoreApplication::processEvents();
+        for (const QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            QWidget* button = inPreview<QDialogButtonBox>("ImportButtons")->button(b);
+            EXPECT_TRUE(importPreview()->rect().contains(
+                QRect(button->mapTo(importPreview(), QPoint(0, 0)), button->size())))
+                << size.width();
+        }
+        std::vector<QRect> rows;
+        for (const QComboBox* box :
+             importPreview()->findChildren<QComboBox*>(QRegularExpression("^ImportColumn_"))) {
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << box->objectName().toStdString();
+            rows.push_back(QRect(box->mapTo(importPreview(), QPoint(0, 0)), box->size()));
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                EXPECT_FALSE(rows[i].intersects(rows[j])) << i << " " << j << " at " << size.width();
+    }
+}
+
+// A file in Windows-1250 read as UTF-8 cannot be read; chosen back, it reads again with its
+// columns free to choose.
+TEST_F(ImportPreview, AnEncodingThatFailsAndIsChosenBackGivesTheColumnsBack) {
+    importFile("arkusz.csv", "Obr\xb9"
+                             "czka;Kolor\r\nNL-24-1111111;Niebieska\r\n");
+    EXPECT_EQ(inPreview<QComboBox>("ImportEncoding")->currentText(), "Windows-1250");
+    choose("ImportColumn_ring", 1);
+    choose("ImportEncoding", 0); // UTF-8
+    EXPECT_FALSE(inPreview<QComboBox>("ImportColumn_ring")->isEnabled());
+    EXPECT_FALSE(ok()->isEnabled());
+    choose("ImportEncoding", 1);
+    for (std::size_t f = 0; f < kImportFields; ++f) {
+        const auto* box = inPreview<QComboBox>(QStringLiteral("ImportColumn_") +
+                                               QLatin1String(importFieldKey(static_cast<ImportField>(f))));
+        EXPECT_TRUE(box->isEnabled()) << f;
+        EXPECT_EQ(box->count(), 3) << f;
+    }
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->itemText(1), "1: Obrączka");
+    EXPECT_EQ(inPreview<QComboBox>("ImportColumn_ring")->currentIndex(), 1) << "the choice made stays";
+    choose("ImportColumn_colour", 2);
+    EXPECT_TRUE(ok()->isEnabled());
+}
+
+// A status ticked takes more pigeons: the colours' counts follow, chosen or not.
+TEST_F(ImportPreview, TheColoursCountsFollowTheStatusesTaken) {
+    importFile("planner.csv", kPlanner);
+    EXPECT_EQ(colourLabel(0), "Blauwband (gołębi: 1)");
+    tick("ImportStatus_dead");
+    EXPECT_EQ(colourLabel(0), "Blauwband (gołębi: 2)");
+    choose("ImportColour_0", 2);
+    tick("ImportStatus_dead");
+    EXPECT_EQ(colourLabel(0), "Blauwband (gołębi: 1)") << "chosen";
+    tick("ImportStatus_dead");
+    EXPECT_EQ(colourLabel(0), "Blauwband (gołębi: 2)");
+    choose("ImportColour_0", 0); // not chosen after all
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_TRUE(inPreview<QLabel>("ImportVerdict")->text().contains("„Blauwband” (gołębi: 2)"));
+}
+
+// The import's file is taken as typed, without ".kvr" added: the real dialog answers the
+// name typed into it, and the menu's import reads that file.
+TEST_F(ImportPreview, TheImportsFileIsTakenAsTyped) {
+    QFile file(dir.filePath("noext"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ring;colour\r\nNL-24-1111111;Niebieska\r\n");
+    file.close();
+    QtUserDialogs real;
+    real.setStartFolder(dir.path());
+    for (const QString& typed : {QStringLiteral("noext"), QStringLiteral("/dev/zero")}) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept"); // as "Otwórz" does
+        });
+        const QString chosen = real.openFileName(QStringLiteral("CSV (*.csv *.txt)"));
+        EXPECT_EQ(chosen, typed.startsWith('/') ? typed : dir.filePath(typed));
+    }
+    dialogs.paths.push_back(dir.filePath("noext"));
+    window->findChild<QAction*>("ImportGolebi1")->trigger();
+    ASSERT_NE(importPreview(), nullptr) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(planColumn(1), QStringList{"NL-24-1111111"}) << "„ring” names the program's own column";
+    dialogs.paths.push_back("/dev/zero");
+    importPreview()->reject();
+    window->findChild<QAction*>("ImportGolebi1")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("„/dev/zero”: to nie jest zwykły plik"))
+        << dialogs.errors[0].toStdString();
 }
 
 } // namespace

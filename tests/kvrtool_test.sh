@@ -302,22 +302,39 @@ assert d["breeder"]["breederName"] == "Jan\x1b]0;X\x07\x1b[2J", repr(d["breeder"
 assert d["flights"][1]["date"] is None and d["flights"][0]["date"] == "2026-05-15", (d["flights"][0], d["flights"][1])
 PY
 
-# The four characters \x1B and the escape character itself print differently; a backslash
-# that could be read as an escape is doubled, and a line break in a file name is escaped.
-python3 - "$work/read.kvr" "$work/lit.kvr" "$work/esc.kvr" <<'PY'
+# The four characters \x1B and the escape character itself print differently: a text that
+# holds a control character or a direction mark is escaped whole and marked, any other
+# prints as it is, so that a path with backslashes can be copied.
+mark='(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)'
+python3 - "$work/read.kvr" "$work/lit.kvr" "$work/esc.kvr" "$work/backslash.kvr" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], 'rb').read())
-for name, path in ((b'X\\x1BY', sys.argv[2]), (b'X\x1bY', sys.argv[3])):
+for name, path in ((b'X\\x1BY', sys.argv[2]), (b'X\x1bY', sys.argv[3]), (b'Y\\\x1bZ', sys.argv[4])):
     data[48:48 + 19] = name + b' ' * (19 - len(name))
     open(path, 'wb').write(bytes(data))
 PY
 "$bin/kvrtool" show "$work/lit.kvr" > "$work/lit.txt"
 "$bin/kvrtool" show "$work/esc.kvr" > "$work/esc.txt"
-grep -qF 'Imię i nazwisko: X\\x1BY' "$work/lit.txt" && grep -qF 'Imię i nazwisko: X\x1BY' "$work/esc.txt" ||
-    fail "a literal \\x1B and an escape print alike: $(grep Imię "$work/lit.txt" "$work/esc.txt")"
+"$bin/kvrtool" show "$work/backslash.kvr" > "$work/backslash.txt"
+grep -qF 'Imię i nazwisko: X\x1BY' "$work/lit.txt" && ! grep -qF "$mark" "$work/lit.txt" &&
+    grep -qE "Imię i nazwisko: X\\\\x1BY +\\(znaki" "$work/esc.txt" &&
+    grep -qE "Imię i nazwisko: Y\\\\{3}x1BZ +\\(znaki" "$work/backslash.txt" ||
+    fail "a literal \\x1B and an escape print alike: $(grep Imię "$work/lit.txt" "$work/esc.txt" "$work/backslash.txt")"
 status=0; "$bin/kvrtool" show "$work/a"$'\n'"b.kvr" 2> "$work/newline.log" || status=$?
-[ "$status" -eq 1 ] && [ "$(wc -l < "$work/newline.log")" -eq 1 ] && grep -qF 'a\x0Ab.kvr' "$work/newline.log" ||
+[ "$status" -eq 1 ] && [ "$(wc -l < "$work/newline.log")" -eq 1 ] && grep -qF "a\x0Ab.kvr” $mark" "$work/newline.log" ||
     fail "a line break in a file name broke the message ($status): $(cat "$work/newline.log")"
+# A name with a right-to-left override cannot turn the line round; a path with backslashes
+# (as Windows writes one) prints as it is.
+rlo=$'\xe2\x80\xae' # U+202E, right-to-left override
+for name in "r${rlo}txt.kvr" 'C:\users\root\x.kvr' '\\serwer\udział\x.kvr'; do
+    status=0; "$bin/kvrtool" show "$work/$name" 2> "$work/name.log" || status=$?
+    case "$name" in
+        *"$rlo"*) shown="r\\u202Etxt.kvr” $mark" ;;
+        *) shown="$work/$name”" ;;
+    esac
+    [ "$status" -eq 1 ] && grep -qF "$shown" "$work/name.log" && ! grep -qF "$rlo" "$work/name.log" ||
+        fail "the name $name printed otherwise ($status): $(cat "$work/name.log")"
+done
 
 # A clock that goes silent in the middle of a write: the count it acknowledged is said.
 serve mute --sample --silent-from 700

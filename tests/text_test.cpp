@@ -94,6 +94,9 @@ TEST(Excerpt, CutsOnACharactersBoundaryAndSaysSo) {
         {"a☃☃☃", 3, "a☃…"},
         {"", 3, ""},
         {tenMegabytes, kExcerptCharacters, std::string(kExcerptCharacters - 1, '7') + "…"},
+        {"abcdef", 5, "abcd…"},
+        {"żółwiątko", 4, "żół…"},
+        {std::string(10'000'000, 'x'), 80, std::string(79, 'x') + "…"},
     };
     for (const auto& [text, characters, shown] : cases)
         EXPECT_EQ(excerpt(text, characters), shown) << text.substr(0, 20) << " at " << characters;
@@ -104,6 +107,29 @@ TEST(ParseInteger, ErrorNamesTheText) {
     const auto result = readInteger("1a");
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), "'1a' nie jest prawidłową liczbą całkowitą.");
+}
+
+// What every window and kvrtool show of a file's text: a text that cannot act on the screen
+// as it is, backslashes single; any other escaped whole, backslashes doubled, and marked.
+TEST(InertText, PlainTextStaysAndAnyOtherIsEscapedWholeAndMarked) {
+    const std::string mark = " (znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"Żaneta Blauwband", "Żaneta Blauwband"},
+        {"C:\\users\\root\\x.kvr", "C:\\users\\root\\x.kvr"}, // copied as it stands
+        {"\\\\serwer\\udział", "\\\\serwer\\udział"},
+        {"X\\x1BY", "X\\x1BY"}, // typed: four characters
+        {"X\x1BY", "X\\x1BY" + mark},
+        {"a\nb.kvr", "a\\x0Ab.kvr" + mark},
+        {"\t", "\\x09" + mark},
+        {"\x7F\xC2\x85", "\\x7F\\x85" + mark},        // DEL, NEL
+        {"r\u202Etxt.kvr", "r\\u202Etxt.kvr" + mark}, // right-to-left override
+        {"\u2066\u2069\u200F\u061C\u2028", "\\u2066\\u2069\\u200F\\u061C\\u2028" + mark},
+        {"C:\\a\x1B", "C:\\\\a\\x1B" + mark}, // escaped, a backslash reads as two
+        {"\u00A0\u200B", "\u00A0\u200B"},     // spaces draw nothing, but move nothing either
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(inertText(text), shown) << text;
 }
 
 } // namespace

@@ -56,6 +56,38 @@ TEST_F(Window, PortErrorAtStartUpIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(transferring());
 }
 
+// A file's name is shown, never obeyed: a direction mark cannot turn the title or the
+// status bar round, a line break cannot split them, and a message quoting the name shows
+// it the same way. A name without such characters shows as it is, backslashes and all.
+TEST_F(Window, AFileNameShowsInertInTheTitleTheStatusBarAndMessages) {
+    start();
+    const QString mark = " (znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)";
+    const std::pair<QString, QString> names[] = {
+        {QString::fromUtf8("r\u202Etxt.kvr"), "r\\u202Etxt.kvr"},
+        {"a\nb.kvr", "a\\x0Ab.kvr"},
+        {"C:\\users\\x.kvr", "C:\\users\\x.kvr"},
+    };
+    for (const auto& [name, shown] : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString marked = name.contains('\\') ? QString() : mark;
+        openImage(newDatabase(), name);
+        EXPECT_EQ(window->windowTitle(), "PCKorvala v1.00Beta — " + shown + marked);
+        EXPECT_EQ(window->statusText(), "Aktualna baza: " + dir.filePath(shown) + marked);
+        // A list exported under that name: the status bar's passing word.
+        dialogs.paths.push_back(dir.filePath(name + ".csv"));
+        window->findChild<QAction*>("EksportGolebi1")->trigger();
+        const QString said = window->statusBar()->currentMessage(); // a long one loses its middle
+        EXPECT_TRUE(said.endsWith(marked.isEmpty() ? shown + ".csv." : QString("\\\\)")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QChar(0x202E)) || said.contains('\n')) << said.toStdString();
+        // A file of that name that is not there: the message quotes it.
+        dialogs.paths.push_back(dir.filePath("brak-" + name));
+        window->findChild<QAction*>("Otwrz1")->trigger();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.takeFirst().contains("„" + dir.filePath("brak-" + shown) + "”" + marked));
+    }
+}
+
 TEST_F(Window, TabsShowTheirPanelAndTheImageAsItStandsNow) {
     startWithClock();
     showTab(1);

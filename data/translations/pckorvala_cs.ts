@@ -646,6 +646,42 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <translation>Soubor %1 nelze uložit: %2.</translation>
     </message>
     <message>
+        <source>nie można znaleźć komputera w sieci</source>
+        <translation>počítač v síti nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>komputer w sieci nie udostępnia takiego folderu</source>
+        <translation>počítač v síti takovou složku nesdílí</translation>
+    </message>
+    <message>
+        <source>ścieżka sieciowa nie prowadzi do udostępnionego folderu</source>
+        <translation>síťová cesta nevede do sdílené složky</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa ścieżka</source>
+        <translation>neplatná cesta</translation>
+    </message>
+    <message>
+        <source>komputer w sieci odmówił dostępu</source>
+        <translation>počítač v síti odepřel přístup</translation>
+    </message>
+    <message>
+        <source>połączenie z komputerem w sieci nie działa</source>
+        <translation>spojení s počítačem v síti nefunguje</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>taková jednotka neexistuje</translation>
+    </message>
+    <message>
+        <source>dysk nie jest gotowy (brak nośnika?)</source>
+        <translation>jednotka není připravena (chybí médium?)</translation>
+    </message>
+    <message>
+        <source>dowiązania w ścieżce tworzą pętlę</source>
+        <translation>odkazy v cestě tvoří smyčku</translation>
+    </message>
+    <message>
         <source>„%1”</source>
         <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
         <translation>„%1“</translation>
@@ -1870,6 +1906,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>„%1“ není platné celé číslo.</translation>
+    </message>
+    <message>
+        <source>(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)</source>
+        <translation>(řídicí znaky zapsány jako \x…, \u… a zpětné lomítko jako \\)</translation>
     </message>
     <message>
         <source>%1: %2</source>

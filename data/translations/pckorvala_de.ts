@@ -644,6 +644,42 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>Windows-Fehler %1</translation>
     </message>
     <message>
+        <source>nie można znaleźć komputera w sieci</source>
+        <translation>der Computer im Netzwerk wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>komputer w sieci nie udostępnia takiego folderu</source>
+        <translation>der Computer im Netzwerk gibt keinen solchen Ordner frei</translation>
+    </message>
+    <message>
+        <source>ścieżka sieciowa nie prowadzi do udostępnionego folderu</source>
+        <translation>der Netzwerkpfad führt zu keinem freigegebenen Ordner</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa ścieżka</source>
+        <translation>ungültiger Pfad</translation>
+    </message>
+    <message>
+        <source>komputer w sieci odmówił dostępu</source>
+        <translation>der Computer im Netzwerk hat den Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>połączenie z komputerem w sieci nie działa</source>
+        <translation>die Verbindung zum Computer im Netzwerk funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>kein solches Laufwerk</translation>
+    </message>
+    <message>
+        <source>dysk nie jest gotowy (brak nośnika?)</source>
+        <translation>das Laufwerk ist nicht bereit (kein Datenträger?)</translation>
+    </message>
+    <message>
+        <source>dowiązania w ścieżce tworzą pętlę</source>
+        <translation>die Verknüpfungen im Pfad bilden eine Schleife</translation>
+    </message>
+    <message>
         <source>„%1”</source>
         <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
         <translation>„%1“</translation>
@@ -1868,6 +1904,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>&apos;%1&apos; ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)</source>
+        <translation>(Steuerzeichen als \x…, \u… geschrieben, ein Backslash als \\)</translation>
     </message>
     <message>
         <source>%1: %2</source>

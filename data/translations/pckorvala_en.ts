@@ -644,6 +644,42 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>Windows error %1</translation>
     </message>
     <message>
+        <source>nie można znaleźć komputera w sieci</source>
+        <translation>the network computer cannot be found</translation>
+    </message>
+    <message>
+        <source>komputer w sieci nie udostępnia takiego folderu</source>
+        <translation>the network computer shares no such folder</translation>
+    </message>
+    <message>
+        <source>ścieżka sieciowa nie prowadzi do udostępnionego folderu</source>
+        <translation>the network path does not lead to a shared folder</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa ścieżka</source>
+        <translation>invalid path</translation>
+    </message>
+    <message>
+        <source>komputer w sieci odmówił dostępu</source>
+        <translation>the network computer refused access</translation>
+    </message>
+    <message>
+        <source>połączenie z komputerem w sieci nie działa</source>
+        <translation>the connection to the network computer is not working</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>no such drive</translation>
+    </message>
+    <message>
+        <source>dysk nie jest gotowy (brak nośnika?)</source>
+        <translation>the drive is not ready (no medium?)</translation>
+    </message>
+    <message>
+        <source>dowiązania w ścieżce tworzą pętlę</source>
+        <translation>the links in the path form a loop</translation>
+    </message>
+    <message>
         <source>„%1”</source>
         <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
         <translation>“%1”</translation>
@@ -1868,6 +1904,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>&apos;%1&apos; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)</source>
+        <translation>(control characters written as \x…, \u…, and a backslash as \\)</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -644,6 +644,42 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
+        <source>nie można znaleźć komputera w sieci</source>
+        <translation>l&apos;ordinateur du réseau est introuvable</translation>
+    </message>
+    <message>
+        <source>komputer w sieci nie udostępnia takiego folderu</source>
+        <translation>l&apos;ordinateur du réseau ne partage aucun dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>ścieżka sieciowa nie prowadzi do udostępnionego folderu</source>
+        <translation>le chemin réseau ne mène pas à un dossier partagé</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa ścieżka</source>
+        <translation>chemin non valide</translation>
+    </message>
+    <message>
+        <source>komputer w sieci odmówił dostępu</source>
+        <translation>l&apos;ordinateur du réseau a refusé l&apos;accès</translation>
+    </message>
+    <message>
+        <source>połączenie z komputerem w sieci nie działa</source>
+        <translation>la connexion à l&apos;ordinateur du réseau ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>ce lecteur n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>dysk nie jest gotowy (brak nośnika?)</source>
+        <translation>le lecteur n&apos;est pas prêt (aucun support&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>dowiązania w ścieżce tworzą pętlę</source>
+        <translation>les liens du chemin forment une boucle</translation>
+    </message>
+    <message>
         <source>„%1”</source>
         <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
@@ -1868,6 +1904,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
+    </message>
+    <message>
+        <source>(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)</source>
+        <translation>(caractères de contrôle écrits \x…, \u…, barre oblique inverse écrite \\)</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -644,6 +644,42 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <translation>Kan het bestand %1 niet opslaan: %2.</translation>
     </message>
     <message>
+        <source>nie można znaleźć komputera w sieci</source>
+        <translation>de computer in het netwerk is niet gevonden</translation>
+    </message>
+    <message>
+        <source>komputer w sieci nie udostępnia takiego folderu</source>
+        <translation>de computer in het netwerk deelt zo&apos;n map niet</translation>
+    </message>
+    <message>
+        <source>ścieżka sieciowa nie prowadzi do udostępnionego folderu</source>
+        <translation>het netwerkpad leidt niet naar een gedeelde map</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa ścieżka</source>
+        <translation>ongeldig pad</translation>
+    </message>
+    <message>
+        <source>komputer w sieci odmówił dostępu</source>
+        <translation>de computer in het netwerk heeft de toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>połączenie z komputerem w sieci nie działa</source>
+        <translation>de verbinding met de computer in het netwerk werkt niet</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>zo&apos;n station bestaat niet</translation>
+    </message>
+    <message>
+        <source>dysk nie jest gotowy (brak nośnika?)</source>
+        <translation>het station is niet gereed (geen medium?)</translation>
+    </message>
+    <message>
+        <source>dowiązania w ścieżce tworzą pętlę</source>
+        <translation>de koppelingen in het pad vormen een lus</translation>
+    </message>
+    <message>
         <source>„%1”</source>
         <extracomment>A file&apos;s name in the language&apos;s own quotation marks.</extracomment>
         <translation>“%1”</translation>
@@ -1868,6 +1904,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>&apos;%1&apos; nie jest prawidłową liczbą całkowitą.</source>
         <translation>“%1” is geen geldig geheel getal.</translation>
+    </message>
+    <message>
+        <source>(znaki sterujące zapisano jako \x…, \u…, a ukośnik jako \\)</source>
+        <translation>(stuurtekens geschreven als \x…, \u…, een backslash als \\)</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -114,6 +114,13 @@ for name in CON.kvr 'baza:strumien.kvr' 'baza.kvr.' 'COM¹.kvr' 'LPT³.kvr'; do
 done
 stop_clock
 
+# A Windows path prints as it is, backslashes single; a network path that cannot be read
+# names its reason in words.
+code=0; said=$(kvrtool_exe show 'C:\users\root\brak.kvr' 2>&1) || code=$?
+check "ścieżka Windows bez podwojonych ukośników" bash -c "[ $code -eq 1 ] && grep -qF 'C:\\users\\root\\brak.kvr' <<< \"\$1\" && ! grep -qF '\\\\' <<< \"\$1\"" _ "$said"
+code=0; said=$(kvrtool_exe show '\\serwer\x.kvr' 2>&1) || code=$?
+check "ścieżka sieciowa: przyczyna słowami" bash -c "[ $code -eq 1 ] && grep -qF '„\\\\serwer\\x.kvr”' <<< \"\$1\" && ! grep -q 'błąd systemu Windows' <<< \"\$1\"" _ "$said"
+
 # The pigeon list as a PDF, with Polish letters.
 kvrtool_exe export --list pigeons --format pdf "$(winpath "$work/linux.kvr")" "$(winpath "$work/spis.pdf")" \
     > /dev/null 2>&1 || true

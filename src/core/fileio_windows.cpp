@@ -42,6 +42,8 @@ FailureKind kindOfError(DWORD error) {
     case ERROR_FILE_TOO_LARGE:
         return FailureKind::DiskFull;
     case ERROR_ACCESS_DENIED:
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_LOGON_FAILURE:
         return FailureKind::NoPermission;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
@@ -52,6 +54,8 @@ FailureKind kindOfError(DWORD error) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_DRIVE:
         return FailureKind::NotFound;
     default:
         return FailureKind::Failed;
@@ -79,6 +83,35 @@ std::string errorText(DWORD error) {
         return translate("Files", "za długa nazwa pliku");
     case ERROR_FILE_TOO_LARGE:
         return translate("Files", "plik byłby za duży");
+    // A path can meet these on a network share, a drive that is not there, or a name
+    // Windows reads otherwise.
+    case ERROR_BAD_NETPATH:
+        return translate("Files", "nie można znaleźć komputera w sieci");
+    case ERROR_BAD_NET_NAME:
+        return translate("Files", "komputer w sieci nie udostępnia takiego folderu");
+    case ERROR_BAD_DEV_TYPE:
+        return translate("Files", "ścieżka sieciowa nie prowadzi do udostępnionego folderu");
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        return translate("Files", "nieprawidłowa ścieżka");
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_LOGON_FAILURE:
+        return translate("Files", "komputer w sieci odmówił dostępu");
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_NETNAME_DELETED:
+    case ERROR_BAD_NET_RESP:
+    case ERROR_SEM_TIMEOUT:
+    case ERROR_REM_NOT_LIST:
+    case ERROR_NO_NET_OR_BAD_PATH:
+    case ERROR_NETWORK_UNREACHABLE:
+    case ERROR_HOST_UNREACHABLE:
+        return translate("Files", "połączenie z komputerem w sieci nie działa");
+    case ERROR_INVALID_DRIVE:
+        return translate("Files", "nie ma takiego dysku");
+    case ERROR_NOT_READY:
+        return translate("Files", "dysk nie jest gotowy (brak nośnika?)");
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return translate("Files", "dowiązania w ścieżce tworzą pętlę");
     default:
         return withArgs(translate("Files", "błąd systemu Windows %1"), {std::to_string(error)});
     }

@@ -225,6 +225,42 @@ template <typename Map> std::string eachCodePoint(std::string_view text, Map map
 
 } // namespace
 
+namespace {
+
+// Characters that act on the screen instead of showing: controls, line and paragraph
+// separators, and the marks that turn the direction of what follows.
+bool actsOnScreen(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+std::string inertText(std::string_view text) {
+    std::size_t pos = 0;
+    char32_t c = 0;
+    bool plain = true;
+    while (plain && pos < text.size())
+        if (nextCodePoint(text, pos, c))
+            plain = !actsOnScreen(c);
+        else
+            ++pos;
+    if (plain) return std::string(text);
+    std::string out = eachCodePoint(text, [](std::string& shown, char32_t cp) {
+        if (cp == U'\\') {
+            shown += "\\\\";
+        } else if (actsOnScreen(cp)) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, cp <= 0xFF ? "\\x%02X" : "\\u%04X",
+                          static_cast<unsigned>(cp));
+            shown += escape;
+        } else {
+            appendUtf8(shown, cp);
+        }
+    });
+    return out + ' ' + translate("Text", "(znaki sterujące zapisano jako \\x…, \\u…, a ukośnik jako \\\\)");
+}
+
 std::string withoutAccents(std::string_view text) {
     // The base letter of each code point from U+00C0 to U+017F ('*' and '/' stand for × and ÷).
     constexpr std::string_view kBases = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty"

@@ -45,6 +45,14 @@ std::string_view withoutPadding(std::string_view text);
 bool sameText(std::string_view a, std::string_view b);
 // The text with every letter case-folded, for comparing.
 std::string foldCase(std::string_view text);
+// A text from a file, a file name or the clock as a reader sees it unambiguously, in a
+// terminal or a window: as it is, unless it holds a control character (C0, DEL, C1), a
+// line or paragraph separator or a mark that turns the direction of what follows. Then the
+// whole text is shown escaped ("\x1B", "\u202E", a backslash as "\\") and a note after
+// it says so, so that no such character reaches the screen and an escape never reads
+// like the same characters typed.
+std::string inertText(std::string_view text);
+
 // The Latin letters with their accents taken off ("Płowa" is "Plowa", "Écaillé" is
 // "Ecaille"); every other character stays.
 std::string withoutAccents(std::string_view text);

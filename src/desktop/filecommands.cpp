@@ -218,17 +218,18 @@ void FileCommands::openKeptRead() {
     }
     if (!settleUnsavedChanges()) return;
     const QString path = dialogs_.openFileName(tr(kOpenFilter), folder);
-    if (!path.isEmpty()) openDatabase(path);
+    if (!path.isEmpty()) openDatabase(withDatabaseSuffix(path));
 }
 
 void FileCommands::compareWithFile() {
-    const QString path = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
-    if (path.isEmpty()) return;
+    const QString chosen = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
+    if (chosen.isEmpty()) return;
+    const QString path = withDatabaseSuffix(chosen);
     DatabaseImage other = zeroImage();
     const auto loaded = loadDatabaseFile(path, other);
     if (!loaded.ok())
         return dialogs_.error(q(messages::notOpened(loaded.kind(), loaded.error(), messages::kProgramWords)));
-    view_.showComparison(other, tr("W pliku %1").arg(QFileInfo(path).fileName()));
+    view_.showComparison(other, tr("W pliku %1").arg(inert(QFileInfo(path).fileName())));
     // Of a longer file only the start is compared: the user hears why.
     if (loaded.value() > DatabaseImage::kSize) dialogs_.information(q(longerFileNote(path, loaded.value())));
 }

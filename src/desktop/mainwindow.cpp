@@ -294,14 +294,16 @@ QString MainWindow::statusText() const {
     return statusLabel_->text();
 }
 
+// The status bar's texts name files: a file's name shows inert there, on one line.
 void MainWindow::setStatus(const QString& text) {
-    statusLabel_->setText(text);
+    statusLabel_->setText(inert(text));
 }
 
 void MainWindow::notice(const QString& text) {
     // A long path loses its middle rather than the end of the sentence.
     statusBar()->showMessage(
-        statusBar()->fontMetrics().elidedText(text, Qt::ElideMiddle, statusLabel_->width()), kNoticeMs);
+        statusBar()->fontMetrics().elidedText(inert(text), Qt::ElideMiddle, statusLabel_->width()),
+        kNoticeMs);
 }
 
 void MainWindow::refreshAll() {
@@ -338,7 +340,8 @@ bool MainWindow::transferring() const {
 
 void MainWindow::refreshTitle() {
     setWindowTitle(kTitle + (options_.demoClockMemory ? tr(" — demo (zegar emulowany)") : QString()) +
-                   QStringLiteral(" — ") + session_.name() + (modified() ? QStringLiteral(" *") : QString()));
+                   QStringLiteral(" — ") + inert(session_.name()) +
+                   (modified() ? QStringLiteral(" *") : QString()));
 }
 
 void MainWindow::refreshCommands() {

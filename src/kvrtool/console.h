@@ -39,18 +39,13 @@ enum ExitCode : int {
 // in the way `kind` says.
 ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kind);
 
-// An error on standard error, behind "kvrtool: ". Control characters (from a file, a file
-// name or the clock) are shown as visible escapes, never sent raw to the terminal.
+// An error on standard error, behind "kvrtool: ". A text from a file, a file name or the
+// clock is never sent raw to the terminal: each line is shown as `inert` shows it.
 void printError(const QString& text);
 void printError(const std::string& text);
-// One line of kvrtool's own on standard output or standard error, shown as `visible` shows it.
+// One line of kvrtool's own on standard output or standard error, shown as `inert` shows it.
 void printLine(const QString& text);
 void printNote(const QString& text);
-// The text as a terminal shows it unambiguously: control characters (C0, DEL, C1) as
-// "\x1B" and the like, line and paragraph separators and the marks that turn the direction
-// of text as "\u2028" and the like, and a backslash that could be read as the start of
-// such an escape doubled ("\\x1B" is the four characters \x1B).
-QString visible(const QString& text);
 // kvrtool's own words inside the shared sentences: it changes files, not a program's data,
 // and has options, not menus.
 inline constexpr messages::FrontEndWords kCommandLineWords{

@@ -42,13 +42,12 @@ QString text(const std::vector<comparison::Difference>& differences,
              const std::pair<QString, QString>& titles) {
     QStringList lines;
     if (!differences.empty()) {
-        lines
-            << Words::tr("Obszar\tMiejsce\tPole\t%1\t%2").arg(visible(titles.first), visible(titles.second));
+        lines << Words::tr("Obszar\tMiejsce\tPole\t%1\t%2").arg(inert(titles.first), inert(titles.second));
         for (const comparison::Difference& d : differences)
             lines << QStringList{q(comparison::sectionName(d.section)),
                                  d.slot ? q(slotNumber(*d.slot)) : QString(),
-                                 visible(q(comparison::fieldCaption(d.field))), visible(q(d.ours)),
-                                 visible(q(d.theirs))}
+                                 inert(q(comparison::fieldCaption(d.field))), inert(q(d.ours)),
+                                 inert(q(d.theirs))}
                          .join(QLatin1Char('\t'));
     }
     lines << q(comparison::summaryText(differences));

@@ -66,7 +66,7 @@ QString databaseReportText(const DatabaseImage& image, const QString& today) {
                .arg(s.screenSaverEnabled ? kvrtool::Words::tr("włączony") : kvrtool::Words::tr("wyłączony"));
     // A text from the clock is shown, never obeyed: no control character reaches the terminal.
     for (QString& line : out)
-        line = kvrtool::visible(line);
+        line = inert(line);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

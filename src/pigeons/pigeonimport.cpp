@@ -470,9 +470,6 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
     return plan;
 }
 
-namespace {
-
-// The slots without a pigeon that are not empty, which an import passes over, and why.
 std::string passedOverText(const ImportPlan& plan) {
     std::string parts;
     if (plan.passedOverChipRing > 0)
@@ -486,8 +483,6 @@ std::string passedOverText(const ImportPlan& plan) {
                                               " Pominięto pozycje bez gołębia, które nie są puste: %1."),
                                     {parts});
 }
-
-} // namespace
 
 std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
     if (plan.source != ImportSource::Own && !plan.mapping[ImportField::Ring] &&

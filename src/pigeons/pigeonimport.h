@@ -114,6 +114,9 @@ std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit);
 PigeonTable applyImportPlan(PigeonTable pigeons, const ImportPlan& plan);
 // "wiersz 5 („GB N 12345 2024”): why".
 std::string leftOutRowText(const LeftOutRow& row);
+// " Pominięto pozycje bez gołębia, które nie są puste: 1 z obrączką elektroniczną.", or
+// nothing when no slot was passed over.
+std::string passedOverText(const ImportPlan& plan);
 // What the import did (Done), or would do (Planned), or that it would do nothing because
 // the plan is refused (Refused), for the user.
 enum class ImportStage { Done, Planned, Refused };

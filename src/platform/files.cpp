@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "core/fileio.h"
+#include "core/text.h"
 #include "core/translation.h"
 
 #include <QDir>
@@ -11,7 +12,10 @@ namespace korvala {
 
 std::string quotedPath(const QString& path) {
     //: A file's name in the language's own quotation marks.
-    return withArgs(translate("Files", "„%1”"), {QDir::toNativeSeparators(path).toStdString()});
+    const std::string quoted =
+        withArgs(translate("Files", "„%1”"), {QDir::toNativeSeparators(path).toStdString()});
+    // Escaped whole, quotes and all, when it must be: the note then follows the quotes.
+    return inertText(quoted);
 }
 
 bool sameFile(const QString& a, const QString& b) {

@@ -16,7 +16,7 @@ namespace korvala {
 std::string fileSystemPath(const QString& path);
 
 // A path as a message shows it: in the language's quotation marks, with the system's own
-// separators.
+// separators, and inert (inertText) when it holds a control character or a direction mark.
 std::string quotedPath(const QString& path);
 
 // The largest list file (CSV) that the program reads.

@@ -1,6 +1,7 @@
 // The core speaks UTF-8 std::string, the widgets QString: the one crossing.
 #pragma once
 
+#include "core/text.h"
 #include "core/translation.h"
 #include "platform/files.h"
 
@@ -12,6 +13,12 @@ namespace korvala {
 
 inline QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A text from a file, a file name or the clock as the window and kvrtool show it: inert,
+// as inertText says.
+inline QString inert(const QString& text) {
+    return q(inertText(text.toStdString()));
 }
 
 // A text of a table, in the user's language.

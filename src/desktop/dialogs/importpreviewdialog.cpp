@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +26,11 @@ namespace korvala {
 namespace {
 
 constexpr QSize kStartSize(860, 700);
+// What the window manager's frame takes around the dialog.
+constexpr QSize kFrameAllowance(32, 64);
+// A cell or a column's name is cut to this many characters, a message to kMessageLength.
+constexpr int kCellLength = 60;
+constexpr int kMessageLength = 240;
 using csv::kEncodings;
 using csv::kSeparators;
 
@@ -37,6 +44,11 @@ QString sourceName(ImportSource source) {
         break;
     }
     return ImportPreviewDialog::tr("arkusz (kolumny wskazuje się niżej)");
+}
+
+// A text of the file (or a message quoting one) as the preview shows it.
+QString shown(const std::string& text, int limit = kCellLength) {
+    return inert(q(excerpt(text, static_cast<std::size_t>(limit))));
 }
 
 } // namespace
@@ -61,6 +73,12 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
     buttons_->setObjectName(QStringLiteral("ImportButtons"));
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
+    // A long word of the file (cut, but still wider than a screen at 200 %) must not widen
+    // the dialog past the screen: the verdict takes the width it is given.
+    QSizePolicy verdictWidth = verdict_->sizePolicy();
+    verdictWidth.setHorizontalPolicy(QSizePolicy::Ignored);
+    verdict_->setSizePolicy(verdictWidth);
+    format_->setWordWrap(true);
     format_->setTextFormat(Qt::PlainText);
 
     for (const char s : kSeparators)
@@ -85,6 +103,9 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
     constexpr std::size_t kLeftColumn = 5;
     for (std::size_t f = 0; f < kImportFields; ++f) {
         columns_[f] = new QComboBox(mappingBox);
+        // A long column name widens the popup, not the dialog.
+        columns_[f]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        columns_[f]->setMinimumContentsLength(12);
         columns_[f]->setObjectName(QStringLiteral("ImportColumn_") +
                                    QLatin1String(importFieldKey(static_cast<ImportField>(f))));
         auto* caption = new QLabel(q(importFieldCaption(static_cast<ImportField>(f))), mappingBox);
@@ -105,7 +126,10 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
                                     QLatin1String(loftStatusKey(static_cast<LoftStatus>(s))));
         statuses_[s]->setChecked(options_.statuses.contains(static_cast<LoftStatus>(s)));
         statusLayout->addWidget(statuses_[s]);
-        connect(statuses_[s], &QCheckBox::toggled, this, &ImportPreviewDialog::replan);
+        connect(statuses_[s], &QCheckBox::toggled, this, [this] {
+            replan();
+            recountChosenColours();
+        });
     }
     statusLayout->addStretch(1);
 
@@ -119,9 +143,17 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
     table_->horizontalHeader()->setStretchLastSection(true);
     auto* coloursBox = new QGroupBox(tr("Barwy, których program nie zna"), this);
     coloursBox->setObjectName(QStringLiteral("ImportColours"));
+    colours_->setObjectName(QStringLiteral("ImportColourRows"));
     coloursBox->setLayout(colours_);
 
-    auto* layout = new QVBoxLayout(this);
+    // What the file gives scrolls; the verdict and the buttons stay in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ImportScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(format_);
     layout->addLayout(fileRow);
     layout->addWidget(mappingBox);
@@ -129,12 +161,18 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, Planner planner, Impor
     layout->addWidget(table_, 3);
     layout->addWidget(new QLabel(tr("Pominięte:"), this));
     layout->addWidget(leftOut_, 1);
+    table_->setMinimumHeight(120);
     leftOut_->setMinimumHeight(60);
     layout->addWidget(coloursBox);
-    layout->addWidget(verdict_);
-    layout->addWidget(skip_);
-    layout->addWidget(buttons_);
-    resize(kStartSize);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(verdict_);
+    outer->addWidget(skip_);
+    outer->addWidget(buttons_);
+    // The screen the window stands on, at any scale: the dialog never reaches past it.
+    const QRect room = (parent ? parent->screen() : screen())->availableGeometry();
+    resize(kStartSize.boundedTo(room.size() - kFrameAllowance));
 
     connect(separator_, &QComboBox::activated, this, [this](int index) {
         options_.separator = kSeparators[index];
@@ -172,14 +210,17 @@ void ImportPreviewDialog::replan() {
             options_.statuses.insert(static_cast<LoftStatus>(s));
         else
             options_.statuses.erase(static_cast<LoftStatus>(s));
-    for (const auto& [text, box] : colourBoxes_)
-        if (box->currentIndex() > 0) options_.colours[text] = box->currentIndex() - 1;
+    options_.colours.clear(); // "(wybierz barwę)" again takes a choice back
+    for (const ColourChoice& choice : colourChoices_)
+        if (choice.box->currentIndex() > 0) options_.colours[choice.text] = choice.box->currentIndex() - 1;
     const auto header = plan_.header;
+    const bool wasPlanned = planned_;
     const auto planned = planner_(options_);
     planned_ = planned.ok();
-    failure_ = planned.ok() ? QString() : q(planned.error());
+    failure_ = planned.ok() ? QString() : shown(planned.error(), kMessageLength);
     if (planned.ok()) plan_ = planned.value();
-    if (!planned.ok() || plan_.header != header) fillColumnBoxes();
+    // Boxes emptied by a reading that failed come back with the first one that works.
+    if (!planned_ || !wasPlanned || plan_.header != header) fillColumnBoxes();
     showPlan();
 }
 
@@ -191,7 +232,7 @@ void ImportPreviewDialog::fillColumnBoxes() {
         box->addItem(tr("(brak)"));
         if (planned_)
             for (std::size_t c = 0; c < plan_.header.size(); ++c)
-                box->addItem(QStringLiteral("%1: %2").arg(c + 1).arg(q(plan_.header[c])));
+                box->addItem(QStringLiteral("%1: %2").arg(c + 1).arg(shown(plan_.header[c])));
         const auto column = plan_.mapping.columns[f];
         box->setCurrentIndex(planned_ && column ? static_cast<int>(*column) + 1 : 0);
         box->setEnabled(planned_ && plan_.source != ImportSource::Own);
@@ -205,9 +246,11 @@ void ImportPreviewDialog::fillColumnBoxes() {
 
 void ImportPreviewDialog::showPlan() {
     format_->setText(planned_ ? tr("Rozpoznano: %1.").arg(sourceName(plan_.source)) : failure_);
-    separator_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(kSeparators, plan_.separator) - kSeparators));
-    encoding_->setCurrentIndex(static_cast<int>(std::ranges::find(kEncodings, plan_.encoding) - kEncodings));
+    // A choice the file cannot be read with stays in sight, to be chosen otherwise.
+    const char separator = planned_ ? plan_.separator : options_.separator.value_or(plan_.separator);
+    const csv::Encoding encoding = planned_ ? plan_.encoding : options_.encoding.value_or(plan_.encoding);
+    separator_->setCurrentIndex(static_cast<int>(std::ranges::find(kSeparators, separator) - kSeparators));
+    encoding_->setCurrentIndex(static_cast<int>(std::ranges::find(kEncodings, encoding) - kEncodings));
     statusRow_->setVisible(planned_ && plan_.source == ImportSource::PigeonPlanner);
     table_->setRowCount(0);
     leftOut_->clear();
@@ -218,20 +261,23 @@ void ImportPreviewDialog::showPlan() {
             const PigeonAttributes a = unpackAttributes(p.record.attributes);
             // A colour not known yet shows as the file writes it, until it is chosen.
             const QString colour =
-                p.unknownColour ? tr("„%1” ?").arg(q(*p.unknownColour)) : q(colourName(a.colour));
-            const QStringList cells = {q(slotNumber(p.slot)), q(ringText(p.record)).trimmed(), colour,
+                p.unknownColour ? tr("„%1” ?").arg(shown(*p.unknownColour)) : q(colourName(a.colour));
+            const QStringList cells = {q(slotNumber(p.slot)), shown(ringText(p.record)).trimmed(), colour,
                                        QString::number(a.sex), QString::number(p.row)};
             for (int c = 0; c < cells.size(); ++c)
                 table_->setItem(r, c, new QTableWidgetItem(cells[c]));
         }
         for (const LeftOutRow& row : plan_.unfit)
-            leftOut_->addItem(q(leftOutRowText(row)));
+            leftOut_->addItem(shown(leftOutRowText(row), kMessageLength));
         for (std::size_t s = 0; s < kLoftStatuses; ++s)
             if (plan_.leftOutByStatus[s] > 0)
                 leftOut_->addItem(tr("gołębie o statusie „%1”: %2")
                                       .arg(q(loftStatusName(static_cast<LoftStatus>(s))))
                                       .arg(plan_.leftOutByStatus[s]));
         if (plan_.hidden > 0) leftOut_->addItem(tr("gołębie ukryte w Pigeon Planner: %1").arg(plan_.hidden));
+        // A slot that holds a chip ring or the clock's bytes is no free slot for a pigeon.
+        if (const std::string passedOver = passedOverText(plan_); !passedOver.empty())
+            leftOut_->addItem(q(passedOver).trimmed());
     }
     table_->resizeColumnsToContents();
     fillColours();
@@ -242,35 +288,73 @@ void ImportPreviewDialog::forgetColours() {
     // The file reads otherwise now: its colours' texts may be others.
     while (colours_->rowCount() > 0)
         colours_->removeRow(0);
-    colourBoxes_.clear();
+    colourChoices_.clear();
+    colourBoxesMade_ = 0;
     options_.colours.clear();
 }
 
 void ImportPreviewDialog::fillColours() {
-    // A colour chosen keeps its box, to be changed again; a colour unknown now gets one.
+    // A colour chosen keeps its box, to be changed again; a colour unknown now gets one, and
+    // one that no pigeon taken has any more goes.
     if (!planned_) return;
+    for (std::size_t i = colourChoices_.size(); i-- > 0;)
+        if (colourChoices_[i].box->currentIndex() == 0 &&
+            std::ranges::none_of(plan_.unknownColours,
+                                 [&](const UnknownColour& u) { return u.text == colourChoices_[i].text; })) {
+            colours_->removeRow(static_cast<int>(i));
+            colourChoices_.erase(colourChoices_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     for (const UnknownColour& unknown : plan_.unknownColours) {
-        if (std::ranges::any_of(colourBoxes_, [&](const auto& box) { return box.first == unknown.text; }))
+        const auto known = std::ranges::find(colourChoices_, unknown.text, &ColourChoice::text);
+        if (known != colourChoices_.end()) {
+            known->pigeons = unknown.pigeons;
             continue;
+        }
         auto* box = new QComboBox(this);
-        box->setObjectName(QStringLiteral("ImportColour_%1").arg(colourBoxes_.size()));
+        box->setObjectName(QStringLiteral("ImportColour_%1").arg(colourBoxesMade_++));
         box->addItem(tr("(wybierz barwę)"));
         for (int c = 0; c < kColourCount; ++c)
             box->addItem(q(colourName(c)));
         connect(box, &QComboBox::activated, this, &ImportPreviewDialog::replan);
-        const QString text = unknown.text.empty() ? tr("(bez barwy)") : q(unknown.text);
-        colours_->addRow(tr("%1 (gołębi: %2)").arg(text).arg(unknown.pigeons), box);
-        colourBoxes_.emplace_back(unknown.text, box);
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(box);
+        colours_->addRow(label, box);
+        colourChoices_.push_back({unknown.text, label, box, unknown.pigeons});
     }
+    showColourCounts();
+}
+
+void ImportPreviewDialog::recountChosenColours() {
+    // A chosen colour is known to the plan, which then no longer counts its pigeons: the
+    // same plan without the choices does.
+    if (!planned_ || options_.colours.empty()) return;
+    ImportOptions unchosen = options_;
+    unchosen.colours.clear();
+    const auto counted = planner_(unchosen);
+    if (!counted.ok()) return;
+    for (ColourChoice& choice : colourChoices_) {
+        const auto& unknown = counted.value().unknownColours;
+        const auto found = std::ranges::find(unknown, choice.text, &UnknownColour::text);
+        if (choice.box->currentIndex() > 0) choice.pigeons = found == unknown.end() ? 0 : found->pigeons;
+    }
+    showColourCounts();
+}
+
+void ImportPreviewDialog::showColourCounts() {
+    for (const ColourChoice& choice : colourChoices_)
+        choice.label->setText(tr("%1 (gołębi: %2)")
+                                  .arg(choice.text.empty() ? tr("(bez barwy)") : shown(choice.text),
+                                       QString::number(choice.pigeons)));
 }
 
 void ImportPreviewDialog::updateVerdict() {
     const auto refusal = planned_ ? planRefusal(plan_, skip_->isChecked()) : std::optional<std::string>();
     skip_->setVisible(planned_ && !plan_.unfit.empty());
-    verdict_->setText(!planned_ ? tr("Tego pliku nie można odczytać z tymi ustawieniami.")
-                      : refusal
-                          ? q(*refusal).section(QLatin1Char('\n'), 0, 0) // the rows stand above
-                          : tr("Gołębie do wpisania: %1. OK wpisuje je do spisu.").arg(plan_.pigeons.size()));
+    verdict_->setText(
+        !planned_ ? tr("Tego pliku nie można odczytać z tymi ustawieniami.")
+        : refusal ? shown(refusal->substr(0, refusal->find('\n')), kMessageLength) // the rows stand above
+                  : tr("Gołębie do wpisania: %1. OK wpisuje je do spisu.").arg(plan_.pigeons.size()));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(planned_ && !refusal);
 }
 

@@ -2,7 +2,8 @@
 // the separator and the encoding (either can be changed), which column holds which field,
 // which pigeon goes into which slot, the rows left out and why, and a choice for each
 // colour the program does not know. "OK" imports the plan shown; "Anuluj" and Esc change
-// nothing.
+// nothing. Every text of the file shows inert and cut to a readable length, and the
+// dialog fits the screen it opens on, scrolling what does not fit.
 #pragma once
 
 #include "core/outcome.h"
@@ -40,6 +41,8 @@ private:
     void showPlan();
     void fillColumnBoxes();
     void fillColours();
+    void recountChosenColours();
+    void showColourCounts();
     void forgetColours();
     void updateVerdict();
     ColumnMapping chosenMapping() const;
@@ -59,7 +62,16 @@ private:
     QTableWidget* table_;
     QListWidget* leftOut_;
     QFormLayout* colours_;
-    std::vector<std::pair<std::string, QComboBox*>> colourBoxes_;
+    // A colour of the file the program does not know, with its box and how many pigeons
+    // it has.
+    struct ColourChoice {
+        std::string text;
+        QLabel* label;
+        QComboBox* box;
+        int pigeons;
+    };
+    std::vector<ColourChoice> colourChoices_;
+    int colourBoxesMade_ = 0;
     QLabel* verdict_;
     QCheckBox* skip_;
     QDialogButtonBox* buttons_;

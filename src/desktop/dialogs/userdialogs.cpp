@@ -110,8 +110,9 @@ QString QtUserDialogs::startFolder() const {
 
 QString QtUserDialogs::openFileName(const QString& filter, const QString& folder) {
     QFileDialog dialog(parent_, QCoreApplication::translate("MainWindow", "Otwórz"), QString(), filter);
+    // The file is taken as typed: a list to import may have any name, and a database's
+    // ".kvr" is added by the command that opens one.
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(QStringLiteral("kvr"));
     return runFileDialog(dialog, folder.isEmpty() ? startFolder() : folder);
 }
 

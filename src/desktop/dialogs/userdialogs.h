@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "platform/qtstrings.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -49,14 +50,18 @@ public:
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
 };
 
-// Where the core's failures become messages: an error box for a failed outcome. True when
-// the outcome succeeded.
 // "Przerwij": the button that stops what runs (a transfer, the search for the clock).
 QString stopButtonText();
 
+// Where the core's failures become messages: an error box for a failed outcome. True when
+// the outcome succeeded. The core's lines stay lines; a file's text within one shows inert.
 template <typename T> bool reportOutcome(UserDialogs& dialogs, const Outcome<T>& outcome) {
-    if (!outcome.ok()) dialogs.error(QString::fromStdString(outcome.error()));
-    return outcome.ok();
+    if (outcome.ok()) return true;
+    QStringList lines = QString::fromStdString(outcome.error()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = inert(line);
+    dialogs.error(lines.join(QLatin1Char('\n')));
+    return false;
 }
 
 // The real boxes and dialogs of the toolkit.
