@@ -269,8 +269,8 @@ TEST_P(Languages, EachMenusAccessKeyOpensIt) {
         const QKeySequence key = keyOf(menu->text());
         // Sent as the keyboard sends it: QTest spells only ASCII keys itself ("Č" is not one).
         const auto letter = static_cast<char32_t>(key[0].key());
-        QTest::sendKeyEvent(QTest::Click, window.get(), key[0].key(),
-                            QString::fromUcs4(&letter, 1).toLower(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, window.get(), key[0].key(), QString::fromUcs4(&letter, 1).toLower(),
+                            Qt::AltModifier);
         EXPECT_EQ(bar->activeAction(), menu)
             << key.toString().toStdString() << " for " << menu->text().toStdString();
         bar->setActiveAction(nullptr);
