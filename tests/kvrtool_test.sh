@@ -126,6 +126,8 @@ status=0; "$bin/kvrtool" read --areas settings --port "$silent" "$work/silent.kv
 [ "$status" -eq 5 ] || fail "a silent clock gave $status"
 grep -q "(odczyt danych hodowcy). Żaden plik nie został zmieniony. Sprawdź kabel" "$work/silent.log" ||
     fail "a silent clock in the window's words: $(cat "$work/silent.log")"
+# No empty line stands before the error when no count was under way.
+[ "$(head -c 9 "$work/silent.log")" = "kvrtool: " ] || fail "a silent clock's error does not begin its output: $(cat "$work/silent.log")"
 "$bin/kvrtool" ports --json > "$work/ports.json" || fail "ports --json"
 python3 -c 'import json,sys; assert isinstance(json.load(open(sys.argv[1])), list)' "$work/ports.json" || fail "ports json"
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 namespace korvala::kvrtool {
 
@@ -53,7 +54,8 @@ public:
 
 private:
     void fail(const QString& text) {
-        writeText(Stream::Err, QStringLiteral("\n"));
+        // A count on its way is ended first, so that the error stands on a line of its own.
+        if (std::exchange(countOpen_, false)) writeText(Stream::Err, QStringLiteral("\n"));
         printError(text);
         failed = true;
     }
@@ -66,9 +68,12 @@ private:
         if (interactive_ && (position == maximum_ || now - shown_ >= kProgressInterval)) {
             writeText(Stream::Err, QLatin1Char('\r') + count + QStringLiteral("   "));
             shown_ = now;
+            countOpen_ = true;
         }
-        if (position == maximum_)
+        if (position == maximum_) {
             writeText(Stream::Err, interactive_ ? QStringLiteral("\n") : count + QLatin1Char('\n'));
+            countOpen_ = false;
+        }
     }
 
     static constexpr std::chrono::milliseconds kProgressInterval{100};
@@ -76,6 +81,7 @@ private:
     int maximum_ = 0;
     std::chrono::steady_clock::time_point shown_;
     bool interactive_ = watched(Stream::Err);
+    bool countOpen_ = false; // a terminal's count waits for the end of its line
 };
 
 } // namespace
