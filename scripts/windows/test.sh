@@ -221,6 +221,16 @@ check "instalator: menu Start, demo" test -f "$menu/PCKorvala — demo.lnk"
 check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Classes\\.kvr' /ve 2>/dev/null | grep -q PCKorvala.Baza"
 check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
 check "instalator: rozmiar na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v EstimatedSize 2>/dev/null | grep -Eq 'REG_DWORD +0x0*[1-9a-f]'"
+# A running program holds its files: a silent reinstall ends with exit code 2 and a silent
+# uninstall changes nothing while it runs (the kept demo clock stands in for the user's window).
+(cd "$work" && wine "$installed/pckorvala.exe" --demo > /dev/null 2>&1 &)
+sleep 5
+status=0; wine "$setup" /S || status=$?
+check "instalator: uruchomiony program odmawia z kodem 2" test "$status" -eq 2
+wine "$installed/odinstaluj.exe" /S; sleep 5
+check "deinstalator: uruchomiony program zostaje nietknięty" test -f "$installed/pckorvala.exe"
+check "deinstalator: uruchomiony program zostaje na liście" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
+wineserver -k > /dev/null 2>&1 || true; sleep 1
 # The user's settings outlive a silent uninstall (the uninstaller asks, and keeps them by default).
 settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/pckorvala"
 mkdir -p "$settings"
