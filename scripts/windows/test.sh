@@ -222,7 +222,7 @@ check "instalator: typ pliku .kvr" bash -c "wine reg query 'HKLM\\Software\\Clas
 check "instalator: na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v DisplayName 2>/dev/null | grep -q PCKorvala"
 check "instalator: rozmiar na liście zainstalowanych programów" bash -c "wine reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PCKorvala' /v EstimatedSize 2>/dev/null | grep -Eq 'REG_DWORD +0x0*[1-9a-f]'"
 # A running program holds its files: a silent reinstall ends with exit code 2 and a silent
-# uninstall changes nothing while it runs (the kept demo clock stands in for the user's window).
+# uninstall changes nothing while it runs (the demo stands in for the user's window).
 (cd "$work" && wine "$installed/pckorvala.exe" --demo > /dev/null 2>&1 &)
 sleep 5
 status=0; wine "$setup" /S || status=$?
