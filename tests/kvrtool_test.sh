@@ -121,6 +121,10 @@ silent=$device
 [ "$(cat "$work/found.txt")" = "$flying" ] || fail "detect found $(cat "$work/found.txt")"
 grep -q "$silent: nic nie odpowiada" "$work/detect.log" || fail "silent port not named: $(cat "$work/detect.log")"
 grep -q "ttyKorvalaNone: Nie można otworzyć" "$work/detect.log" || fail "missing port not named"
+# A port that does not exist is named with its reason, never an unknown error of the system.
+status=0; "$bin/kvrtool" read --port /dev/ttyKorvalaNone "$work/none.kvr" 2> "$work/none.log" || status=$?
+[ "$status" -eq 4 ] && grep -q "nie ma takiego urządzenia" "$work/none.log" && ! grep -q "nieznany" "$work/none.log" ||
+    fail "a port that does not exist ($status): $(cat "$work/none.log")"
 # The exit code says what went wrong: a clock that does not answer is not a broken file.
 status=0; "$bin/kvrtool" read --areas settings --port "$silent" "$work/silent.kvr" 2> "$work/silent.log" || status=$?
 [ "$status" -eq 5 ] || fail "a silent clock gave $status"
