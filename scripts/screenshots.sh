@@ -14,8 +14,11 @@ cmake --build build -j "$(nproc)" --target pckorvala korvala-clock kvrtool
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 
 work=$(mktemp -d)
-# The user's own settings (a language chosen under "Ustawienia → Język") stay out of it.
-export XDG_CONFIG_HOME="$work/config"
+# The user's own settings (a language chosen under "Ustawienia → Język") and data (kept
+# reads, the unsaved changes each stop below leaves for the next start to offer) stay out of it.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+# Each program is ended with unsaved changes: what it keeps is not offered to the next one.
+forget_unsaved() { rm -f "$XDG_DATA_HOME/pckorvala/niezapisane."*; }
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb_pid=$!
@@ -68,7 +71,7 @@ xdotool key Down Return; sleep 0.7
 import -window "$(xdotool search --sync --name '^O programie...$' | head -n 1)" "$root/docs/about.png"
 # The printed pigeon list: the PDF of the same read, its first page. The program lets go
 # of the line first.
-kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+kill "$app_pid"; wait "$app_pid" 2> /dev/null || true; forget_unsaved
 "$root/build/kvrtool" read --port "$(head -n 1 "$work/clock.path")" "$work/zegar.kvr" 2> /dev/null
 "$root/build/kvrtool" export --list pigeons --format pdf "$work/zegar.kvr" "$work/spis.pdf"
 pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$work/spis.pdf" "$root/docs/printed-list"
@@ -98,7 +101,7 @@ xdotool key Down Return; sleep 2
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
 import -window root -crop "760x$((menu + 480))$position" +repage "$root/docs/write-question.png"
 xdotool key --clearmodifiers Escape; sleep 0.5
-kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+kill "$app_pid"; wait "$app_pid" 2> /dev/null || true; forget_unsaved
 
 # "Plik -> Importuj gołębie z CSV…" with a loft program's export: the preview, in Polish and
 # in English.
@@ -124,7 +127,7 @@ for language in pl_PL en_US; do
     [ "$language" = pl_PL ] || picture="${language%_*}-import-preview"
     import -window "$preview" "$root/docs/$picture.png"
     xdotool key Escape; sleep 0.5
-    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true; forget_unsaved
 done
 
 # The four pages in each of the other languages, as the system's language chooses them.
@@ -138,6 +141,6 @@ for language in en_US de_DE nl_NL fr_FR cs_CZ; do
         shot "${language%_*}-$page"
         xdotool key ctrl+Tab; sleep 0.5
     done
-    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true
+    kill "$app_pid"; wait "$app_pid" 2> /dev/null || true; forget_unsaved
 done
 echo "Zapisano obrazy w docs/." >&2
