@@ -339,7 +339,11 @@ TEST_F(ImportPreview, TheImportsFileIsTakenAsTyped) {
     file.close();
     QtUserDialogs real;
     real.setStartFolder(dir.path());
-    for (const QString& typed : {QStringLiteral("noext"), QStringLiteral("/dev/zero")}) {
+    // Windows shows its own file dialog, which no Qt code can type into.
+    const QStringList typedNames = testing::kOnWindows
+                                       ? QStringList()
+                                       : QStringList{QStringLiteral("noext"), QStringLiteral("/dev/zero")};
+    for (const QString& typed : typedNames) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
