@@ -357,8 +357,9 @@ TEST_F(ImportPreview, TheImportsFileIsTakenAsTyped) {
     window->findChild<QAction*>("ImportGolebi1")->trigger();
     ASSERT_NE(importPreview(), nullptr) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(planColumn(1), QStringList{"NL-24-1111111"}) << "„ring” names the program's own column";
-    dialogs.paths.push_back("/dev/zero");
     importPreview()->reject();
+    if (testing::kOnWindows) return; // a device by a Linux name
+    dialogs.paths.push_back("/dev/zero");
     window->findChild<QAction*>("ImportGolebi1")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains("„/dev/zero”: to nie jest zwykły plik"))

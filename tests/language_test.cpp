@@ -689,8 +689,8 @@ TEST_F(Window, AUsersOwnTranslationIsSpokenAndSaidNotToBeTheShippedOne) {
     EXPECT_EQ(withoutMnemonic(window->findChild<QMenu*>(QStringLiteral("Plik1"))->title()),
               QStringLiteral("Bestant"));
     const QString notice = window->statusBar()->currentMessage();
-    EXPECT_TRUE(notice.contains(QStringLiteral("niet die welke met het programma is meegeleverd")))
-        << notice.toStdString();
+    // A font wider than the room (Windows') loses the middle of the word, never its end.
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("programma is meegeleverd."))) << notice.toStdString();
     window.reset();
     // Its form broken: Polish, and the file named.
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
