@@ -123,12 +123,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
     portDialog_ = std::make_unique<PortDialog>(
         *clock_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
     syncDialog_ = std::make_unique<SyncDialog>(image, this);
-    // The pages, the options dialog and the reads edit the image in place; the title
-    // follows when whether the data changed does.
+    // The pages and the reads edit the image in place, the options dialog hands its ticks to
+    // the session; the title follows when whether the data changed does.
     for (SlotListPage* page : std::initializer_list<SlotListPage*>{pigeonPage_, flightPage_})
         connect(page, &SlotListPage::edited, &session_, &DatabaseSession::edited);
     connect(settingsPage_, &SettingsPage::edited, &session_, &DatabaseSession::edited);
-    connect(syncDialog_.get(), &SyncDialog::edited, &session_, &DatabaseSession::edited);
+    connect(syncDialog_.get(), &SyncDialog::chosen, &session_, &DatabaseSession::setSyncOptions);
     // A dialog left open shows the database the window holds, or nothing.
     const auto dialogsFollowTheDatabase = [this] {
         syncDialog_->databaseReplaced();

@@ -100,6 +100,11 @@ Outcome<std::string> DatabaseSession::importPigeons(const ImportPlan& plan, bool
     return importPlanSummary(plan);
 }
 
+void DatabaseSession::setSyncOptions(SyncOptions options) {
+    image_.syncOptions = options;
+    edited();
+}
+
 void DatabaseSession::stampEntryDate() {
     image_.lastModificationDate = makeLastModificationDate(
         today().toStdString(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString());

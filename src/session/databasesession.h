@@ -68,6 +68,8 @@ public:
     // with today as the date of the last entry (as "Wprowadź dane" stores it). Gives what
     // the import did.
     Outcome<std::string> importPigeons(const ImportPlan& plan, bool skipUnfit = false);
+    // The "Synchronizacja" ticks, as the dialog's "OK" stores them.
+    void setSyncOptions(SyncOptions options);
     // Today's date as the date of the last entry.
     void stampEntryDate();
     Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;

@@ -7,7 +7,7 @@
 
 namespace korvala {
 
-SyncDialog::SyncDialog(DatabaseImage& image, QWidget* parent)
+SyncDialog::SyncDialog(const DatabaseImage& image, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::SyncDialog>()), image_(image) {
     ui->setupUi(this);
     setFixedSize(size());
@@ -38,12 +38,12 @@ void SyncDialog::loadOptions() {
 }
 
 void SyncDialog::acceptChoice() {
-    SyncOptions& options = image_.syncOptions;
+    SyncOptions options = image_.syncOptions;
     options.set(SyncOptions::kPigeons, ui->CheckBox1->isChecked());
     options.set(SyncOptions::kFlights, ui->CheckBox2->isChecked());
     options.set(SyncOptions::kSettings, ui->CheckBox3->isChecked());
     hide();
-    emit edited();
+    emit chosen(options);
 }
 
 } // namespace korvala

@@ -17,7 +17,7 @@ namespace korvala {
 class SyncDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SyncDialog(DatabaseImage& image, QWidget* parent = nullptr);
+    explicit SyncDialog(const DatabaseImage& image, QWidget* parent = nullptr);
     ~SyncDialog() override;
 
     // Shows the options as stored.
@@ -28,14 +28,14 @@ public:
     void databaseReplaced();
 
 signals:
-    // "OK" stored the options in the image.
-    void edited();
+    // "OK": the options the user ticked, for the session to store.
+    void chosen(korvala::SyncOptions options);
 
 private:
     void loadOptions();
 
     std::unique_ptr<Ui::SyncDialog> ui;
-    DatabaseImage& image_;
+    const DatabaseImage& image_;
 };
 
 } // namespace korvala
