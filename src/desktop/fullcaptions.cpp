@@ -19,9 +19,9 @@ QString wordsOf(const QString& caption) {
 }
 
 // The control whose left edge is nearest to the right of the label, on the label's line.
-const QWidget* controlBeside(const QLabel& label) {
-    const QWidget* nearest = nullptr;
-    for (const QWidget* w : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+QWidget* controlBeside(const QLabel& label) {
+    QWidget* nearest = nullptr;
+    for (QWidget* w : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect r = w->geometry();
         if (w == &label || qobject_cast<const QLabel*>(w) || r.left() <= label.x() ||
             r.top() >= label.geometry().bottom() || r.bottom() <= label.geometry().top())
@@ -51,8 +51,8 @@ void showFullCaptions(QWidget& top, std::initializer_list<std::pair<QWidget*, QS
     for (QLabel* label : top.findChildren<QLabel*>()) {
         if (dynamic_cast<ElidingLabel*>(label) || label->text().isEmpty() || !label->toolTip().isEmpty())
             continue;
-        if (const QWidget* beside = controlBeside(*label); beside && !beside->accessibleName().isEmpty())
-            explain(*label, label->text(), beside->accessibleName(), const_cast<QWidget*>(beside));
+        if (QWidget* beside = controlBeside(*label); beside && !beside->accessibleName().isEmpty())
+            explain(*label, label->text(), beside->accessibleName(), beside);
     }
 }
 
