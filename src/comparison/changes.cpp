@@ -3,6 +3,7 @@
 #include "comparison/comparison.h"
 #include "core/translation.h"
 #include "database/slots.h"
+#include "protocol/memorymap.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "settings/clocksettings.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "core/csv.h"
 #include "database/image.h"
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 
 #include <array>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // through the transfer view; tests drive them without the window's layout.
 #pragma once
 
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 #include "session/clocksession.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "desktop/userchoices.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "session/databasefile.h"
 #include "wording/transferwords.h"
 

@@ -4,7 +4,7 @@
 // to show through its view; tests drive them without the window's layout.
 #pragma once
 
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 #include "session/databasesession.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "session/databasefile.h"
 #include "ui_mainwindow.h"
 

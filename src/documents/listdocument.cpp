@@ -7,7 +7,7 @@
 #include "pigeons/ringnumber.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

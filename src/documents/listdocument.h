@@ -4,7 +4,7 @@
 
 #include "core/outcome.h"
 #include "database/image.h"
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 
 #include <QLocale>
 #include <QString>

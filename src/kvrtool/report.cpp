@@ -8,7 +8,7 @@
 #include "settings/clocksettings.h"
 
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 
 #include <QDate>
 #include <QJsonArray>

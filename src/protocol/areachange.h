@@ -1,7 +1,7 @@
 // What differs between the bytes a write sends and what the clock holds, area by area.
 #pragma once
 
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 
 #include <cstddef>
 #include <string>

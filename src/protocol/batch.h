@@ -3,7 +3,7 @@
 #pragma once
 
 #include "database/image.h"
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 
 #include <optional>
 #include <vector>

@@ -86,19 +86,6 @@ AreaPlan settingsWrite() {
 
 } // namespace
 
-Region regionOf(Area area) {
-    switch (area) {
-    case Area::Breeder:
-        return {kBreederOffset, sizeof(BreederRecord)};
-    case Area::Pigeons:
-        return {kPigeonsOffset, sizeof(PigeonTable)};
-    case Area::Flights:
-        return {kFlightsOffset, sizeof(FlightTable)};
-    default:
-        return {kSettingsOffset, sizeof(ClockSettings)};
-    }
-}
-
 const AreaPlan& readPlan(Area area) {
     static const AreaPlan plans[] = {breederRead(), pigeonList(false), flightList(), settingsRead()};
     return plans[static_cast<int>(area)];

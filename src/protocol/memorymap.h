@@ -3,6 +3,7 @@
 // and the emulated clock both walk these tables; no clock address is written anywhere else.
 #pragma once
 
+#include "database/areas.h"
 #include "protocol/frame.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace korvala {
-
-enum class Area { Breeder, Pigeons, Flights, Settings };
 
 namespace clockmap {
 
@@ -44,14 +43,6 @@ struct AreaPlan {
     std::vector<Exchange> exchanges;
     int progressMaximum;
 };
-
-// Reading an area replaces its whole region of the image; bytes that no exchange carries
-// become 0.
-struct Region {
-    std::size_t offset;
-    std::size_t size;
-};
-Region regionOf(Area area);
 
 const AreaPlan& readPlan(Area area);
 // The breeder data are never written: its plan is empty.

@@ -132,7 +132,7 @@ void TransferEngine::beginRead(Area area) {
     area_ = area;
     writing_ = false;
     exchange_ = 0;
-    staging_.assign(clockmap::regionOf(area).size, 0);
+    staging_.assign(regionOf(area).size, 0);
     observer_.areaStarted(area, false);
     progress(plan().progressMaximum);
     sendExchange();
@@ -231,7 +231,7 @@ void TransferEngine::countAcknowledged() {
 void TransferEngine::stepArea(std::span<const Byte> payload) {
     const clockmap::Exchange& e = plan().exchanges[exchange_];
     if (!writing_) {
-        const std::size_t region = clockmap::regionOf(area_).offset;
+        const std::size_t region = regionOf(area_).offset;
         for (const clockmap::Placement& p : e.placements)
             std::copy_n(payload.begin() + p.payload, p.count,
                         staging_.begin() + static_cast<std::ptrdiff_t>(p.image - region));
@@ -246,7 +246,7 @@ void TransferEngine::completeArea() {
     if (writing_) return complete(TransferEnd::What::AreaWritten);
     DatabaseImage& target = apart_ != nullptr ? *apart_ : image_;
     std::ranges::copy(staging_,
-                      target.bytes().begin() + static_cast<std::ptrdiff_t>(clockmap::regionOf(area_).offset));
+                      target.bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area_).offset));
     if (apart_ != nullptr) {
         state_.state = TransferStep::Idle;
         return continueApart(area_);

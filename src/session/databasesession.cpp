@@ -39,7 +39,7 @@ void DatabaseSession::settle(const QString& path) {
 }
 
 bool DatabaseSession::modifiedIn(Area area) const {
-    const clockmap::Region region = clockmap::regionOf(area);
+    const AreaRegion region = regionOf(area);
     const auto now = image_.bytes().subspan(region.offset, region.size);
     return !std::ranges::equal(now, saved_.bytes().subspan(region.offset, region.size));
 }

@@ -7,7 +7,7 @@
 #include "core/outcome.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
-#include "protocol/memorymap.h"
+#include "database/areas.h"
 #include "session/databasefile.h"
 #include "session/listformats.h"
 

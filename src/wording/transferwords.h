@@ -3,7 +3,7 @@
 
 #include "core/outcome.h"
 #include "core/translation.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "protocol/transfer.h"
 
 #include <string>

@@ -20,7 +20,7 @@ inline DatabaseImage newDatabase() {
 // memory holds it, bytes that no exchange carries as 0.
 inline DatabaseImage readBack(const ClockDevice& clock, DatabaseImage base = ClockDevice::sampleImage()) {
     for (const Area area : {Area::Breeder, Area::Pigeons, Area::Flights, Area::Settings}) {
-        const clockmap::Region region = clockmap::regionOf(area);
+        const AreaRegion region = regionOf(area);
         std::fill_n(base.bytes().begin() + static_cast<std::ptrdiff_t>(region.offset), region.size, Byte{0});
         for (const clockmap::Exchange& e : clockmap::readPlan(area).exchanges)
             for (const clockmap::Placement& p : e.placements)

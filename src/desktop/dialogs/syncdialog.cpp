@@ -2,7 +2,7 @@
 
 #include "desktop/fullcaptions.h"
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "ui_syncdialog.h"
 
 namespace korvala {

@@ -5,7 +5,7 @@
 #include "desktop/pages/lineedits.h"
 #include "flights/flightrecord.h"
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "ui_flightpage.h"
 
 namespace korvala {

@@ -7,7 +7,7 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/qtstrings.h"
-#include "protocol/areanames.h"
+#include "database/areas.h"
 #include "ui_pigeonpage.h"
 
 #include <utility>

@@ -1,8 +1,22 @@
-#include "protocol/areanames.h"
+#include "database/areas.h"
 
 #include "core/translation.h"
+#include "database/image.h"
 
 namespace korvala {
+
+AreaRegion regionOf(Area area) {
+    switch (area) {
+    case Area::Breeder:
+        return {kBreederOffset, sizeof(BreederRecord)};
+    case Area::Pigeons:
+        return {kPigeonsOffset, sizeof(PigeonTable)};
+    case Area::Flights:
+        return {kFlightsOffset, sizeof(FlightTable)};
+    default:
+        return {kSettingsOffset, sizeof(ClockSettings)};
+    }
+}
 
 std::string areaHeading(Area area) {
     constexpr const char* kHeadings[] = {
