@@ -3,11 +3,11 @@
 #include "breeder/breederview.h"
 #include "core/csv.h"
 #include "core/translation.h"
+#include "database/areas.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
-#include "database/areas.h"
 #include "settings/clocksettings.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/csv.h"
-#include "database/image.h"
 #include "database/areas.h"
+#include "database/image.h"
 
 #include <array>
 #include <cstddef>

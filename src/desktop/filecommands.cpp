@@ -1,11 +1,11 @@
 #include "desktop/filecommands.h"
 
+#include "database/areas.h"
 #include "desktop/dialogs/importpreviewdialog.h"
 #include "desktop/dialogs/userdialogs.h"
 #include "desktop/userchoices.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
-#include "database/areas.h"
 #include "session/databasefile.h"
 #include "wording/transferwords.h"
 

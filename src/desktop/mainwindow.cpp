@@ -1,6 +1,7 @@
 #include "desktop/mainwindow.h"
 
 #include "clocklink/demoline.h"
+#include "database/areas.h"
 #include "desktop/accesskeys.h"
 #include "desktop/dialogs/aboutdialog.h"
 #include "desktop/dialogs/comparisondialog.h"
@@ -15,7 +16,6 @@
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
-#include "database/areas.h"
 #include "session/databasefile.h"
 #include "ui_mainwindow.h"
 

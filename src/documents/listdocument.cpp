@@ -1,13 +1,13 @@
 #include "documents/listdocument.h"
 
 #include "breeder/breederview.h"
+#include "database/areas.h"
 #include "database/slots.h"
 #include "flights/flightrecord.h"
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/files.h"
 #include "platform/qtstrings.h"
-#include "database/areas.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

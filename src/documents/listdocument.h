@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/outcome.h"
-#include "database/image.h"
 #include "database/areas.h"
+#include "database/image.h"
 
 #include <QLocale>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "pigeons/ringnumber.h"
 #include "settings/clocksettings.h"
 
-#include "platform/qtstrings.h"
 #include "database/areas.h"
+#include "platform/qtstrings.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // holds, and which comes next, by the synchronisation choice as it stands at each step.
 #pragma once
 
-#include "database/image.h"
 #include "database/areas.h"
+#include "database/image.h"
 
 #include <optional>
 #include <vector>

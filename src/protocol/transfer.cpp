@@ -245,8 +245,7 @@ void TransferEngine::completeArea() {
     observer_.areaDone(area_, writing_);
     if (writing_) return complete(TransferEnd::What::AreaWritten);
     DatabaseImage& target = apart_ != nullptr ? *apart_ : image_;
-    std::ranges::copy(staging_,
-                      target.bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area_).offset));
+    std::ranges::copy(staging_, target.bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area_).offset));
     if (apart_ != nullptr) {
         state_.state = TransferStep::Idle;
         return continueApart(area_);

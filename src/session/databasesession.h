@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "database/areas.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
-#include "database/areas.h"
 #include "session/databasefile.h"
 #include "session/listformats.h"
 

@@ -1,8 +1,8 @@
 #include "desktop/dialogs/syncdialog.h"
 
+#include "database/areas.h"
 #include "desktop/fullcaptions.h"
 #include "platform/qtstrings.h"
-#include "database/areas.h"
 #include "ui_syncdialog.h"
 
 namespace korvala {

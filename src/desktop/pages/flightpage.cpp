@@ -1,11 +1,11 @@
 #include "desktop/pages/flightpage.h"
 
+#include "database/areas.h"
 #include "desktop/dialogs/userdialogs.h"
 #include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "flights/flightrecord.h"
 #include "platform/qtstrings.h"
-#include "database/areas.h"
 #include "ui_flightpage.h"
 
 namespace korvala {

@@ -1,5 +1,6 @@
 #include "desktop/pages/pigeonpage.h"
 
+#include "database/areas.h"
 #include "database/slots.h"
 #include "desktop/dialogs/userdialogs.h"
 #include "desktop/fullcaptions.h"
@@ -7,7 +8,6 @@
 #include "pigeons/pigeonlist.h"
 #include "pigeons/ringnumber.h"
 #include "platform/qtstrings.h"
-#include "database/areas.h"
 #include "ui_pigeonpage.h"
 
 #include <utility>
