@@ -8,6 +8,7 @@
 #include "session/clocksession.h"
 #include "session/databasesession.h"
 #include "support/memory_clock.h"
+#include "support/opened_database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ class QuietOwner : public TransferObserver {
 public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}
-    void areaReplaced(Area) override {}
+    void areaRead(Area, std::span<const Byte>) override {}
     void ended(const TransferEnd& end) override { ++(end.succeeded() ? done : failed); }
     void lineTrouble(const std::string&) override { ++failed; }
     int done = 0, failed = 0;
@@ -121,8 +122,8 @@ double overSession(const SessionJob& job) {
     clock.start();
     QTemporaryDir copies;
     DatabaseSession database({[] { return QStringLiteral("16.12.2026"); }, copies.path()});
-    database.image() = ClockDevice::sampleImage();
-    if (job.changed) std::swap(database.image().pigeons[3], database.image().pigeons[4]);
+    if (!testing::openImage(database, ClockDevice::sampleImage()).ok()) return -1;
+    if (job.changed) (void)database.apply(change::PigeonSlot{SlotOperation::MoveDown, 3});
     ClockSession session(database);
     session.setCheckAfterWrite(job.check);
     PortSettings settings;

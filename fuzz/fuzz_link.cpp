@@ -17,7 +17,7 @@ class NullOwner : public TransferObserver {
 public:
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}
-    void areaReplaced(Area) override {}
+    void areaRead(Area, std::span<const Byte>) override {}
     void ended(const TransferEnd&) override {}
     void lineTrouble(const std::string&) override {}
 };

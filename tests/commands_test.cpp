@@ -22,12 +22,14 @@ using namespace std::chrono_literals;
 class Commands : public Window {
 public:
     // The table's rows reach the window through the fixture.
+    using Window::click;
     using Window::dialogs;
     using Window::dir;
     using Window::find;
     using Window::line;
     using Window::okInImportPreview;
     using Window::openImage;
+    using Window::selectLine;
     using Window::window;
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
     bool settled() {
@@ -154,6 +156,26 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          compared("Różnice: 1 (spis gołębi: 1).")},
         {"PorownajZZegarem1", nothing, compared("Bazy są jednakowe.")},
         {"Wyj1", nothing, closed},
+        {"Cofnij1",
+         [](Commands& t) {
+             t.selectLine("ListBox1", 4);
+             t.click("FlatButton2");
+         },
+         [](Commands& t) {
+             EXPECT_TRUE(t.window->image() == ClockDevice::sampleImage());
+             EXPECT_FALSE(t.window->windowTitle().endsWith(" *"));
+             EXPECT_EQ(t.action("Ponow1")->text().remove('&'), "Ponów: usunięcie gołębia 004");
+         }},
+        {"Ponow1",
+         [](Commands& t) {
+             t.selectLine("ListBox1", 4);
+             t.click("FlatButton2");
+             t.action("Cofnij1")->trigger();
+         },
+         [](Commands& t) {
+             EXPECT_EQ(t.line("ListBox1", 4), "004: <Puste>");
+             EXPECT_TRUE(t.window->windowTitle().endsWith(" *"));
+         }},
         {"Danehodowcy1", nothing, said("Dane o hodowcy odczytano prawidłowo.")},
         {"Spisgolebi1", nothing, said("Spis gołębi odczytany prawidłowo.")},
         {"Listalotow1", nothing, said("Lista lotów odczytana prawidłowo.")},

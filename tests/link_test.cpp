@@ -74,7 +74,7 @@ public:
     }
 
     DatabaseImage image = newDatabase();
-    RecordingObserver owner;
+    RecordingObserver owner{&image};
     PtyClock clock;
     ClockLink link;
 };
@@ -547,8 +547,9 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
     QTemporaryDir dir;
     DatabaseSession database({[] { return QStringLiteral("15.12.2026"); }, dir.filePath("odczyty")});
     database.reset();
-    database.image().syncOptions.bits =
-        SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
+    ASSERT_TRUE(
+        database.apply(change::Sync{{SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings}})
+            .ok());
     ClockSession session(database, makeSystemLine, kTestTimeout);
     std::vector<TransferEnd> ends;
     std::vector<Area> replaced;
@@ -571,7 +572,7 @@ TEST(ClockSessionTest, ReadsTheWholeClockKeepsACopyAndWritesTheDatabaseBack) {
 
     // The database, changed, goes back into the clock; a write keeps a copy of what the
     // clock held before it, and none of a read.
-    std::swap(database.image().pigeons[3], database.image().pigeons[4]);
+    ASSERT_TRUE(database.apply(change::PigeonSlot{SlotOperation::MoveDown, 3}).ok());
     session.writeAll();
     ASSERT_TRUE(waitUntil([&] { return ends.size() == 2; }));
     EXPECT_EQ(ends[1].what, TransferEnd::What::BatchWritten);

@@ -120,7 +120,7 @@ TEST_P(Golden, TransferSendsExactlyTheseCommands) {
     DatabaseImage image = ClockDevice::sampleImage();
     image.syncOptions.bits = c.syncOptions;
     RecordingPort port;
-    RecordingObserver owner;
+    RecordingObserver owner{&image};
     TransferEngine engine(image, port, owner);
     c.start(engine);
     port.pump(engine);

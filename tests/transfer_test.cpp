@@ -36,7 +36,7 @@ protected:
 
     DatabaseImage image = newDatabase();
     MemoryClockPort port;
-    RecordingObserver owner;
+    RecordingObserver owner{&image};
     TransferEngine::TimePoint now{};
     TransferEngine engine;
 };

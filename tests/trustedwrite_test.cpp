@@ -7,6 +7,7 @@
 #include "session/databasesession.h"
 #include "support/database.h"
 #include "support/event_loop.h"
+#include "support/opened_database.h"
 #include "wording/transferwords.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ protected:
         clock->start();
         database = std::make_unique<DatabaseSession>(
             DatabaseSession::Options{[] { return QStringLiteral("15.12.2026"); }, copies});
-        database->image() = editedSample();
+        ASSERT_TRUE(testing::openImage(*database, editedSample()).ok());
         session = std::make_unique<ClockSession>(*database, makeSystemLine, 300ms);
         QObject::connect(session.get(), &ClockSession::ended,
                          [this](const TransferEnd& end) { ends.push_back(end); });
@@ -172,7 +173,7 @@ TEST_F(TrustedWrite, AMisstoredRecordIsNamedWithTheCopyBeforeTheWrite) {
 
 TEST_F(TrustedWrite, DataTheClockHoldsAreNotWrittenAgain) {
     start();
-    database->image() = ClockDevice::sampleImage();
+    ASSERT_TRUE(testing::openImage(*database, ClockDevice::sampleImage()).ok());
     const TransferEnd end = run([&] { session->write(Area::Pigeons); });
     EXPECT_EQ(end.what, What::AlreadyInClock);
     EXPECT_EQ(messages::endText(end, messages::kProgramWords),

@@ -5,7 +5,7 @@
 
 namespace korvala {
 
-ClockLink::ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* parent,
+ClockLink::ClockLink(const DatabaseImage& image, TransferObserver& observer, QObject* parent,
                      std::chrono::milliseconds replyTimeout, const LineFactory& makeLine)
     : QObject(parent), makeLine_(makeLine), line_(makeLine_()), observer_(observer),
       engine_(image, *line_, observer, std::chrono::steady_clock::now, replyTimeout),

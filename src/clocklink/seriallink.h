@@ -20,7 +20,7 @@ class ClockLink : public QObject {
     Q_OBJECT
 public:
     // The line comes from `makeLine` (the system's serial port unless told otherwise).
-    ClockLink(DatabaseImage& image, TransferObserver& observer, QObject* parent = nullptr,
+    ClockLink(const DatabaseImage& image, TransferObserver& observer, QObject* parent = nullptr,
               std::chrono::milliseconds replyTimeout = TransferEngine::kReplyTimeout,
               const LineFactory& makeLine = makeSystemLine);
 

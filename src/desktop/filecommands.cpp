@@ -196,10 +196,9 @@ void FileCommands::importPigeons() {
 }
 
 void FileCommands::importPlanned(const ImportPlan& plan, bool skipUnfit) {
-    const auto imported = session_.importPigeons(plan, skipUnfit);
-    if (!reportOutcome(dialogs_, imported)) return;
+    if (!reportOutcome(dialogs_, session_.apply(change::Import{&plan, skipUnfit}))) return;
     view_.refreshPage(Area::Pigeons);
-    dialogs_.information(q(imported.value()));
+    dialogs_.information(q(importPlanSummary(plan)));
 }
 
 void FileCommands::printList(ListKind kind) {

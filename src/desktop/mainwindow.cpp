@@ -13,6 +13,7 @@
 #include "desktop/pages/flightpage.h"
 #include "desktop/pages/pigeonpage.h"
 #include "desktop/pages/settingspage.h"
+#include "desktop/stepnames.h"
 #include "desktop/userchoices.h"
 #include "platform/qtstrings.h"
 #include "platform/stopsignals.h"
@@ -78,24 +79,19 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
         options_.replyTimeout, this);
     transferView_ = std::make_unique<TransferView>(
         TransferView::View{*ui->ProgressBar1, *transferLabel, *stopButton}, dialogs_, *clock_, session_);
-    connect(clock_.get(), &ClockSession::areaReplaced, this, [this](Area area) {
-        refreshPage(area);
-        session_.edited();
-    });
+    connect(clock_.get(), &ClockSession::areaReplaced, this, &MainWindow::refreshPage);
     connect(clock_.get(), &ClockSession::runningChanged, this, &MainWindow::refreshCommands);
+    connect(&session_, &DatabaseSession::historyChanged, this, &MainWindow::refreshEditCommands);
     // A cable pulled out of an idle program is no error: the next transfer opens the port again.
     connect(clock_.get(), &ClockSession::unpluggedWhileIdle, this, [this](const QString& port) {
         notice(tr("Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.").arg(port));
     });
     statusBar()->setFixedHeight(kStatusBarHeight);
 
-    DatabaseImage& image = session_.image();
     breederPage_ = new BreederPage(ui->FlatTabControl1);
-    pigeonPage_ = new PigeonPage(
-        image, dialogs_, [this] { return session_.today(); }, [this] { session_.stampEntryDate(); },
-        ui->FlatTabControl1);
-    flightPage_ = new FlightPage(image, dialogs_, ui->FlatTabControl1);
-    settingsPage_ = new SettingsPage(image, dialogs_, ui->FlatTabControl1);
+    pigeonPage_ = new PigeonPage(session_, dialogs_, ui->FlatTabControl1);
+    flightPage_ = new FlightPage(session_, dialogs_, ui->FlatTabControl1);
+    settingsPage_ = new SettingsPage(session_, dialogs_, ui->FlatTabControl1);
     pigeonPage_->setNotice([this](const QString& text) { notice(text); });
     for (QWidget* panel : {static_cast<QWidget*>(breederPage_), static_cast<QWidget*>(pigeonPage_),
                            static_cast<QWidget*>(flightPage_), static_cast<QWidget*>(settingsPage_)})
@@ -122,20 +118,13 @@ MainWindow::MainWindow(UserDialogs& dialogs, Options options)
 
     portDialog_ = std::make_unique<PortDialog>(
         *clock_, dialogs_, options_.demoClockMemory ? QString() : options_.portConfigPath, this);
-    syncDialog_ = std::make_unique<SyncDialog>(image, this);
-    // The pages and the reads edit the image in place, the options dialog hands its ticks to
-    // the session; the title follows when whether the data changed does.
-    for (SlotListPage* page : std::initializer_list<SlotListPage*>{pigeonPage_, flightPage_})
-        connect(page, &SlotListPage::edited, &session_, &DatabaseSession::edited);
-    connect(settingsPage_, &SettingsPage::edited, &session_, &DatabaseSession::edited);
-    connect(syncDialog_.get(), &SyncDialog::chosen, &session_, &DatabaseSession::setSyncOptions);
-    // A dialog left open shows the database the window holds, or nothing.
-    const auto dialogsFollowTheDatabase = [this] {
-        syncDialog_->databaseReplaced();
-        comparisonDialog_->hide();
-    };
-    connect(&session_, &DatabaseSession::replaced, this, dialogsFollowTheDatabase);
-    connect(clock_.get(), &ClockSession::areaReplaced, this, dialogsFollowTheDatabase);
+    syncDialog_ = std::make_unique<SyncDialog>(session_.image(), this);
+    // The pages, the reads and the options dialog hand their changes to the session; the
+    // title follows when whether the data changed does.
+    connect(syncDialog_.get(), &SyncDialog::chosen, this,
+            [this](SyncOptions chosen) { (void)session_.apply(change::Sync{chosen}); });
+    connect(&session_, &DatabaseSession::replaced, this, &MainWindow::dialogsFollowTheDatabase);
+    connect(clock_.get(), &ClockSession::areaReplaced, this, &MainWindow::dialogsFollowTheDatabase);
     connect(&session_, &DatabaseSession::stateChanged, this, &MainWindow::refreshTitle);
     aboutDialog_ = std::make_unique<AboutDialog>(this);
     comparisonDialog_ = std::make_unique<ComparisonDialog>(this);
@@ -196,6 +185,9 @@ void MainWindow::installKeys() {
     ui->ZapiszBaze1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     ui->Zapiszjako1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     ui->Wyj1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    ui->Cofnij1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    ui->Ponow1->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     const auto switchPage = [this](int step) {
         const int count = ui->TabBar1->count();
         ui->TabBar1->setCurrentIndex((ui->TabBar1->currentIndex() + step + count) % count);
@@ -237,6 +229,8 @@ void MainWindow::connectCommands() {
         {ui->PorownajZPlikiem1, [&files] { files.compareWithFile(); }},
         {ui->PorownajZZegarem1, [&clock] { clock.compareWithClock(); }},
         {ui->Wyj1, [this] { close(); }},
+        {ui->Cofnij1, [this] { undoStep(); }},
+        {ui->Ponow1, [this] { redoStep(); }},
         {ui->Danehodowcy1, [&clock] { clock.readBreederFromClock(); }},
         {ui->Spisgolebi1, [&clock] { clock.readPigeonsFromClock(); }},
         {ui->Listalotow1, [&clock] { clock.readFlightsFromClock(); }},
@@ -309,8 +303,8 @@ void MainWindow::notice(const QString& text) {
 void MainWindow::refreshAll() {
     const DatabaseImage& image = session_.image();
     breederPage_->refresh(image);
-    pigeonPage_->refresh(image);
-    flightPage_->refresh(image);
+    pigeonPage_->refresh();
+    flightPage_->refresh();
     settingsPage_->refresh(image);
 }
 
@@ -320,9 +314,9 @@ void MainWindow::refreshPage(Area area) {
     case Area::Breeder:
         return breederPage_->refresh(image);
     case Area::Pigeons:
-        return pigeonPage_->refresh(image);
+        return pigeonPage_->refresh();
     case Area::Flights:
-        return flightPage_->refresh(image);
+        return flightPage_->refresh();
     case Area::Settings:
         return settingsPage_->refresh(image);
     }
@@ -356,6 +350,51 @@ void MainWindow::refreshCommands() {
              ui->FlatSpeedButton4, ui->FlatSpeedButton1, ui->FlatSpeedButton2, ui->FlatSpeedButton3,
              ui->FlatSpeedButton5, pigeonPage_, flightPage_, settingsPage_})
         w->setEnabled(!running);
+    refreshEditCommands();
+}
+
+void MainWindow::refreshEditCommands() {
+    // A write takes each record from the image as it stands: nothing is taken back under it.
+    const bool running = transferring();
+    const auto name = [](QAction* action, const QString& verb, const StepName* step) {
+        action->setText(step ? q(labelled(verb.toStdString(), stepText(*step).toStdString())) : verb);
+    };
+    name(ui->Cofnij1, tr("Cofnij"), session_.stepToUndo());
+    name(ui->Ponow1, tr("Ponów"), session_.stepToRedo());
+    ui->Cofnij1->setEnabled(!running && session_.stepToUndo() != nullptr);
+    ui->Ponow1->setEnabled(!running && session_.stepToRedo() != nullptr);
+    assignAccessKeys(*menuBar());
+}
+
+void MainWindow::undoStep() {
+    if (transferring()) return;
+    if (const auto step = session_.undo()) showStep(*step, step->slot);
+}
+
+void MainWindow::redoStep() {
+    if (transferring()) return;
+    if (const auto step = session_.redo()) showStep(*step, step->target);
+}
+
+void MainWindow::showStep(const StepName& step, std::size_t slot) {
+    dialogsFollowTheDatabase();
+    using Act = StepName::Act;
+    if (step.act == Act::Sync) return;
+    if (step.act == Act::Read) {
+        for (const Area area : step.read)
+            refreshPage(area);
+        return;
+    }
+    ui->TabBar1->setCurrentIndex(static_cast<int>(step.area));
+    if (step.area == Area::Settings) return refreshPage(Area::Settings);
+    SlotListPage* page = step.area == Area::Pigeons ? static_cast<SlotListPage*>(pigeonPage_) : flightPage_;
+    page->showSlot(static_cast<int>(slot));
+}
+
+void MainWindow::dialogsFollowTheDatabase() {
+    // A dialog left open shows the database the window holds, or nothing.
+    syncDialog_->databaseReplaced();
+    comparisonDialog_->hide();
 }
 
 void MainWindow::showPage(int tab) {

@@ -108,6 +108,13 @@ private:
     void refreshTitle();
     // Which commands a running transfer leaves usable.
     void refreshCommands();
+    // "Edycja": "Cofnij" and "Ponów" name their steps, and wait while a transfer runs.
+    void refreshEditCommands();
+    void undoStep();
+    void redoStep();
+    // The page of a step taken back or done again, with the slot it touched selected.
+    void showStep(const StepName& step, std::size_t slot);
+    void dialogsFollowTheDatabase();
     void refreshPage(Area area);
     void installKeys();
     void addKey(const QKeySequence& key, const std::function<void()>& command);

@@ -171,13 +171,13 @@ ExitCode importCommand(const Request& request) {
         printPlan(plan.value(), session.image().pigeons, refusal, request.json);
         return refusal ? Failure : Success;
     }
-    const auto imported = session.importPigeons(plan.value(), request.skipUnfit);
+    const auto imported = session.apply(change::Import{&plan.value(), request.skipUnfit});
     if (!imported.ok()) {
         printLines(imported.error(), printNote);
         return Failure;
     }
     if (const auto saved = saveDatabase(session, output, before); !saved.ok()) return failWith(saved.error());
-    printLines(imported.value(), printNote);
+    printLines(importPlanSummary(plan.value()), printNote);
     return Success;
 }
 

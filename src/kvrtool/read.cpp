@@ -31,7 +31,7 @@ ExitCode readCommand(const Request& request) {
     DatabaseSession session;
     session.reset();
     // The file remembers which areas it holds, so that a later write restores only those.
-    session.image().syncOptions.bits = *areas;
+    (void)session.apply(change::Sync{SyncOptions{*areas}});
     const BatchResult read = runBatch(request.port, session, ClockJob::ReadAll, request.log);
     if (read.code != Success) return read.code;
     // The clock session kept the copy first: a finished read is never lost, even when the

@@ -9,7 +9,7 @@ ExitCode writeCommand(const Request& request) {
     DatabaseSession session;
     if (const auto failed = openDatabase(session, request.path, request, LongerFile::NeedsConsent))
         return *failed;
-    DatabaseImage& image = session.image();
+    const DatabaseImage& image = session.image();
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.
     constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
@@ -25,7 +25,8 @@ ExitCode writeCommand(const Request& request) {
                        .arg(request.path));
         return Usage;
     }
-    image.syncOptions.bits = static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas);
+    (void)session.apply(
+        change::Sync{SyncOptions{static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas)}});
     if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
         printError(log.error());
         return Usage;

@@ -16,8 +16,8 @@ constexpr std::uint32_t kBreederTexts = 5;
 
 } // namespace
 
-TransferEngine::TransferEngine(DatabaseImage& image, ClockPort& port, TransferObserver& observer, Now now,
-                               std::chrono::milliseconds replyTimeout)
+TransferEngine::TransferEngine(const DatabaseImage& image, ClockPort& port, TransferObserver& observer,
+                               Now now, std::chrono::milliseconds replyTimeout)
     : image_(image), observer_(observer), line_(port, std::move(now), replyTimeout) {}
 
 // --- Starting ---------------------------------------------------------------------------
@@ -244,14 +244,14 @@ void TransferEngine::stepArea(std::span<const Byte> payload) {
 void TransferEngine::completeArea() {
     observer_.areaDone(area_, writing_);
     if (writing_) return complete(TransferEnd::What::AreaWritten);
-    DatabaseImage& target = apart_ != nullptr ? *apart_ : image_;
-    std::ranges::copy(staging_, target.bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area_).offset));
     if (apart_ != nullptr) {
+        std::ranges::copy(staging_,
+                          apart_->bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area_).offset));
         state_.state = TransferStep::Idle;
         return continueApart(area_);
     }
     if (batchReading_) batchAreasRead_.push_back(area_);
-    observer_.areaReplaced(area_);
+    observer_.areaRead(area_, staging_);
     complete(TransferEnd::What::AreaRead);
 }
 

@@ -1,5 +1,5 @@
-// The transfer engine: reads the four areas of the clock into the image and writes three
-// of them back, exchange by exchange as the clock's memory map lays them out, and chains
+// The transfer engine: reads the four areas of the clock for the database and writes three
+// of them back from its image, exchange by exchange as the clock's memory map lays them out, and chains
 // them into the batch transfers. It talks to the clock through a ClockPort and to the user
 // through a TransferObserver, so the same engine runs over a serial port, a pseudo-terminal
 // or an in-memory clock.
@@ -103,8 +103,9 @@ public:
     virtual void areaDone(Area /*area*/, bool /*writing*/) {}
     virtual void setProgressMaximum(int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
-    // A region of the image has been replaced by what was read from the clock.
-    virtual void areaReplaced(Area area) = 0;
+    // An area has been read whole: the bytes of its region, for the database to take in.
+    // Nothing of an area read in part ever arrives here.
+    virtual void areaRead(Area area, std::span<const Byte> region) = 0;
     // A transfer has ended, whole, refused, stopped or failed.
     virtual void ended(const TransferEnd& end) = 0;
     // The line is in trouble while no transfer runs (lost, or the demo cannot keep its clock).
@@ -151,7 +152,7 @@ public:
     // How long the engine waits for an acceptable reply before it gives the transfer up.
     static constexpr std::chrono::milliseconds kReplyTimeout{2000};
 
-    TransferEngine(DatabaseImage& image, ClockPort& port, TransferObserver& observer,
+    TransferEngine(const DatabaseImage& image, ClockPort& port, TransferObserver& observer,
                    Now now = std::chrono::steady_clock::now,
                    std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
@@ -233,7 +234,7 @@ private:
     void addBatchReadSoFar(TransferEnd& end) const;
     void stopNow();
 
-    DatabaseImage& image_;
+    const DatabaseImage& image_;
     TransferObserver& observer_;
     ExchangeLine line_;
     TransferState state_;
@@ -250,7 +251,7 @@ private:
     std::size_t exchange_ = 0;
     int position_ = 0;
     bool stopRequested_ = false;
-    // A region of the image is replaced only when its read is complete.
+    // An area's bytes go to the database only when its read is complete.
     std::vector<Byte> staging_;
     // A read apart: where it goes, its areas, the write it precedes.
     DatabaseImage* apart_ = nullptr;

@@ -38,7 +38,12 @@ public:
     }
     void setProgressMaximum(int maximum) override { emit session_.progressMaximum(maximum); }
     void setProgressPosition(int position) override { emit session_.progressPosition(position); }
-    void areaReplaced(Area area) override { emit session_.areaReplaced(area); }
+    // What a read brought in enters the database through its door: one read is one step,
+    // however many areas it brings.
+    void areaRead(Area area, std::span<const Byte> region) override {
+        (void)session_.database_.apply(change::AreaRead{area, region});
+        emit session_.areaReplaced(area);
+    }
     void ended(const TransferEnd& end) override { session_.engineEnded(end); }
     void lineTrouble(const std::string& text) override {
         emit session_.lineTrouble(QString::fromStdString(text));
@@ -128,7 +133,10 @@ void ClockSession::stopAfterRecord() {
 }
 
 void ClockSession::begin() {
-    if (!running()) readInTransfer_ = false;
+    if (!running()) {
+        readInTransfer_ = false;
+        database_.endStep();
+    }
     stopRequested_ = false;
 }
 

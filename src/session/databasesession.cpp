@@ -31,6 +31,8 @@ QString DatabaseSession::name() const {
 
 void DatabaseSession::settle(const QString& path) {
     saved_ = image_;
+    // Undoing back to here clears the mark of unsaved changes, and no step reaches across.
+    history_.seal();
     path_ = path;
     stamp_ = path.isEmpty() ? FileStamp{} : stampOf(path);
     if (path.isEmpty()) fileSize_ = 0;
@@ -44,14 +46,20 @@ bool DatabaseSession::modifiedIn(Area area) const {
     return !std::ranges::equal(now, saved_.bytes().subspan(region.offset, region.size));
 }
 
-void DatabaseSession::edited() {
+void DatabaseSession::followModified() {
     if (modified() == wasModified_) return;
     wasModified_ = !wasModified_;
     emit stateChanged();
 }
 
+void DatabaseSession::beginHistory() {
+    history_.clear();
+    emit historyChanged();
+}
+
 void DatabaseSession::reset() {
     resetToNewDatabase(image_);
+    beginHistory();
     settle(QString());
     emit replaced();
 }
@@ -60,6 +68,7 @@ Outcome<> DatabaseSession::open(const QString& path) {
     const auto loaded = loadDatabaseFile(path, image_);
     if (!loaded.ok()) return Outcome<>::failure(loaded, loaded.error());
     fileSize_ = loaded.value();
+    beginHistory();
     settle(path);
     emit replaced();
     return {};
@@ -89,20 +98,143 @@ Outcome<ImportPlan> DatabaseSession::planPigeonImport(std::string_view fileBytes
     return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, fileBytes, options);
 }
 
-Outcome<std::string> DatabaseSession::importPigeons(const ImportPlan& plan, bool skipUnfit) {
-    if (const auto refusal = planRefusal(plan, skipUnfit))
-        return Outcome<std::string>::failure(FailureKind::BadData,
-                                             *refusal + translate("PigeonCsv", " Nic nie zmieniono."));
-    image_.pigeons = applyImportPlan(image_.pigeons, plan);
-    stampEntryDate();
-    edited();
-    emit replaced();
-    return importPlanSummary(plan);
+namespace {
+
+using Act = StepName::Act;
+
+StepName stepOf(Act act, Area area, std::size_t slot = 0, std::size_t target = 0) {
+    StepName name{};
+    name.act = act;
+    name.area = area;
+    name.slot = slot;
+    name.target = target;
+    return name;
 }
 
-void DatabaseSession::setSyncOptions(SyncOptions options) {
-    image_.syncOptions = options;
-    edited();
+PigeonTable& tableOf(DatabaseImage& image, const PigeonRecord&) {
+    return image.pigeons;
+}
+FlightTable& tableOf(DatabaseImage& image, const FlightRecord&) {
+    return image.flights;
+}
+Area areaOf(const PigeonRecord&) {
+    return Area::Pigeons;
+}
+Area areaOf(const FlightRecord&) {
+    return Area::Flights;
+}
+PigeonRecord emptyRecord(const PigeonRecord&) {
+    return PigeonRecord{};
+}
+FlightRecord emptyRecord(const FlightRecord&) {
+    return emptyFlightRecord();
+}
+
+// Each change carried out on the image by its page's own rules, named as a step.
+class CarryOut {
+public:
+    CarryOut(DatabaseImage& image, std::function<void()> stampEntryDate)
+        : image_(image), stampEntryDate_(std::move(stampEntryDate)) {}
+
+    template <typename Record> Outcome<StepName> operator()(const change::OnSlot<Record>& c) {
+        constexpr Act kActs[] = {Act::Erase, Act::MoveUp, Act::MoveDown, Act::Paste, Act::Paste};
+        auto& table = tableOf(image_, c.pasted);
+        StepName name = stepOf(kActs[static_cast<int>(c.operation)], areaOf(c.pasted), c.slot, c.slot);
+        if (c.slot >= table.size() || c.operation == SlotOperation::Copy) return name;
+        SlotCommands commands(table, emptyRecord(c.pasted));
+        commands.buffer = c.pasted;
+        name.target = commands.apply(c.operation, c.slot).value_or(c.slot);
+        return name;
+    }
+    Outcome<StepName> operator()(const change::PigeonEntered& c) {
+        if (c.slot >= kPigeonSlots) return entry(Area::Pigeons, c.slot);
+        const auto record = enterPigeon(image_.pigeons[c.slot], c.entry);
+        if (!record.ok()) return Outcome<StepName>::failure(record, record.error());
+        image_.pigeons[c.slot] = record.value();
+        stampEntryDate_();
+        return entry(Area::Pigeons, c.slot);
+    }
+    Outcome<StepName> operator()(const change::FlightEntered& c) {
+        if (c.slot >= kFlightSlots) return entry(Area::Flights, c.slot);
+        const auto record = enterFlight(image_.flights[c.slot], c.edits);
+        if (!record.ok()) return Outcome<StepName>::failure(record, record.error());
+        image_.flights[c.slot] = record.value();
+        return entry(Area::Flights, c.slot);
+    }
+    Outcome<StepName> operator()(const change::Setting& c) {
+        if (auto stored = storeSetting(image_.settings, c.edit); !stored.ok())
+            return Outcome<StepName>::failure(stored, stored.error());
+        StepName name = stepOf(Act::Setting, Area::Settings);
+        name.setting = c.edit;
+        return name;
+    }
+    Outcome<StepName> operator()(const change::Sync& c) {
+        image_.syncOptions = c.options;
+        return stepOf(Act::Sync, Area::Settings);
+    }
+    Outcome<StepName> operator()(const change::Import& c) {
+        const ImportPlan& plan = *c.plan;
+        if (const auto refusal = planRefusal(plan, c.skipUnfit))
+            return Outcome<StepName>::failure(FailureKind::BadData,
+                                              *refusal + translate("PigeonCsv", " Nic nie zmieniono."));
+        image_.pigeons = applyImportPlan(image_.pigeons, plan);
+        stampEntryDate_();
+        const std::size_t first = plan.pigeons.empty() ? 0 : plan.pigeons.front().slot;
+        StepName name = stepOf(Act::Import, Area::Pigeons, first, first);
+        name.count = plan.pigeons.size();
+        return name;
+    }
+    Outcome<StepName> operator()(const change::AreaRead& c) {
+        StepName name = stepOf(Act::Read, c.area);
+        name.read = {c.area};
+        const AreaRegion region = regionOf(c.area);
+        // Only a whole region is ever taken in.
+        if (c.region.size() != region.size) return name;
+        std::ranges::copy(c.region, image_.bytes().begin() + static_cast<std::ptrdiff_t>(region.offset));
+        return name;
+    }
+
+private:
+    static StepName entry(Area area, std::size_t slot) { return stepOf(Act::Entry, area, slot, slot); }
+
+    DatabaseImage& image_;
+    std::function<void()> stampEntryDate_;
+};
+
+} // namespace
+
+Outcome<std::optional<StepName>> DatabaseSession::apply(const DatabaseChange& change) {
+    using Applied = Outcome<std::optional<StepName>>;
+    const DatabaseImage before = image_;
+    const auto named = std::visit(CarryOut(image_, [this] { stampEntryDate(); }), change);
+    if (!named.ok()) {
+        image_ = before;
+        return Applied::failure(named, named.error());
+    }
+    if (image_ == before) return std::optional<StepName>();
+    history_.record(named.value(), before, image_);
+    followModified();
+    emit historyChanged();
+    if (std::holds_alternative<change::Import>(change)) emit replaced();
+    return std::optional<StepName>(named.value());
+}
+
+std::optional<StepName> DatabaseSession::undo() {
+    auto step = history_.undo(image_);
+    if (step) {
+        followModified();
+        emit historyChanged();
+    }
+    return step;
+}
+
+std::optional<StepName> DatabaseSession::redo() {
+    auto step = history_.redo(image_);
+    if (step) {
+        followModified();
+        emit historyChanged();
+    }
+    return step;
 }
 
 void DatabaseSession::stampEntryDate() {
@@ -158,7 +290,7 @@ Outcome<> DatabaseSession::recover() {
         return Outcome<>::failure(loaded, loaded.error());
     if (origin.isEmpty() || !open(origin).ok()) reset();
     image_ = copy;
-    edited();
+    followModified();
     emit replaced();
     dropRecoveryCopy();
     return {};

@@ -1,14 +1,18 @@
-// The open database: the image every page edits in place, the copy as it was last opened,
-// saved or reset, the file it belongs to, and everything that moves it in and out of
-// files: open, save, save as, the pigeons of a spreadsheet, the lists as CSV and PDF, the
-// kept copy of each read. The window and kvrtool both go through it.
+// The open database: the image, the copy as it was last opened, saved or reset, the file it
+// belongs to, the history of its changes, and everything that moves it in and out of files:
+// open, save, save as, the pigeons of a spreadsheet, the lists as CSV and PDF, the kept copy
+// of each read. Every change of the image comes through its one door, `apply`; the window
+// and kvrtool, the pages, the dialogs and the reads from the clock all see the image
+// read-only.
 #pragma once
 
 #include "core/outcome.h"
 #include "database/areas.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
+#include "session/databasechange.h"
 #include "session/databasefile.h"
+#include "session/edithistory.h"
 #include "session/listformats.h"
 
 #include <QObject>
@@ -34,7 +38,6 @@ public:
     DatabaseSession();
     explicit DatabaseSession(Options options);
 
-    DatabaseImage& image() { return image_; }
     const DatabaseImage& image() const { return image_; }
     // The file last opened or saved; empty for a new database.
     const QString& path() const { return path_; }
@@ -64,14 +67,23 @@ public:
     // What bringing a spreadsheet's pigeons (the file's bytes, read once by the caller, who
     // may plan them again with other options) into the pigeon list would do; nothing changes.
     Outcome<ImportPlan> planPigeonImport(std::string_view fileBytes, const ImportOptions& options = {}) const;
-    // The plan carried out, all or nothing (`skipUnfit`: the rows that do not fit left out),
-    // with today as the date of the last entry (as "Wprowadź dane" stores it). Gives what
-    // the import did.
-    Outcome<std::string> importPigeons(const ImportPlan& plan, bool skipUnfit = false);
-    // The "Synchronizacja" ticks, as the dialog's "OK" stores them.
-    void setSyncOptions(SyncOptions options);
-    // Today's date as the date of the last entry.
-    void stampEntryDate();
+
+    // The one door: carries the change out with its page's rules, all or nothing, and makes
+    // it a step of the history. "Wprowadź dane" of a pigeon and an import store today as the
+    // date of the last entry. Gives the step, or nothing when no byte changed; a change its
+    // rules refuse (a ring that does not fit, a text that is no number, a refused import)
+    // leaves everything as it was.
+    Outcome<std::optional<StepName>> apply(const DatabaseChange& change);
+    // The act the last step belongs to is over (a field left, a transfer begun): the next
+    // change makes a step of its own.
+    void endStep() { history_.seal(); }
+    // "Cofnij" and "Ponów": the image as it was before the last step, or after the next;
+    // nothing reaches the clock. Give the step, or nothing when there was none.
+    std::optional<StepName> undo();
+    std::optional<StepName> redo();
+    const StepName* stepToUndo() const { return history_.toUndo(); }
+    const StepName* stepToRedo() const { return history_.toRedo(); }
+    const EditHistory& history() const { return history_; }
     Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;
     // A copy of the image as it stands after a read from the clock. Gives its path.
     Outcome<QString> keepReadCopy() const;
@@ -89,23 +101,27 @@ public:
     Outcome<> recover();
     void dropRecoveryCopy() const;
 
-    // The pages edit the image in place and say so here; whoever shows whether the data
-    // changed hears it once the answer differs.
-    void edited();
-
 signals:
     // Whether the data changed, or the file they belong to, is no longer what it was.
     void stateChanged();
     // Another database, or another pigeon list, took the image's place ("Nowy", "Otwórz",
     // an import): whatever shows the old one no longer may.
     void replaced();
+    // A step was made, taken back or done again, or the history began anew.
+    void historyChanged();
 
 private:
     void settle(const QString& path);
+    // Whoever shows whether the data changed hears it once the answer differs.
+    void followModified();
+    void stampEntryDate();
+    // The image was replaced wholly: the history begins anew.
+    void beginHistory();
 
     Options options_;
     DatabaseImage image_;
     DatabaseImage saved_;
+    EditHistory history_;
     QString path_;
     FileStamp stamp_;            // the file as it was opened or saved
     std::uint64_t fileSize_ = 0; // its size then

@@ -92,4 +92,49 @@ void storeScreenSaverEnabled(ClockSettings& s, bool on) {
     s.screenSaverEnabled = on ? 1 : 0;
 }
 
+Outcome<> storeSetting(ClockSettings& s, const SettingEdit& edit) {
+    const auto text = [&edit] { return std::string_view(std::get<std::string>(edit.value)); };
+    switch (edit.field) {
+    case SettingField::PrinterType:
+        storePrinterType(s, std::get<int>(edit.value));
+        return {};
+    case SettingField::LineCount:
+        return storeLineCount(s, text());
+    case SettingField::PinDigit:
+        return storePinDigit(s, edit.pin, edit.digit, text());
+    case SettingField::Sms:
+        storeSmsEnabled(s, std::get<bool>(edit.value));
+        return {};
+    case SettingField::Phone:
+        return storePhoneNumber(s, text());
+    case SettingField::SmsLimit:
+        return storeSmsLimit(s, text());
+    case SettingField::ScreenSaver:
+        storeScreenSaverEnabled(s, std::get<bool>(edit.value));
+        return {};
+    }
+    return {};
+}
+
+const char* settingCaption(const SettingEdit& edit) {
+    using namespace settingsCaption;
+    switch (edit.field) {
+    case SettingField::PrinterType:
+        return kPrinterType;
+    case SettingField::LineCount:
+        return kLineCount;
+    case SettingField::PinDigit:
+        return edit.pin == 0 ? kPin1 : kPin2;
+    case SettingField::Sms:
+        return kSms;
+    case SettingField::Phone:
+        return kPhone;
+    case SettingField::SmsLimit:
+        return kSmsLimit;
+    case SettingField::ScreenSaver:
+        return kScreenSaver;
+    }
+    return kLineCount;
+}
+
 } // namespace korvala

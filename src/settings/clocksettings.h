@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace korvala {
 
@@ -53,5 +54,24 @@ void storeSmsEnabled(ClockSettings& settings, bool on);
 Outcome<> storePhoneNumber(ClockSettings& settings, std::string_view text);
 Outcome<> storeSmsLimit(ClockSettings& settings, std::string_view text);
 void storeScreenSaverEnabled(ClockSettings& settings, bool on);
+
+// One control's change on the page: the printer's index in the list, a tick, or the text
+// typed into a field (a PIN's digit names its code and place, from 0).
+enum class SettingField { PrinterType, LineCount, PinDigit, Sms, Phone, SmsLimit, ScreenSaver };
+struct SettingEdit {
+    SettingField field;
+    std::variant<int, bool, std::string> value;
+    int pin = 0;
+    int digit = 0;
+
+    // The same control: a PIN's digit is a control of its own.
+    bool sameControl(const SettingEdit& other) const {
+        return field == other.field && pin == other.pin && digit == other.digit;
+    }
+};
+// The store of that control.
+Outcome<> storeSetting(ClockSettings& settings, const SettingEdit& edit);
+// Its caption, untranslated ("Kod PIN1").
+const char* settingCaption(const SettingEdit& edit);
 
 } // namespace korvala

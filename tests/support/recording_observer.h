@@ -4,6 +4,7 @@
 #include "protocol/transfer.h"
 #include "wording/transferwords.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +13,20 @@ namespace korvala::testing {
 
 class RecordingObserver : public TransferObserver {
 public:
+    explicit RecordingObserver(DatabaseImage* readInto = nullptr) : into(readInto) {}
+
     void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
     void setProgressPosition(int position) override {
         progressPosition = position;
         if (onProgress) onProgress(position, progressMaximum);
     }
-    void areaReplaced(Area area) override { areas.push_back(area); }
+    // The database's part: an area read whole goes into `into`, when there is one.
+    void areaRead(Area area, std::span<const Byte> region) override {
+        areas.push_back(area);
+        if (into != nullptr)
+            std::ranges::copy(region,
+                              into->bytes().begin() + static_cast<std::ptrdiff_t>(regionOf(area).offset));
+    }
     // The window's words for each end: a failure among the errors, the rest among the messages.
     void ended(const TransferEnd& end) override {
         (end.failed() ? errors : messages)
@@ -27,6 +36,7 @@ public:
 
     // Called at every progress step, with the position and the maximum.
     std::function<void(int, int)> onProgress;
+    DatabaseImage* into = nullptr;
     int progressMaximum = 0;
     int progressPosition = 0;
     std::vector<Area> areas;

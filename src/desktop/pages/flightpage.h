@@ -3,7 +3,6 @@
 #pragma once
 
 #include "database/image.h"
-#include "database/slots.h"
 #include "desktop/pages/slotlistpage.h"
 
 #include <memory>
@@ -14,28 +13,26 @@ class FlightPage;
 
 namespace korvala {
 
-class UserDialogs;
-
 class FlightPage : public SlotListPage {
 public:
-    FlightPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent = nullptr);
+    FlightPage(DatabaseSession& session, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~FlightPage() override;
 
-    void refresh(const DatabaseImage& image);
+    void refresh() override;
 
     void showSelectedSlot();
-    void enterSlotData(); // "Wprowadź dane"
     // "Usuń lot" (FlatButton8), "Przesuń w górę" (9), "Przesuń w dół" (10), "Zapisz do
-    // bufora" (11) and "Wstaw z bufora" (12) run runSlotOperation.
+    // bufora" (11) and "Wstaw z bufora" (12) run runSlotOperation; "Wprowadź dane"
+    // (FlatButton1) runs enterSlotData.
 
 private:
-    void refreshFromImage() override { refresh(image_); }
     void loadSelectedSlot() override { showSelectedSlot(); }
+    DatabaseChange entryInto(std::size_t slot) const override;
+    void copyToBuffer(std::size_t slot) override;
+    DatabaseChange slotChange(SlotOperation operation, std::size_t slot) const override;
 
     std::unique_ptr<Ui::FlightPage> ui;
-    DatabaseImage& image_;
-    UserDialogs& dialogs_;
-    SlotCommands<FlightRecord, kFlightSlots> commands_; // its buffer is the FlightBuffer
+    FlightRecord buffer_{}; // the FlightBuffer: zeros until the first copy
 };
 
 } // namespace korvala

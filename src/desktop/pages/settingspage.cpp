@@ -4,7 +4,7 @@
 #include "desktop/fullcaptions.h"
 #include "desktop/pages/lineedits.h"
 #include "platform/qtstrings.h"
-#include "settings/clocksettings.h"
+#include "session/databasesession.h"
 #include "ui_settingspage.h"
 
 namespace korvala {
@@ -17,8 +17,8 @@ std::string text(const QLineEdit* edit) {
 
 } // namespace
 
-SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), image_(image), dialogs_(dialogs) {
+SettingsPage::SettingsPage(DatabaseSession& session, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>()), session_(session), dialogs_(dialogs) {
     ui->setupUi(this);
     limitTypingAsDesigned(*this);
     using namespace settingsCaption;
@@ -42,12 +42,9 @@ SettingsPage::SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* 
     connect(ui->FlatEdit33, &QLineEdit::textEdited, this, &SettingsPage::storePhoneEdit);
     connect(ui->FlatEdit32, &QLineEdit::textEdited, this, &SettingsPage::storeSmsLimitEdit);
     connect(ui->CheckBox2, &QCheckBox::clicked, this, &SettingsPage::storeScreenSaverChoice);
-    // Every change by the user is an edit of the image, told once the page has stored it.
-    connect(ui->FlatComboBox1, &QComboBox::activated, this, &SettingsPage::edited);
+    // A field left (or Enter in it) ends the visit: the next keystroke there is a step of its own.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
-        connect(edit, &QLineEdit::textEdited, this, &SettingsPage::edited);
-    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2})
-        connect(box, &QCheckBox::clicked, this, &SettingsPage::edited);
+        connect(edit, &QLineEdit::editingFinished, &session_, &DatabaseSession::endStep);
 }
 
 SettingsPage::~SettingsPage() = default;
@@ -73,36 +70,36 @@ void SettingsPage::refresh(const DatabaseImage& image) {
     setShownText(*ui->FlatEdit32, q(view.smsLimit));
 }
 
-void SettingsPage::report(const Outcome<>& stored) {
-    reportOutcome(dialogs_, stored);
+void SettingsPage::store(SettingEdit edit) {
+    reportOutcome(dialogs_, session_.apply(change::Setting{std::move(edit)}));
 }
 
 void SettingsPage::storePrinterChoice() {
-    storePrinterType(image_.settings, ui->FlatComboBox1->currentIndex());
+    store({SettingField::PrinterType, ui->FlatComboBox1->currentIndex()});
 }
 
 void SettingsPage::storeLineCountEdit() {
-    report(storeLineCount(image_.settings, text(ui->FlatEdit10)));
+    store({SettingField::LineCount, text(ui->FlatEdit10)});
 }
 
 void SettingsPage::storePinDigitEdit(int pin, int digit) {
-    report(storePinDigit(image_.settings, pin, digit, text(pinEdit(pin, digit))));
+    store({SettingField::PinDigit, text(pinEdit(pin, digit)), pin, digit});
 }
 
 void SettingsPage::storeSmsChoice() {
-    storeSmsEnabled(image_.settings, ui->CheckBox1->isChecked());
+    store({SettingField::Sms, ui->CheckBox1->isChecked()});
 }
 
 void SettingsPage::storePhoneEdit() {
-    report(storePhoneNumber(image_.settings, text(ui->FlatEdit33)));
+    store({SettingField::Phone, text(ui->FlatEdit33)});
 }
 
 void SettingsPage::storeSmsLimitEdit() {
-    report(storeSmsLimit(image_.settings, text(ui->FlatEdit32)));
+    store({SettingField::SmsLimit, text(ui->FlatEdit32)});
 }
 
 void SettingsPage::storeScreenSaverChoice() {
-    storeScreenSaverEnabled(image_.settings, ui->CheckBox2->isChecked());
+    store({SettingField::ScreenSaver, ui->CheckBox2->isChecked()});
 }
 
 } // namespace korvala

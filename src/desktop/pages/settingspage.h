@@ -1,8 +1,10 @@
-// The "Ustawienia" page: every change the user makes is stored in the image at once.
+// The "Ustawienia" page: every change the user makes is handed to the database at once; the
+// keystrokes of one visit to a field make one step of the history.
 #pragma once
 
 #include "core/outcome.h"
 #include "database/image.h"
+#include "settings/clocksettings.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,12 +18,13 @@ class SettingsPage;
 
 namespace korvala {
 
+class DatabaseSession;
 class UserDialogs;
 
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(DatabaseImage& image, UserDialogs& dialogs, QWidget* parent = nullptr);
+    SettingsPage(DatabaseSession& session, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~SettingsPage() override;
 
     // Fills the controls from the image. Only the user's own changes store anything, so a
@@ -36,16 +39,12 @@ public:
     void storeSmsLimitEdit();
     void storeScreenSaverChoice();
 
-signals:
-    // The user changed a setting, and the page has stored it.
-    void edited();
-
 private:
     QLineEdit* pinEdit(int pin, int digit) const;
-    void report(const Outcome<>& stored);
+    void store(SettingEdit edit);
 
     std::unique_ptr<Ui::SettingsPage> ui;
-    DatabaseImage& image_;
+    DatabaseSession& session_;
     UserDialogs& dialogs_;
 };
 
