@@ -107,6 +107,15 @@ QStringList overflowing(QWidget* top) {
                   contents.width() - (push->icon().isNull() ? 0 : push->iconSize().width() + 4));
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             check(group, group->title(), group->width() - 16);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            // The menus stand in one row across the window's fixed width.
+            const QList<QAction*> menus = bar->actions();
+            if (!menus.isEmpty() &&
+                (bar->actionGeometry(menus.last()).top() != bar->actionGeometry(menus.first()).top() ||
+                 bar->actionGeometry(menus.last()).right() >= bar->width()))
+                found << QStringLiteral("%1: the menus need more than one row of %2 px")
+                             .arg(pathOf(bar))
+                             .arg(bar->width());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             if (tabs->count() > 0 && tabs->tabRect(tabs->count() - 1).right() >= tabs->width())
                 found << QStringLiteral("%1: the tabs need %2 px, have %3")

@@ -1179,6 +1179,18 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source>Zapisz dziennik łącza…</source>
         <translation>Uložit protokol linky…</translation>
     </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Znovu</translation>
+    </message>
 </context>
 <context>
     <name>Pigeon</name>
@@ -1875,6 +1887,70 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>usunięcie gołębia %1</source>
+        <translation>smazání holuba %1</translation>
+    </message>
+    <message>
+        <source>usunięcie lotu %1</source>
+        <translation>smazání závodu %1</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w górę</source>
+        <translation>posunutí holuba %1 nahoru</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w górę</source>
+        <translation>posunutí závodu %1 nahoru</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w dół</source>
+        <translation>posunutí holuba %1 dolů</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w dół</source>
+        <translation>posunutí závodu %1 dolů</translation>
+    </message>
+    <message>
+        <source>wstawienie gołębia z bufora do pozycji %1</source>
+        <translation>vložení holuba z mezipaměti na pozici %1</translation>
+    </message>
+    <message>
+        <source>wstawienie lotu z bufora do pozycji %1</source>
+        <translation>vložení závodu z mezipaměti na pozici %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych gołębia %1</source>
+        <translation>zadání údajů holuba %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych lotu %1</source>
+        <translation>zadání údajů závodu %1</translation>
+    </message>
+    <message>
+        <source>odczyt z zegara (%1)</source>
+        <translation>čtení z hodin (%1)</translation>
+    </message>
+    <message>
+        <source>zmiana pola „%1”</source>
+        <translation>změna pole „%1“</translation>
+    </message>
+    <message>
+        <source>zmiana wyboru danych do synchronizacji</source>
+        <translation>změna výběru pro synchronizaci</translation>
+    </message>
+    <message numerus="yes">
+        <source>import %n gołębi</source>
+        <comment>import %n gołębia|import %n gołębi</comment>
+        <translation>
+            <numerusform>import %n holuba</numerusform>
+            <numerusform>import %n holubů</numerusform>
+            <numerusform>import %n holubů</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>
@@ -2346,6 +2422,14 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Hodiny byly odpojeny od portu %1. Příští přenos port znovu otevře.</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Znovu</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,18 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <comment>the program&apos;s menu</comment>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>Pigeon</name>
@@ -1873,6 +1885,69 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>usunięcie gołębia %1</source>
+        <translation>Löschen der Taube %1</translation>
+    </message>
+    <message>
+        <source>usunięcie lotu %1</source>
+        <translation>Löschen des Flugs %1</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w górę</source>
+        <translation>Verschieben der Taube %1 nach oben</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w górę</source>
+        <translation>Verschieben des Flugs %1 nach oben</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w dół</source>
+        <translation>Verschieben der Taube %1 nach unten</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w dół</source>
+        <translation>Verschieben des Flugs %1 nach unten</translation>
+    </message>
+    <message>
+        <source>wstawienie gołębia z bufora do pozycji %1</source>
+        <translation>Einfügen einer Taube aus dem Puffer auf Platz %1</translation>
+    </message>
+    <message>
+        <source>wstawienie lotu z bufora do pozycji %1</source>
+        <translation>Einfügen eines Flugs aus dem Puffer auf Platz %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych gołębia %1</source>
+        <translation>Übernahme der Daten der Taube %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych lotu %1</source>
+        <translation>Übernahme der Daten des Flugs %1</translation>
+    </message>
+    <message>
+        <source>odczyt z zegara (%1)</source>
+        <translation>Lesen aus der Uhr (%1)</translation>
+    </message>
+    <message>
+        <source>zmiana pola „%1”</source>
+        <translation>Änderung von „%1“</translation>
+    </message>
+    <message>
+        <source>zmiana wyboru danych do synchronizacji</source>
+        <translation>Änderung der Auswahl für die Synchronisierung</translation>
+    </message>
+    <message numerus="yes">
+        <source>import %n gołębi</source>
+        <comment>import %n gołębia|import %n gołębi</comment>
+        <translation>
+            <numerusform>Import von %n Taube</numerusform>
+            <numerusform>Import von %n Tauben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>
@@ -2344,6 +2419,14 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Die Uhr wurde von Port %1 getrennt. Die nächste Übertragung öffnet den Port wieder.</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,18 @@ A stopped write leaves partly written data in the clock; the program then says w
         <comment>the program&apos;s menu</comment>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>Pigeon</name>
@@ -1873,6 +1885,69 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>usunięcie gołębia %1</source>
+        <translation>deleting pigeon %1</translation>
+    </message>
+    <message>
+        <source>usunięcie lotu %1</source>
+        <translation>deleting flight %1</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w górę</source>
+        <translation>moving pigeon %1 up</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w górę</source>
+        <translation>moving flight %1 up</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w dół</source>
+        <translation>moving pigeon %1 down</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w dół</source>
+        <translation>moving flight %1 down</translation>
+    </message>
+    <message>
+        <source>wstawienie gołębia z bufora do pozycji %1</source>
+        <translation>pasting a pigeon from the buffer into slot %1</translation>
+    </message>
+    <message>
+        <source>wstawienie lotu z bufora do pozycji %1</source>
+        <translation>pasting a flight from the buffer into slot %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych gołębia %1</source>
+        <translation>entering the data of pigeon %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych lotu %1</source>
+        <translation>entering the data of flight %1</translation>
+    </message>
+    <message>
+        <source>odczyt z zegara (%1)</source>
+        <translation>reading from the clock (%1)</translation>
+    </message>
+    <message>
+        <source>zmiana pola „%1”</source>
+        <translation>changing “%1”</translation>
+    </message>
+    <message>
+        <source>zmiana wyboru danych do synchronizacji</source>
+        <translation>changing what is synchronised</translation>
+    </message>
+    <message numerus="yes">
+        <source>import %n gołębi</source>
+        <comment>import %n gołębia|import %n gołębi</comment>
+        <translation>
+            <numerusform>importing %n pigeon</numerusform>
+            <numerusform>importing %n pigeons</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>
@@ -2344,6 +2419,14 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>The clock was disconnected from port %1. The next transfer opens the port again.</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,18 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>Zapisz dziennik łącza…</source>
         <translation>Enregistrer le journal de liaison…</translation>
     </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>Pigeon</name>
@@ -1873,6 +1885,69 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>usunięcie gołębia %1</source>
+        <translation>suppression du pigeon %1</translation>
+    </message>
+    <message>
+        <source>usunięcie lotu %1</source>
+        <translation>suppression du concours %1</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w górę</source>
+        <translation>déplacement du pigeon %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w górę</source>
+        <translation>déplacement du concours %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w dół</source>
+        <translation>déplacement du pigeon %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w dół</source>
+        <translation>déplacement du concours %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>wstawienie gołębia z bufora do pozycji %1</source>
+        <translation>collage d&apos;un pigeon du tampon à la position %1</translation>
+    </message>
+    <message>
+        <source>wstawienie lotu z bufora do pozycji %1</source>
+        <translation>collage d&apos;un concours du tampon à la position %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych gołębia %1</source>
+        <translation>saisie des données du pigeon %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych lotu %1</source>
+        <translation>saisie des données du concours %1</translation>
+    </message>
+    <message>
+        <source>odczyt z zegara (%1)</source>
+        <translation>lecture du constateur (%1)</translation>
+    </message>
+    <message>
+        <source>zmiana pola „%1”</source>
+        <translation>modification de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>zmiana wyboru danych do synchronizacji</source>
+        <translation>modification du choix de synchronisation</translation>
+    </message>
+    <message numerus="yes">
+        <source>import %n gołębi</source>
+        <comment>import %n gołębia|import %n gołębi</comment>
+        <translation>
+            <numerusform>import de %n pigeon</numerusform>
+            <numerusform>import de %n pigeons</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>
@@ -2344,6 +2419,14 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Le constateur a été déconnecté du port %1. Le prochain transfert rouvrira le port.</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>

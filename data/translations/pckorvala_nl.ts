@@ -1177,6 +1177,18 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source>Zapisz dziennik łącza…</source>
         <translation>Verbindingslog opslaan…</translation>
     </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Opnieuw</translation>
+    </message>
 </context>
 <context>
     <name>Pigeon</name>
@@ -1873,6 +1885,69 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>usunięcie gołębia %1</source>
+        <translation>verwijderen van duif %1</translation>
+    </message>
+    <message>
+        <source>usunięcie lotu %1</source>
+        <translation>verwijderen van vlucht %1</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w górę</source>
+        <translation>verplaatsen van duif %1 naar boven</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w górę</source>
+        <translation>verplaatsen van vlucht %1 naar boven</translation>
+    </message>
+    <message>
+        <source>przesunięcie gołębia %1 w dół</source>
+        <translation>verplaatsen van duif %1 naar beneden</translation>
+    </message>
+    <message>
+        <source>przesunięcie lotu %1 w dół</source>
+        <translation>verplaatsen van vlucht %1 naar beneden</translation>
+    </message>
+    <message>
+        <source>wstawienie gołębia z bufora do pozycji %1</source>
+        <translation>plakken van een duif uit de buffer in positie %1</translation>
+    </message>
+    <message>
+        <source>wstawienie lotu z bufora do pozycji %1</source>
+        <translation>plakken van een vlucht uit de buffer in positie %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych gołębia %1</source>
+        <translation>invoeren van de gegevens van duif %1</translation>
+    </message>
+    <message>
+        <source>wprowadzenie danych lotu %1</source>
+        <translation>invoeren van de gegevens van vlucht %1</translation>
+    </message>
+    <message>
+        <source>odczyt z zegara (%1)</source>
+        <translation>uitlezen van de klok (%1)</translation>
+    </message>
+    <message>
+        <source>zmiana pola „%1”</source>
+        <translation>wijziging van “%1”</translation>
+    </message>
+    <message>
+        <source>zmiana wyboru danych do synchronizacji</source>
+        <translation>wijziging van de keuze voor synchronisatie</translation>
+    </message>
+    <message numerus="yes">
+        <source>import %n gołębi</source>
+        <comment>import %n gołębia|import %n gołębi</comment>
+        <translation>
+            <numerusform>import van %n duif</numerusform>
+            <numerusform>import van %n duiven</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SyncDialog</name>
     <message>
         <source>Synchronizacja</source>
@@ -2344,6 +2419,14 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>De klok is losgekoppeld van poort %1. De volgende overdracht opent de poort opnieuw.</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Opnieuw</translation>
     </message>
 </context>
 <context>

@@ -38,9 +38,10 @@ QString stepText(const StepName& step) {
             return q(withArgs(translate(kContext, step.area == Area::Pigeons ? texts.pigeon : texts.flight),
                               {slotNumber(step.slot)}));
     switch (step.act) {
-    case Act::Import:
-        return q(translate("Steps", "import %n gołębi", "import %n gołębia|import %n gołębi",
-                           static_cast<int>(step.count)));
+    case Act::Import: {
+        const int pigeons = static_cast<int>(step.count);
+        return q(translate("Steps", "import %n gołębi", "import %n gołębia|import %n gołębi", pigeons));
+    }
     case Act::Read: {
         std::string areas;
         for (const Area area : step.read)
