@@ -85,6 +85,10 @@ struct StepName {
     // Whether a change named `next`, following this step with nothing between, belongs to
     // it: the areas of one read, the keystrokes of one visit to a field.
     bool takesIn(const StepName& next) const;
+    // This step with `next` taken in.
+    void join(const StepName& next);
+    // What the name holds beyond its own size, for the history's budget.
+    std::size_t heldBytes() const;
 };
 
 } // namespace korvala

@@ -8,11 +8,11 @@
 
 #include "core/outcome.h"
 #include "database/areas.h"
+#include "database/edithistory.h"
 #include "database/image.h"
 #include "documents/listdocument.h"
 #include "session/databasechange.h"
 #include "session/databasefile.h"
-#include "session/edithistory.h"
 #include "session/listformats.h"
 
 #include <QObject>
@@ -83,7 +83,7 @@ public:
     std::optional<StepName> redo();
     const StepName* stepToUndo() const { return history_.toUndo(); }
     const StepName* stepToRedo() const { return history_.toRedo(); }
-    const EditHistory& history() const { return history_; }
+    const EditHistory<StepName>& history() const { return history_; }
     Outcome<> exportList(ListKind kind, ListFormat format, const QString& path) const;
     // A copy of the image as it stands after a read from the clock. Gives its path.
     Outcome<QString> keepReadCopy() const;
@@ -121,7 +121,7 @@ private:
     Options options_;
     DatabaseImage image_;
     DatabaseImage saved_;
-    EditHistory history_;
+    EditHistory<StepName> history_;
     QString path_;
     FileStamp stamp_;            // the file as it was opened or saved
     std::uint64_t fileSize_ = 0; // its size then
