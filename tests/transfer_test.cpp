@@ -59,21 +59,21 @@ TEST_F(TransferTest, BatchReadOfEverythingGivesTheClocksDataAndOneMessage) {
 TEST_F(TransferTest, EveryEndHasItsKind) {
     engine.read(Area::Settings);
     run();
-    EXPECT_EQ(engine.lastFailure(), std::nullopt);
+    EXPECT_EQ(owner.lastEnd->failure, std::nullopt);
     port.clock.setRingsAssigned(true);
     engine.write(Area::Pigeons);
     run();
-    EXPECT_EQ(engine.lastFailure(), FailureKind::ClockRefused);
+    EXPECT_EQ(owner.lastEnd->failure, FailureKind::ClockRefused);
     engine.read(Area::Pigeons);
     port.pump(engine, 10);
     engine.stop();
     run();
-    EXPECT_EQ(engine.lastFailure(), FailureKind::Cancelled);
+    EXPECT_EQ(owner.lastEnd->failure, FailureKind::Cancelled);
     port.clock.setFaults({.silentFromReply = port.clock.repliesSent() + 3});
     engine.read(Area::Flights);
     runPastTimeout();
     runPastTimeout();
-    EXPECT_EQ(engine.lastFailure(), FailureKind::TimedOut);
+    EXPECT_EQ(owner.lastEnd->failure, FailureKind::TimedOut);
 }
 
 TEST_F(TransferTest, BatchReadWithNoAreasReadsTheBreederOnly) {

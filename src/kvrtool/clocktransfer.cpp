@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <chrono>
 #include <utility>
 
@@ -158,15 +157,19 @@ BatchResult runBatch(const QString& device, DatabaseSession& database, ClockJob 
     default:
         clock.writeAll();
     }
-    QTimer done;
-    QObject::connect(&done, &QTimer::timeout, QCoreApplication::instance(), [&] {
-        if (progress.failed || progress.finished || !clock.running()) QCoreApplication::quit();
-    });
-    done.start(20);
-    QCoreApplication::exec();
+    // The job has ended when the session says so; one that ended at once (nothing chosen,
+    // the clock refused) needs no waiting at all.
+    const auto over = [&] { return progress.failed || progress.finished || !clock.running(); };
+    const auto quitWhenOver = [&] {
+        if (over()) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    QObject::connect(&clock, &ClockSession::ended, qApp, quitWhenOver);
+    QObject::connect(&clock, &ClockSession::lineTrouble, qApp, quitWhenOver);
+    QObject::connect(&clock, &ClockSession::runningChanged, qApp, quitWhenOver);
+    if (!over()) QCoreApplication::exec();
     BatchResult result{Success, true, {}};
     result.readCopy = clock.lastReadCopy();
-    if (progress.failed) result.code = transferExitCode(progress.last, clock.lastFailure());
+    if (progress.failed) result.code = transferExitCode(progress.last);
     if (clockImage != nullptr) *clockImage = clock.clockImage();
     if (stopSignals.received() != 0) result.code = static_cast<ExitCode>(stopSignals.exitCode());
     if (!logPath.isEmpty()) {

@@ -22,10 +22,10 @@ void printError(const std::string& text) {
     printError(QString::fromStdString(text));
 }
 
-ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kind) {
+ExitCode transferExitCode(const TransferEnd& end) {
     if (end.what == TransferEnd::What::NotHeld) return NotHeld;
     if (end.what == TransferEnd::What::CopyNotKept) return Failure;
-    switch (kind.value_or(FailureKind::Failed)) {
+    switch (end.failure.value_or(FailureKind::Failed)) {
     case FailureKind::TimedOut:
         return NoAnswer;
     case FailureKind::ClockRefused:

@@ -35,9 +35,9 @@ enum ExitCode : int {
     Trouble = 2,
 };
 
-// The exit code of a transfer that failed with this end, the line or the clock failing
-// in the way `kind` says.
-ExitCode transferExitCode(const TransferEnd& end, std::optional<FailureKind> kind);
+// The exit code of a transfer that failed with this end, the line or the clock failing in
+// the way its kind says.
+ExitCode transferExitCode(const TransferEnd& end);
 
 // An error on standard error, behind "kvrtool: ". A text from a file, a file name or the
 // clock is never sent raw to the terminal: each line is shown as `inert` shows it.

@@ -28,11 +28,9 @@ bool TransferEngine::startTransfer(bool showResult) {
         return false;
     }
     if (const auto cleared = line_.clear(); !cleared.ok()) {
-        lastFailure_ = cleared.kind();
-        observer_.ended(TransferEnd::lineFailure(cleared.error()));
+        observer_.ended(TransferEnd::lineFailure(cleared.error(), cleared.kind()));
         return false;
     }
-    lastFailure_.reset();
     state_.showResult = showResult;
     stopRequested_ = false;
     if (onStart_) onStart_();
@@ -49,7 +47,7 @@ void TransferEngine::launch(Begin begin) {
 void TransferEngine::launchWaitingStart() {
     const Begin begin = std::exchange(waitingStart_, nullptr);
     if (const auto cleared = line_.clear(); !cleared.ok())
-        return fail(cleared.kind(), TransferEnd::lineFailure(cleared.error()));
+        return fail(TransferEnd::lineFailure(cleared.error(), cleared.kind()));
     (this->*begin)();
 }
 
@@ -77,8 +75,8 @@ void TransferEngine::batchRead() {
 void TransferEngine::batchWrite() {
     // With no area chosen there is nothing to write: the clock is not even asked.
     if (batch::writeAreas(image_.syncOptions).empty() && !busy() && !batchRunning()) {
-        lastFailure_ = FailureKind::Failed;
-        return observer_.ended(TransferEnd::of(TransferEnd::What::NothingChosenToWrite));
+        return observer_.ended(
+            TransferEnd::of(TransferEnd::What::NothingChosenToWrite, Area::Breeder, FailureKind::Failed));
     }
     if (startTransfer(false)) launch(&TransferEngine::beginBatchPreCheck);
 }
@@ -202,12 +200,12 @@ void TransferEngine::sendExchange() {
 }
 
 void TransferEngine::send(Outcome<> sent) {
-    if (!sent.ok()) fail(sent.kind(), TransferEnd::lineFailure(sent.error()));
+    if (!sent.ok()) fail(TransferEnd::lineFailure(sent.error(), sent.kind()));
 }
 
 void TransferEngine::onBytesReceived() {
     const auto reply = line_.receive(); // bytes that no command awaits are dropped there
-    if (!reply.ok()) return fail(reply.kind(), TransferEnd::lineFailure(reply.error()));
+    if (!reply.ok()) return fail(TransferEnd::lineFailure(reply.error(), reply.kind()));
     if (reply.value()) step(reply.value()->payload);
 }
 
@@ -276,9 +274,9 @@ void TransferEngine::stepPreCheck(std::span<const Byte> payload) {
         state_.state = TransferStep::Idle;
         apart_ = nullptr;
         const bool flight = pending == PendingWrite::Flights || pending == PendingWrite::BatchFlightCheck;
-        lastFailure_ = FailureKind::ClockRefused;
         observer_.ended(
-            TransferEnd::of(flight ? TransferEnd::What::FlightInProgress : TransferEnd::What::RingsAssigned));
+            TransferEnd::of(flight ? TransferEnd::What::FlightInProgress : TransferEnd::What::RingsAssigned,
+                            Area::Breeder, FailureKind::ClockRefused));
         return;
     }
     if (pending == PendingWrite::Batch && image_.syncOptions.includes(SyncOptions::kFlights))
@@ -325,7 +323,8 @@ void TransferEngine::checkTimeout() {
     end.activity = activity();
     end.done = position_;
     end.all = plan().progressMaximum;
-    fail(FailureKind::TimedOut, end);
+    end.failure = FailureKind::TimedOut;
+    fail(end);
 }
 
 TransferEnd::Activity TransferEngine::activity() const {
@@ -351,12 +350,12 @@ void TransferEngine::cancel() {
 void TransferEngine::lineLost(const std::string& message) {
     const bool wrote =
         writing_ && state_.state != TransferStep::CheckingClock && state_.state != TransferStep::Idle;
-    TransferEnd end = TransferEnd::lineFailure(message);
+    TransferEnd end = TransferEnd::lineFailure(message, FailureKind::LineLost);
     end.area = area_;
     end.done = position_;
     end.all = plan().progressMaximum;
     end.wrote = wrote;
-    fail(FailureKind::LineLost, end);
+    fail(end);
 }
 
 void TransferEngine::stop() {
@@ -379,7 +378,7 @@ void TransferEngine::stopNow() {
     line_.note(translate("LineLog", "przesyłanie przerwane przez użytkownika"));
     cancel();
     stopRequested_ = false;
-    lastFailure_ = FailureKind::Cancelled;
+    end.failure = FailureKind::Cancelled;
     observer_.ended(end);
 }
 
@@ -399,8 +398,7 @@ std::string TransferEngine::endNote(const TransferEnd& end) const {
                      std::to_string(plan().progressMaximum)});
 }
 
-void TransferEngine::fail(FailureKind kind, TransferEnd end) {
-    lastFailure_ = kind;
+void TransferEngine::fail(TransferEnd end) {
     addBatchReadSoFar(end);
     line_.note(endNote(end));
     cancel();

@@ -74,16 +74,21 @@ struct TransferEnd {
     std::string copyPath;            // the copy of the clock kept before the write (UTF-8)
     std::vector<AreaChange> notHeld; // NotHeld: what the clock does not hold
     std::string copyFailure;         // CopyNotKept: why, in the file's own words (as lineReason)
+    // How the line or the clock failed a transfer that did not succeed (timed out, refused by
+    // the clock, stopped, the line lost), for the edges that choose by it; nothing after a
+    // success.
+    std::optional<FailureKind> failure;
 
-    static TransferEnd of(What what, Area area = Area::Breeder) {
+    static TransferEnd of(What what, Area area = Area::Breeder, std::optional<FailureKind> failure = {}) {
         TransferEnd end;
         end.what = what;
         end.area = area;
+        end.failure = failure;
         return end;
     }
     // The line or the exchange failed; the reason is the line's own words.
-    static TransferEnd lineFailure(std::string reason) {
-        TransferEnd end = of(What::LineFailed);
+    static TransferEnd lineFailure(std::string reason, FailureKind kind) {
+        TransferEnd end = of(What::LineFailed, Area::Breeder, kind);
         end.lineReason = std::move(reason);
         return end;
     }
@@ -192,9 +197,6 @@ public:
     // A transfer runs: it waits for a reply, or for the line to fall quiet before it begins.
     bool busy() const { return line_.awaiting() || waitingStart_ != nullptr; }
     bool batchRunning() const { return batchReading_ || batchWriting_; }
-    // How the last transfer ended when it did not succeed: timed out, refused by the clock,
-    // stopped, the line lost; nothing after a success.
-    std::optional<FailureKind> lastFailure() const { return lastFailure_; }
 
 private:
     using Begin = void (TransferEngine::*)();
@@ -227,7 +229,7 @@ private:
     void progress(int maximum);
     // The exchange just answered counts towards the area's progress.
     void countAcknowledged();
-    void fail(FailureKind kind, TransferEnd end);
+    void fail(TransferEnd end); // the end carries its failure's kind
     std::string endNote(const TransferEnd& end) const;
     TransferEnd::Activity activity() const;
     // What a batch read that ends early has brought in, and what not.
@@ -259,7 +261,6 @@ private:
     PendingWrite apartBefore_ = PendingWrite::None;
     // The areas a running batch read has replaced in the image so far.
     std::vector<Area> batchAreasRead_;
-    std::optional<FailureKind> lastFailure_;
     std::function<void()> onStart_;
 };
 

@@ -83,10 +83,6 @@ bool ClockSession::batchRunning() const {
     return link_->engine().batchRunning();
 }
 
-std::optional<FailureKind> ClockSession::lastFailure() const {
-    return link_->engine().lastFailure();
-}
-
 bool ClockSession::running() const {
     return link_->engine().busy() || link_->engine().batchRunning() || phase_ != Phase::Transfer;
 }
@@ -194,7 +190,7 @@ void ClockSession::afterReadBeforeWrite() {
         copy.syncOptions.set(area, true);
     const auto kept = database_.keepCopyBeforeWrite(copy);
     if (!kept.ok()) {
-        TransferEnd end = TransferEnd::of(What::CopyNotKept);
+        TransferEnd end = TransferEnd::of(What::CopyNotKept, Area::Breeder, FailureKind::Failed);
         end.copyFailure = kept.error();
         return conclude(end);
     }
@@ -230,7 +226,7 @@ TransferEnd ClockSession::checkedEnd() {
         written_.checked = true;
         return written_;
     }
-    TransferEnd end = TransferEnd::of(TransferEnd::What::NotHeld, writeAreas_.front());
+    TransferEnd end = TransferEnd::of(TransferEnd::What::NotHeld, writeAreas_.front(), FailureKind::Failed);
     end.phase = Phase::Checking;
     end.copyPath = copyPath_;
     end.notHeld = std::move(notHeld);

@@ -83,8 +83,6 @@ public:
     bool running() const;
     // "Zegar -> PC" or "PC -> Zegar" runs (not a single area).
     bool batchRunning() const;
-    // How the line or the clock failed the last transfer that failed.
-    std::optional<FailureKind> lastFailure() const;
 
     void setConsent(Consent consent) { consent_ = std::move(consent); }
     // Whether a write is read back and compared; the copy before it is always made.

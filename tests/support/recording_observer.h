@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     }
     // The window's words for each end: a failure among the errors, the rest among the messages.
     void ended(const TransferEnd& end) override {
+        lastEnd = end;
         (end.failed() ? errors : messages)
             .push_back(korvala::messages::endText(end, korvala::messages::kProgramWords));
     }
@@ -37,6 +39,7 @@ public:
     // Called at every progress step, with the position and the maximum.
     std::function<void(int, int)> onProgress;
     DatabaseImage* into = nullptr;
+    std::optional<TransferEnd> lastEnd;
     int progressMaximum = 0;
     int progressPosition = 0;
     std::vector<Area> areas;
