@@ -86,7 +86,7 @@ bool DatabaseSession::changedOnDisk() const {
 
 Outcome<ImportPlan> DatabaseSession::planPigeonImport(std::string_view fileBytes,
                                                       const ImportOptions& options) const {
-    return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, fileBytes, options);
+    return planListImport(image_.pigeons, fileBytes, options);
 }
 
 Outcome<std::string> DatabaseSession::importPigeons(const ImportPlan& plan, bool skipUnfit) {
