@@ -124,7 +124,10 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
          }}, // to the open file
         {"Zapiszjako1", nothing, asked("Pliki Korvala (*.kvr)|kvr")},
         {"EksportGolebi1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("spis")); },
-         [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("spis.csv")).size(), 0); }},
+         [](Commands& t) {
+             EXPECT_GT(QFileInfo(t.dir.filePath("spis.csv")).size(), 0);
+             EXPECT_TRUE(t.dialogs.filters.contains("Arkusz CSV (*.csv)|csv"));
+         }},
         {"EksportLotow1", [](Commands& t) { t.dialogs.paths.push_back(t.dir.filePath("loty.csv")); },
          [](Commands& t) { EXPECT_GT(QFileInfo(t.dir.filePath("loty.csv")).size(), 0); }},
         {"ImportGolebi1",
@@ -136,6 +139,7 @@ TEST_F(Commands, EveryCommandOfTheMenuAndToolBarDoesSomething) {
              t.dialogs.paths.push_back(csv.fileName());
          },
          [](Commands& t) {
+             EXPECT_TRUE(t.dialogs.filters.contains("Arkusz CSV (*.csv)"));
              t.okInImportPreview(); // the preview shows first
              EXPECT_EQ(t.line("ListBox1", 3), "003: PL-12-24-000777");
              EXPECT_EQ(t.dialogs.informations, QStringList{"Zaimportowano gołębi: 1 (pozycje 003)."});

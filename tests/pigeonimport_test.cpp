@@ -44,7 +44,7 @@ TEST_F(PigeonImportTest, PigeonPlannersExportFillsTheFreeSlotsWithItsActivePigeo
         options.colours = {{"Blauwband", 1}, {"Vos", 6}, {"blue chequer", 13}, {"", 0}};
         const auto plan = planPigeonImport(image.pigeons, file, options);
         ASSERT_TRUE(plan.ok()) << plan.error();
-        EXPECT_EQ(plan.value().source, ImportSource::PigeonPlanner);
+        EXPECT_STREQ(plan.value().source->key, "pigeon-planner");
         EXPECT_EQ(plan.value().separator, ',');
         EXPECT_EQ(ringsOf(image.pigeons, plan.value()),
                   (std::vector<std::string>{"NL-24-1234567", " B-23-7654321", "DV-01234.24.0567",
@@ -149,7 +149,7 @@ TEST_F(PigeonImportTest, ASpreadsheetThroughAColumnMapping) {
                              "B 23/7654321;niebieska;0;nie\r\nPL-0123-24-4567;Ciemna;0;\r\n";
     auto plan = planPigeonImport(image.pigeons, file, {});
     ASSERT_TRUE(plan.ok()) << plan.error();
-    EXPECT_EQ(plan.value().source, ImportSource::Spreadsheet);
+    EXPECT_STREQ(plan.value().source->key, "spreadsheet");
     EXPECT_EQ(plan.value().separator, ';');
     EXPECT_TRUE(plan.value().pigeons.empty());
     EXPECT_TRUE(planRefusal(plan.value(), false).value_or("").starts_with("Wskaż kolumnę"))
@@ -201,7 +201,7 @@ TEST_F(PigeonImportTest, TheProgramsOwnFileKeepsItsSlots) {
     const std::string own = pigeonsToCsv(image.pigeons);
     const auto plan = planPigeonImport(newDatabase().pigeons, own, {});
     ASSERT_TRUE(plan.ok()) << plan.error();
-    EXPECT_EQ(plan.value().source, ImportSource::Own);
+    EXPECT_STREQ(plan.value().source->key, "pckorvala");
     ASSERT_EQ(plan.value().pigeons.size(), 1u);
     EXPECT_EQ(plan.value().pigeons[0].slot, 5u);
     EXPECT_EQ(applyImportPlan(newDatabase().pigeons, plan.value())[5], image.pigeons[5]);

@@ -345,6 +345,9 @@ TEST_F(Window, ThePortGoingAwayIsReportedAndAReconnectWorks) {
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Połączenie z portem")) << dialogs.errors[0].toStdString();
     EXPECT_FALSE(dialogs.errors[0].contains("..")) << dialogs.errors[0].toStdString();
+    // The window's own advice ends it: the link below has none of its own.
+    EXPECT_TRUE(dialogs.errors[0].endsWith("(port wybiera się w menu Ustawienia → Komunikacja)."))
+        << dialogs.errors[0].toStdString();
     EXPECT_FALSE(find<QProgressBar>("ProgressBar1")->isTextVisible()); // no transfer looks on its way
     EXPECT_EQ(find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_EQ(label("LastTransfer"), "Przerwano: odczyt spisu gołębi");

@@ -42,17 +42,26 @@ struct BreederField {
 };
 
 inline constexpr const char* kBreederContext = "Breeder";
+// Where a field of the breeder's own part, and one of the clock's identity, lies in the record.
+#define KORVALA_BREEDER(member) offsetof(BreederRecord, breeder) + offsetof(BreederPart, member)
+#define KORVALA_IDENTITY(member) offsetof(BreederRecord, identity) + offsetof(ClockIdentity, member)
 inline constexpr BreederField kBreederFields[] = {
-    {KORVALA_NOOP("Breeder", "Imię i nazwisko"), "breederName", 48, 18, &BreederView::breederName},
-    {KORVALA_NOOP("Breeder", "Numer hodowcy"), "breederNumber", 67, 18, &BreederView::breederNumber},
-    {KORVALA_NOOP("Breeder", "Oddział"), "division", 86, 18, &BreederView::division},
-    {KORVALA_NOOP("Breeder", "Okręg"), "district", 105, 18, &BreederView::district},
-    {KORVALA_NOOP("Breeder", "Sekcja"), "section", 124, 18, &BreederView::section},
-    {KORVALA_NOOP("Breeder", "Adres hodowcy"), "address", 143, 50, &BreederView::address},
-    {KORVALA_NOOP("Breeder", "Numer klucza"), "keyNumber", 209, 4, &BreederView::keyNumber},
-    {KORVALA_NOOP("Breeder", "Diler"), "dealer", 28, 10, &BreederView::dealer},
-    {KORVALA_NOOP("Breeder", "Numer seryjny zegara"), "clockSerialNumber", 38, 10,
-     &BreederView::clockSerialNumber},
+    {KORVALA_NOOP("Breeder", "Imię i nazwisko"), "breederName", KORVALA_BREEDER(breederName), 18,
+     &BreederView::breederName},
+    {KORVALA_NOOP("Breeder", "Numer hodowcy"), "breederNumber", KORVALA_BREEDER(breederNumber), 18,
+     &BreederView::breederNumber},
+    {KORVALA_NOOP("Breeder", "Oddział"), "division", KORVALA_BREEDER(division), 18, &BreederView::division},
+    {KORVALA_NOOP("Breeder", "Okręg"), "district", KORVALA_BREEDER(district), 18, &BreederView::district},
+    {KORVALA_NOOP("Breeder", "Sekcja"), "section", KORVALA_BREEDER(section), 18, &BreederView::section},
+    {KORVALA_NOOP("Breeder", "Adres hodowcy"), "address", KORVALA_BREEDER(address), 50,
+     &BreederView::address},
+    {KORVALA_NOOP("Breeder", "Numer klucza"), "keyNumber", KORVALA_BREEDER(keyNumber), 4,
+     &BreederView::keyNumber},
+    {KORVALA_NOOP("Breeder", "Diler"), "dealer", KORVALA_IDENTITY(dealer), 10, &BreederView::dealer},
+    {KORVALA_NOOP("Breeder", "Numer seryjny zegara"), "clockSerialNumber",
+     KORVALA_IDENTITY(clockSerialNumber), 10, &BreederView::clockSerialNumber},
 };
+#undef KORVALA_BREEDER
+#undef KORVALA_IDENTITY
 
 } // namespace korvala

@@ -53,7 +53,7 @@ void ClockLink::onLineLost(const QString& reason) {
     QString message = QCoreApplication::translate("Line", "Połączenie z portem %1 zostało przerwane: %2. ")
                           .arg(QString::fromStdString(settings_.port), reason);
     if (wasBusy) message += QCoreApplication::translate("Line", "Przesyłanie danych zostało przerwane. ");
-    message += reconnectAdvice_;
+    message = (message + reconnectAdvice_).trimmed();
     log_.lineEvent(message.toStdString());
     if (wasBusy)
         engine_.lineLost(message.toStdString());

@@ -8,7 +8,6 @@
 #include "protocol/linelog.h"
 #include "protocol/transfer.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -31,7 +30,9 @@ public:
     // Before a transfer: a port that was lost (an adapter pulled out and plugged in again)
     // opens anew with the settings it had.
     Outcome<> reopenIfLost();
-    // What a lost line's message tells the user to do; each front end words it its own way.
+    // What a lost line's message tells the user to do; each front end words it its own way
+    // (the window names its menu, kvrtool its option). Without one the message says what
+    // happened and no more.
     void setReconnectAdvice(QString advice) { reconnectAdvice_ = std::move(advice); }
     // How the program makes a line: the probe of "Wykryj zegar" makes its lines the same way.
     const LineFactory& lineFactory() const { return makeLine_; }
@@ -65,9 +66,7 @@ private:
     PortSettings settings_;
     std::chrono::milliseconds replyTimeout_;
     QTimer watch_;
-    QString reconnectAdvice_ =
-        QCoreApplication::translate("Line", "Podłącz zegar; następne przesyłanie otworzy port samo (port "
-                                            "wybiera się w menu Ustawienia → Komunikacja).");
+    QString reconnectAdvice_;
 };
 
 } // namespace korvala

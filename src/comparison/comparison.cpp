@@ -44,6 +44,9 @@ struct RecordKind {
     std::vector<Field> fields;
 };
 
+// Where a member of a record lies in it: its offset and its size, as a Field takes them.
+#define KORVALA_MEMBER(Record, member) offsetof(Record, member), sizeof(Record::member)
+
 const PigeonRecord& pigeon(const DatabaseImage& image, std::size_t slot) {
     return image.pigeons[slot];
 }
@@ -98,17 +101,20 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(PigeonRecord),
          kPigeonSlots,
          {
-             {KORVALA_NOOP("Comparison", "Wpisany"), 0, 1, PigeonRecord::kEntered,
-              [](auto& i, auto s) { return yesNo(pigeon(i, s).entered()); }},
-             {KORVALA_NOOP("Comparison", "Numer rodowy"), 1, 7, 0xFF,
+             {KORVALA_NOOP("Comparison", "Wpisany"), KORVALA_MEMBER(PigeonRecord, flags),
+              PigeonRecord::kEntered, [](auto& i, auto s) { return yesNo(pigeon(i, s).entered()); }},
+             // The ring fills the bytes from the template's index up to the attributes.
+             {KORVALA_NOOP("Comparison", "Numer rodowy"), offsetof(PigeonRecord, templateIndex),
+              offsetof(PigeonRecord, attributes) - offsetof(PigeonRecord, templateIndex), 0xFF,
               [](auto& i, auto s) { return ringText(pigeon(i, s)); }},
-             {pigeonCaption::kSex, 8, 1, 0x10,
+             {pigeonCaption::kSex, KORVALA_MEMBER(PigeonRecord, attributes), PigeonRecord::kSexBit,
               [](auto& i, auto s) { return std::to_string(attributes(i, s).sex); }, kPigeonContext},
-             {pigeonCaption::kColour, 8, 1, 0x4F,
+             {pigeonCaption::kColour, KORVALA_MEMBER(PigeonRecord, attributes), PigeonRecord::kColourBits,
               [](auto& i, auto s) { return colourName(attributes(i, s).colour); }, kPigeonContext},
-             {pigeonCaption::kNominated, 8, 1, 0x20,
+             {pigeonCaption::kNominated, KORVALA_MEMBER(PigeonRecord, attributes),
+              PigeonRecord::kNominatedBit,
               [](auto& i, auto s) { return yesNo(attributes(i, s).nominated != 0); }, kPigeonContext},
-             {pigeonCaption::kChipRing, 9, 5, 0xFF,
+             {pigeonCaption::kChipRing, KORVALA_MEMBER(PigeonRecord, chipRing), 0xFF,
               [](auto& i, auto s) { return hexBytes(pigeon(i, s).chipRing); }, kPigeonContext},
          }},
         {Section::Pigeons,
@@ -116,7 +122,8 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(LastModificationDate),
          1,
          {
-             {KORVALA_NOOP("Comparison", "Ostatnia modyfikacja"), 0, 1, 0xFF,
+             {KORVALA_NOOP("Comparison", "Ostatnia modyfikacja"),
+              KORVALA_MEMBER(LastModificationDate, length), 0xFF,
               [](auto& i, auto) { return lastModificationText(i, ""); }},
          }},
         {Section::Flights,
@@ -124,13 +131,13 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(FlightRecord),
          kFlightSlots,
          {
-             {flightCaption::kPlace, 0, 18, 0xFF, [](auto& i, auto s) { return placeText(flight(i, s)); },
-              kFlightContext},
-             {flightCaption::kNumber, 19, 3, 0xFF,
+             {flightCaption::kPlace, KORVALA_MEMBER(FlightRecord, place), 0xFF,
+              [](auto& i, auto s) { return placeText(flight(i, s)); }, kFlightContext},
+             {flightCaption::kNumber, KORVALA_MEMBER(FlightRecord, number), 0xFF,
               [](auto& i, auto s) { return flightToEdits(flight(i, s)).number; }, kFlightContext},
-             {flightCaption::kDate, 22, 3, 0xFF,
+             {flightCaption::kDate, KORVALA_MEMBER(FlightRecord, date), 0xFF,
               [](auto& i, auto s) { return flightDateText(flightToEdits(flight(i, s))); }, kFlightContext},
-             {flightCaption::kBasketed, 25, 2, 0xFF,
+             {flightCaption::kBasketed, KORVALA_MEMBER(FlightRecord, basketed), 0xFF,
               [](auto& i, auto s) { return flightToEdits(flight(i, s)).basketed; }, kFlightContext},
          }},
         {Section::Settings,
@@ -138,9 +145,9 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(ClockSettings),
          1,
          {
-             {settingsCaption::kLineCount, 0, 1, 0xFF,
+             {settingsCaption::kLineCount, KORVALA_MEMBER(ClockSettings, lineCount), 0xFF,
               [](auto& i, auto) { return settingsView(i.settings).lineCount; }, kSettingsContext},
-             {settingsCaption::kPrinterType, 1, 1, 0xFF,
+             {settingsCaption::kPrinterType, KORVALA_MEMBER(ClockSettings, printerType), 0xFF,
               [](auto& i, auto) {
                   const int index = settingsView(i.settings).printerIndex;
                   return index < 0 ? withArgs(translate("Comparison", "nr %1"),
@@ -148,17 +155,17 @@ const std::vector<RecordKind>& recordKinds() {
                                    : std::string(kPrinterTypes[static_cast<std::size_t>(index)]);
               },
               kSettingsContext},
-             {settingsCaption::kPin1, 2, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 0); },
-              kSettingsContext},
-             {settingsCaption::kPin2, 5, 3, 0xFF, [](auto& i, auto) { return settingsPin(i.settings, 1); },
-              kSettingsContext},
-             {settingsCaption::kSms, 8, 1, 0xFF,
+             {settingsCaption::kPin1, KORVALA_MEMBER(ClockSettings, pin1), 0xFF,
+              [](auto& i, auto) { return settingsPin(i.settings, 0); }, kSettingsContext},
+             {settingsCaption::kPin2, KORVALA_MEMBER(ClockSettings, pin2), 0xFF,
+              [](auto& i, auto) { return settingsPin(i.settings, 1); }, kSettingsContext},
+             {settingsCaption::kSms, KORVALA_MEMBER(ClockSettings, smsEnabled), 0xFF,
               [](auto& i, auto) { return yesNo(settingsView(i.settings).smsEnabled); }, kSettingsContext},
-             {settingsCaption::kPhone, 9, 12, 0xFF, [](auto& i, auto) { return phoneText(i.settings); },
-              kSettingsContext},
-             {settingsCaption::kSmsLimit, 21, 1, 0xFF,
+             {settingsCaption::kPhone, KORVALA_MEMBER(ClockSettings, phoneNumber), 0xFF,
+              [](auto& i, auto) { return phoneText(i.settings); }, kSettingsContext},
+             {settingsCaption::kSmsLimit, KORVALA_MEMBER(ClockSettings, smsLimit), 0xFF,
               [](auto& i, auto) { return settingsView(i.settings).smsLimit; }, kSettingsContext},
-             {settingsCaption::kScreenSaver, 22, 1, 0xFF,
+             {settingsCaption::kScreenSaver, KORVALA_MEMBER(ClockSettings, screenSaverEnabled), 0xFF,
               [](auto& i, auto) { return yesNo(settingsView(i.settings).screenSaverEnabled); },
               kSettingsContext},
          }},
@@ -167,9 +174,8 @@ const std::vector<RecordKind>& recordKinds() {
          sizeof(SyncOptions),
          1,
          {
-             {KORVALA_NOOP("Comparison", "Synchronizacja"), 0, 1,
-              SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings,
-              [](auto& i, auto) { return syncChoice(i.syncOptions.bits); }},
+             {KORVALA_NOOP("Comparison", "Synchronizacja"), KORVALA_MEMBER(SyncOptions, bits),
+              SyncOptions::kAreas, [](auto& i, auto) { return syncChoice(i.syncOptions.bits); }},
          }},
     };
     return kinds;

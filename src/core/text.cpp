@@ -294,6 +294,11 @@ bool sameText(std::string_view a, std::string_view b) {
     return foldCase(a) == foldCase(b);
 }
 
+bool readsAs(std::string_view text, const char* context, const char* source) {
+    return std::ranges::any_of(everyTranslation(context, source),
+                               [&](const std::string& word) { return sameText(word, text); });
+}
+
 std::optional<std::uint64_t> parseInteger(std::string_view text, std::uint64_t limit) {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);

@@ -45,6 +45,9 @@ std::string_view withoutPadding(std::string_view text);
 bool sameText(std::string_view a, std::string_view b);
 // The text with every letter case-folded, for comparing.
 std::string foldCase(std::string_view text);
+// Whether `text` is a text of the program in one of the languages it speaks, case aside
+// (a CSV header or a colour written in any of them).
+bool readsAs(std::string_view text, const char* context, const char* source);
 // A text from a file, a file name or the clock as a reader sees it unambiguously, in a
 // terminal or a window: as it is, unless it holds a control character (C0, DEL, C1), a
 // line or paragraph separator or a mark that turns the direction of what follows. Then the

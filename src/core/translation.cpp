@@ -1,7 +1,5 @@
 #include "core/translation.h"
 
-#include "core/text.h"
-
 #include <algorithm>
 #include <string>
 
@@ -66,11 +64,6 @@ std::string withArgs(std::string_view text, std::initializer_list<std::string_vi
         }
     }
     return out;
-}
-
-bool readsAs(std::string_view text, const char* context, const char* source) {
-    return std::ranges::any_of(everyTranslation(context, source),
-                               [&](const std::string& word) { return sameText(word, text); });
 }
 
 std::string yesNo(bool yes) {

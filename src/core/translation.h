@@ -44,8 +44,6 @@ std::string yesNo(bool yes);
 
 // The text in every language the program speaks: the Polish source first.
 std::vector<std::string> everyTranslation(const char* context, const char* source);
-// Whether `text` is the source in one of those languages, case aside.
-bool readsAs(std::string_view text, const char* context, const char* source);
 
 // A text of a table with the context it translates in.
 struct TableText {

@@ -54,6 +54,11 @@ struct PigeonRecord {
     Bytes<2> clockData2;
 
     static constexpr Byte kEntered = 0x01;
+    // The bits of `attributes`: the colour's low four bits with its fifth at 0x40, the sex,
+    // the nomination.
+    static constexpr Byte kColourBits = 0x4F;
+    static constexpr Byte kSexBit = 0x10;
+    static constexpr Byte kNominatedBit = 0x20;
 
     bool entered() const { return (flags & kEntered) != 0; }
     bool hasChipRing() const { return chipRing[0] != 0; }
@@ -127,6 +132,7 @@ struct SyncOptions {
     static constexpr Byte kPigeons = 0x01;
     static constexpr Byte kFlights = 0x02;
     static constexpr Byte kSettings = 0x04;
+    static constexpr Byte kAreas = kPigeons | kFlights | kSettings;
 
     bool includes(Byte area) const { return (bits & area) != 0; }
     void set(Byte area, bool on) { bits = static_cast<Byte>(on ? bits | area : bits & ~area); }

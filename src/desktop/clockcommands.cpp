@@ -24,6 +24,9 @@ ClockCommands::ClockCommands(Parts parts, std::function<void(bool ask)> askChang
     parts_.clock.setConsent(
         [this](const ClockSession::WritePreview& preview) { return askToWrite(preview); });
     parts_.clock.setCheckAfterWrite(parts_.choices.checkAfterWrite());
+    parts_.clock.setReconnectAdvice(
+        QCoreApplication::translate("Line", "Podłącz zegar; następne przesyłanie otworzy port samo (port "
+                                            "wybiera się w menu Ustawienia → Komunikacja)."));
 }
 
 bool ClockCommands::lineReady() {

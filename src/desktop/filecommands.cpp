@@ -16,13 +16,6 @@
 
 namespace korvala {
 
-namespace {
-
-const char* const kOpenFilter = QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala(*.kvr)");
-const char* const kSaveFilter = QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala (*.kvr)");
-
-} // namespace
-
 bool refuseTheOpenDatabase(UserDialogs& dialogs, const DatabaseSession& session, const QString& path) {
     if (!sameFile(path, session.path())) return false;
     dialogs.error(FileCommands::tr("Plik %1 to otwarta baza danych; wybierz inny plik. Nic nie zapisano.")
@@ -85,7 +78,7 @@ void FileCommands::offerRecovery() {
 
 void FileCommands::openFromDialog() {
     if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(tr(kOpenFilter));
+    const QString path = dialogs_.openFileName(tr(kDatabaseFile.openFilter));
     if (path.isEmpty()) return;
     openDatabase(withDatabaseSuffix(path));
 }
@@ -106,7 +99,8 @@ void FileCommands::saveDatabaseAs() {
 }
 
 bool FileCommands::saveToChosenFile() {
-    const QString chosen = dialogs_.saveFileName(tr(kSaveFilter), QStringLiteral("kvr"));
+    const QString chosen =
+        dialogs_.saveFileName(tr(kDatabaseFile.saveFilter), QLatin1String(kDatabaseFile.suffix));
     return !chosen.isEmpty() && saveTo(withDatabaseSuffix(chosen));
 }
 
@@ -141,15 +135,15 @@ bool FileCommands::saveTo(const QString& path) {
 }
 
 void FileCommands::exportList(ListKind kind) {
-    const ListFormatEntry& csv = listFormat(ListFormat::Csv);
+    const ListFormatEntry& format = defaultListFormat();
     const QString chosen =
-        dialogs_.saveFileName(listFormatFilter(csv.format), QString::fromLatin1(csv.suffix));
+        dialogs_.saveFileName(listFormatFilter(format.format), QString::fromLatin1(format.suffix));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).suffix().isEmpty()
-                             ? chosen + QLatin1Char('.') + QString::fromLatin1(csv.suffix)
+                             ? chosen + QLatin1Char('.') + QString::fromLatin1(format.suffix)
                              : chosen;
     if (refuseTheOpenDatabase(dialogs_, session_, path) ||
-        !reportOutcome(dialogs_, session_.exportList(kind, ListFormat::Csv, path)))
+        !reportOutcome(dialogs_, session_.exportList(kind, format.format, path)))
         return;
     view_.notice((kind == ListKind::Pigeons ? tr("Spis gołębi zapisano w pliku %1.")
                                             : tr("Listę lotów zapisano w pliku %1."))
@@ -157,7 +151,7 @@ void FileCommands::exportList(ListKind kind) {
 }
 
 void FileCommands::importPigeons() {
-    const QString path = dialogs_.openFileName(listFormatFilter(ListFormat::Csv));
+    const QString path = dialogs_.openFileName(importFilter());
     if (path.isEmpty()) return;
     // The preview plans the same bytes again for every choice made in it.
     const auto file = readFile(path);
@@ -168,7 +162,7 @@ void FileCommands::importPigeons() {
     if (!reportOutcome(dialogs_, plan)) return;
     // A spreadsheet seen before gets the columns chosen for it then.
     if (const QString remembered = choices_.importColumns(plan.value().header);
-        plan.value().source == ImportSource::Spreadsheet && !remembered.isEmpty())
+        plan.value().source->remembersColumns && !remembered.isEmpty())
         if (const auto mapping = parseColumnMapping(remembered.toStdString(), plan.value().header);
             mapping.ok()) {
             options.mapping = mapping.value();
@@ -186,7 +180,7 @@ void FileCommands::importPigeons() {
             if (session_.image().pigeons != planned)
                 return dialogs_.error(tr("Spis gołębi zmienił się, odkąd otwarto podgląd importu; nic nie "
                                          "zaimportowano. Otwórz import jeszcze raz."));
-            if (preview->plan().source == ImportSource::Spreadsheet)
+            if (preview->plan().source->remembersColumns)
                 choices_.rememberImportColumns(
                     preview->plan().header,
                     q(columnMappingText(preview->plan().mapping, preview->plan().header)));
@@ -216,12 +210,12 @@ void FileCommands::openKeptRead() {
         return;
     }
     if (!settleUnsavedChanges()) return;
-    const QString path = dialogs_.openFileName(tr(kOpenFilter), folder);
+    const QString path = dialogs_.openFileName(tr(kDatabaseFile.openFilter), folder);
     if (!path.isEmpty()) openDatabase(withDatabaseSuffix(path));
 }
 
 void FileCommands::compareWithFile() {
-    const QString chosen = dialogs_.openFileName(tr(kOpenFilter), session_.readCopiesFolder());
+    const QString chosen = dialogs_.openFileName(tr(kDatabaseFile.openFilter), session_.readCopiesFolder());
     if (chosen.isEmpty()) return;
     const QString path = withDatabaseSuffix(chosen);
     DatabaseImage other = zeroImage();

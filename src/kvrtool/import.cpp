@@ -43,18 +43,6 @@ void printLines(const std::string& text, void (*print)(const QString&)) {
         print(line);
 }
 
-const char* sourceKey(ImportSource source) {
-    switch (source) {
-    case ImportSource::Own:
-        return "pckorvala";
-    case ImportSource::PigeonPlanner:
-        return "pigeon-planner";
-    case ImportSource::Spreadsheet:
-        break;
-    }
-    return "spreadsheet";
-}
-
 void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::optional<std::string>& refusal,
                bool json) {
     const PigeonTable after = applyImportPlan(pigeons, plan);
@@ -85,7 +73,7 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
             if (plan.leftOutByStatus[s] > 0)
                 byStatus.insert(QLatin1String(loftStatusKey(static_cast<LoftStatus>(s))),
                                 plan.leftOutByStatus[s]);
-        const QJsonObject root{{QStringLiteral("format"), QLatin1String(sourceKey(plan.source))},
+        const QJsonObject root{{QStringLiteral("format"), QLatin1String(plan.source->key)},
                                {QStringLiteral("encoding"), QLatin1String(csv::encodingName(plan.encoding))},
                                {QStringLiteral("separator"), QString(QLatin1Char(plan.separator))},
                                {QStringLiteral("columns"), q(columnMappingText(plan.mapping, plan.header))},
@@ -103,7 +91,7 @@ void printPlan(const ImportPlan& plan, const PigeonTable& pigeons, const std::op
         return;
     }
     printLine(Words::tr("Plik: %1, %2, separator: %3, kolumny: %4")
-                  .arg(QLatin1String(sourceKey(plan.source)), QLatin1String(csv::encodingName(plan.encoding)),
+                  .arg(QLatin1String(plan.source->key), QLatin1String(csv::encodingName(plan.encoding)),
                        q(csv::separatorName(plan.separator)),
                        q(columnMappingText(plan.mapping, plan.header))));
     for (const PlannedPigeon& p : plan.pigeons) {

@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
         {Format, QCommandLineOption(
                      QStringLiteral("format"),
                      Words::tr("Format eksportu: %1 (domyślnie %2).")
-                         .arg(korvala::listFormatNames(), QLatin1String(korvala::listFormats().front().name)),
-                     Words::tr("FORMAT"), QLatin1String(korvala::listFormats().front().name))},
+                         .arg(korvala::listFormatNames(), QLatin1String(korvala::defaultListFormat().name)),
+                     Words::tr("FORMAT"), QLatin1String(korvala::defaultListFormat().name))},
         {NoCheck, QCommandLineOption(QStringLiteral("no-check"),
                                      Words::tr("Zapis bez odczytu sprawdzającego; kopia zegara sprzed zapisu "
                                                "powstaje zawsze."))},

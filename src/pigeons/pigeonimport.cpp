@@ -103,7 +103,7 @@ std::string rowName(const csv::Record& record, const ImportPlan& plan) {
     const auto at = [&](std::size_t column) {
         return column < record.cells.size() ? excerpt(trimSpace(record.cells[column])) : std::string();
     };
-    if (plan.source == ImportSource::PigeonPlanner && !at(kPlannerBand).empty()) return at(kPlannerBand);
+    if (const auto column = plan.source->nameColumn; column && !at(*column).empty()) return at(*column);
     std::vector<std::size_t> columns;
     if (plan.mapping[ImportField::Ring])
         columns.push_back(*plan.mapping[ImportField::Ring]);
@@ -179,18 +179,11 @@ Outcome<Candidate> readPigeonRow(const csv::Record& record, const ImportPlan& pl
     Candidate candidate{record.line, {reading.value().templateIndex, reading.value().edits, 0, 0, 0}, {}, {}};
     if (const auto column = plan.mapping[ImportField::Sex]) {
         const std::string_view sex = cell(ImportField::Sex);
-        // Pigeon Planner: 0 cock, 1 hen, 2 young bird, 3 unknown; the clock knows 0 and 1. A
-        // breeder's sheet may write a cock "1,0" and a hen "0,1", as German breeders do.
-        const bool planner = plan.source == ImportSource::PigeonPlanner;
-        if (sex == "1" || (!planner && sex == "0,1"))
-            candidate.entry.sex = 1;
-        else if (sex != "0" && !(planner ? sex == "2" || sex == "3" : sex == "1,0"))
-            return fail(
-                *column,
-                withArgs(planner ? translate("PigeonImport", "płeć „%1” nie jest 0, 1, 2 ani 3")
-                                 : translate("PigeonImport",
-                                             "płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)"),
-                         {sex}));
+        const auto& sexes = plan.source->sexes;
+        const auto known = std::ranges::find(sexes, sex, &std::pair<std::string_view, int>::first);
+        if (known == sexes.end())
+            return fail(*column, withArgs(translate("PigeonImport", plan.source->sexRefusal), {sex}));
+        candidate.entry.sex = known->second;
     }
     if (const auto column = plan.mapping[ImportField::Nominated]) {
         const std::string_view nominated = cell(ImportField::Nominated);
@@ -226,7 +219,86 @@ Outcome<ImportPlan> planOwnFile(ImportPlan plan, const PigeonTable& pigeons, con
     return plan;
 }
 
+// Pigeon Planner shows a pigeon or hides it, and gives it a status: a hidden pigeon, or one
+// of a status not chosen, is left out and counted.
+bool takesPlannerRow(const csv::Record& record, ImportPlan& plan, const ImportOptions& options) {
+    if (record.cells.size() != plan.header.size()) return true; // refused by the row's reading
+    const std::string_view visibleCell = trimSpace(record.cells[kPlannerVisible]);
+    const auto visible = truthOf(visibleCell, 1);
+    if (!visible) {
+        plan.unfit.push_back(
+            {record.line, rowName(record, plan),
+             inColumn(plan, kPlannerVisible,
+                      withArgs(translate("PigeonImport", "„%1” nie jest True, False, 1 ani 0"),
+                               {excerpt(visibleCell)}))});
+        return false;
+    }
+    if (!*visible) {
+        ++plan.hidden;
+        return false;
+    }
+    const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
+    if (!status) {
+        plan.unfit.push_back(
+            {record.line, rowName(record, plan),
+             inColumn(plan, kPlannerStatus,
+                      withArgs(translate("PigeonImport", "status „%1” nie jest liczbą od 0 do 6"),
+                               {excerpt(trimSpace(record.cells[kPlannerStatus]))}))});
+        return false;
+    }
+    if (!options.statuses.contains(static_cast<LoftStatus>(*status))) {
+        ++plan.leftOutByStatus[*status];
+        return false;
+    }
+    return true;
+}
+
+// Pigeon Planner: 0 cock, 1 hen, 2 young bird, 3 unknown; the clock knows 0 and 1. A
+// breeder's sheet may write a cock "1,0" and a hen "0,1", as German breeders do.
+constexpr std::pair<std::string_view, int> kPlannerSexes[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"3", 0}};
+constexpr std::pair<std::string_view, int> kSheetSexes[] = {{"0", 0}, {"1", 1}, {"1,0", 0}, {"0,1", 1}};
+
+constexpr ImportSource kSources[] = {
+    {.key = "pckorvala",
+     .caption = KORVALA_NOOP("korvala::ImportPreviewDialog", "lista gołębi tego programu (pozycje z pliku)"),
+     .recognises = isOwnPigeonHeader,
+     .readWhole = planOwnFile,
+     .defaultMapping = nullptr,
+     .takesRow = nullptr,
+     .nameColumn = std::nullopt,
+     .sexes = {},
+     .sexRefusal = nullptr,
+     .takesStatuses = false,
+     .remembersColumns = false},
+    {.key = "pigeon-planner",
+     .caption = KORVALA_NOOP("korvala::ImportPreviewDialog", "eksport gołębi z Pigeon Planner"),
+     .recognises = [](const std::vector<std::string>& header) { return header == kPigeonPlannerHeader; },
+     .readWhole = nullptr,
+     .defaultMapping = [](const std::vector<std::string>&) { return pigeonPlannerMapping(); },
+     .takesRow = takesPlannerRow,
+     .nameColumn = kPlannerBand,
+     .sexes = kPlannerSexes,
+     .sexRefusal = KORVALA_NOOP("PigeonImport", "płeć „%1” nie jest 0, 1, 2 ani 3"),
+     .takesStatuses = true,
+     .remembersColumns = false},
+    {.key = "spreadsheet",
+     .caption = KORVALA_NOOP("korvala::ImportPreviewDialog", "arkusz (kolumny wskazuje się niżej)"),
+     .recognises = [](const std::vector<std::string>&) { return true; },
+     .readWhole = nullptr,
+     .defaultMapping = mappingFromHeader,
+     .takesRow = nullptr,
+     .nameColumn = std::nullopt,
+     .sexes = kSheetSexes,
+     .sexRefusal = KORVALA_NOOP("PigeonImport", "płeć „%1” nie jest 0, 1, „1,0” (samiec) ani „0,1” (samica)"),
+     .takesStatuses = false,
+     .remembersColumns = true},
+};
+
 } // namespace
+
+std::span<const ImportSource> importSources() {
+    return kSources;
+}
 
 std::optional<int> colourOfName(std::string_view name) {
     const std::string plain = withoutAccents(trimSpace(name));
@@ -371,15 +443,10 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
     ColourReader colours(options.colours);
     const auto startWith = [&](std::vector<std::string> header) {
         plan.header = std::move(header);
-        if (isOwnPigeonHeader(plan.header)) {
-            plan.source = ImportSource::Own;
-            return;
-        }
-        plan.source =
-            plan.header == kPigeonPlannerHeader ? ImportSource::PigeonPlanner : ImportSource::Spreadsheet;
-        plan.mapping = options.mapping.value_or(plan.source == ImportSource::PigeonPlanner
-                                                    ? pigeonPlannerMapping()
-                                                    : mappingFromHeader(plan.header));
+        plan.source = &*std::ranges::find_if(
+            importSources(), [&](const ImportSource& source) { return source.recognises(plan.header); });
+        if (!plan.source->takesMapping()) return;
+        plan.mapping = options.mapping.value_or(plan.source->defaultMapping(plan.header));
         for (const auto& column : plan.mapping.columns)
             if (column && *column >= plan.header.size())
                 refusal = withArgs(translate("PigeonImport", "plik nie ma kolumny %1 (kolumn: %2)"),
@@ -392,35 +459,7 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
         // A row a spreadsheet leaves empty (its cells, or only their separators) is no pigeon.
         if (std::ranges::all_of(record.cells, [](const std::string& c) { return trimSpace(c).empty(); }))
             return;
-        if (plan.source == ImportSource::PigeonPlanner && record.cells.size() == plan.header.size()) {
-            const std::string_view visibleCell = trimSpace(record.cells[kPlannerVisible]);
-            const auto visible = truthOf(visibleCell, 1);
-            if (!visible) {
-                plan.unfit.push_back(
-                    {record.line, rowName(record, plan),
-                     inColumn(plan, kPlannerVisible,
-                              withArgs(translate("PigeonImport", "„%1” nie jest True, False, 1 ani 0"),
-                                       {excerpt(visibleCell)}))});
-                return;
-            }
-            if (!*visible) {
-                ++plan.hidden;
-                return;
-            }
-            const auto status = parseInteger(record.cells[kPlannerStatus], kLoftStatuses - 1);
-            if (!status) {
-                plan.unfit.push_back(
-                    {record.line, rowName(record, plan),
-                     inColumn(plan, kPlannerStatus,
-                              withArgs(translate("PigeonImport", "status „%1” nie jest liczbą od 0 do 6"),
-                                       {excerpt(trimSpace(record.cells[kPlannerStatus]))}))});
-                return;
-            }
-            if (!options.statuses.contains(static_cast<LoftStatus>(*status))) {
-                ++plan.leftOutByStatus[*status];
-                return;
-            }
-        }
+        if (plan.source->takesRow && !plan.source->takesRow(record, plan, options)) return;
         auto candidate = readPigeonRow(record, plan, colours);
         if (!candidate.ok()) {
             plan.unfit.push_back({record.line, rowName(record, plan), candidate.error()});
@@ -448,13 +487,13 @@ Outcome<ImportPlan> planPigeonImport(const PigeonTable& pigeons, std::string_vie
     };
     const auto parsed = csv::parseEach(text.value(), plan.separator, [&](csv::Record&& record) {
         if (rows++ == 0) return startWith(std::move(record.cells));
-        if (plan.source != ImportSource::Own && !refusal && ringMapped) planRow(record);
+        if (!plan.source->readWhole && !refusal && ringMapped) planRow(record);
     });
     if (!parsed.ok()) return Result::failure(parsed, parsed.error());
     if (rows < 2)
         return Result::failure(FailureKind::BadData,
                                translate("PigeonCsv", "W pliku nie ma żadnego gołębia."));
-    if (plan.source == ImportSource::Own) return planOwnFile(std::move(plan), pigeons, text.value());
+    if (plan.source->readWhole) return plan.source->readWhole(std::move(plan), pigeons, text.value());
     if (refusal) return Result::failure(FailureKind::BadData, *refusal);
     for (const std::string& colour : unknownOrder)
         plan.unknownColours.push_back({colour, unknown[colour]});
@@ -485,7 +524,7 @@ std::string passedOverText(const ImportPlan& plan) {
 }
 
 std::optional<std::string> planRefusal(const ImportPlan& plan, bool skipUnfit) {
-    if (plan.source != ImportSource::Own && !plan.mapping[ImportField::Ring] &&
+    if (plan.source->takesMapping() && !plan.mapping[ImportField::Ring] &&
         !(plan.mapping[ImportField::Country] && plan.mapping[ImportField::Number] &&
           plan.mapping[ImportField::Year]))
         return translate("PigeonImport",
@@ -528,8 +567,8 @@ std::string leftOutRowText(const LeftOutRow& row) {
 }
 
 std::string importPlanSummary(const ImportPlan& plan, ImportStage stage) {
-    if (plan.source == ImportSource::Own && stage == ImportStage::Done)
-        return plan.ownSummary + passedOverText(plan);
+    // A file read whole went through its own import, which says what it did.
+    if (plan.source->readWhole && stage == ImportStage::Done) return plan.ownSummary + passedOverText(plan);
     std::vector<std::size_t> slots;
     for (const PlannedPigeon& p : plan.pigeons)
         slots.push_back(p.slot);

@@ -13,13 +13,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvala {
-
-enum class ImportSource { Own, PigeonPlanner, Spreadsheet };
 
 // The fields a column can be mapped to: the ring as one text or as its four parts.
 enum class ImportField { Ring, Country, Letters, Number, Year, Colour, Sex, Nominated };
@@ -63,6 +63,44 @@ struct ImportOptions {
     std::map<std::string, int> colours; // a colour's text as the file writes it -> colour number
 };
 
+struct ImportPlan;
+
+// One source a file's pigeons can come from, a row of `importSources()`: how its file is
+// recognised, how its rows are read and which of the options apply to it. A new source is
+// a new row there.
+struct ImportSource {
+    const char* key;     // as kvrtool names it: "pckorvala", "pigeon-planner", "spreadsheet"
+    const char* caption; // as the preview names it (translated in the preview's context,
+                         // "korvala::ImportPreviewDialog")
+    // Whether a file with this header is the source's.
+    bool (*recognises)(const std::vector<std::string>& header);
+    // The source's own reader of the whole file, which keeps the file's slots; null for a
+    // source whose rows are read one by one into the free slots, through a column mapping.
+    Outcome<ImportPlan> (*readWhole)(ImportPlan plan, const PigeonTable& pigeons, const std::string& text);
+    // The columns taken when none are chosen; null for a source read whole.
+    ColumnMapping (*defaultMapping)(const std::vector<std::string>& header);
+    // Before a row is read: whether it is a pigeon to take at all (Pigeon Planner's hidden
+    // pigeons and statuses are left out and counted, or the row is unfit); null takes every row.
+    bool (*takesRow)(const csv::Record& record, ImportPlan& plan, const ImportOptions& options);
+    // The column that names a row in messages before the ring's own columns do, if any.
+    std::optional<std::size_t> nameColumn;
+    // How the sex column writes a cock (0) and a hen (1), and why another value is refused
+    // (translated in the context "PigeonImport", %1 the value).
+    std::span<const std::pair<std::string_view, int>> sexes;
+    const char* sexRefusal;
+    // Whether the statuses of `ImportOptions` choose its pigeons.
+    bool takesStatuses;
+    // Whether the columns chosen for one of its headers are offered again for that header
+    // (a source with columns of its own needs no memory of them).
+    bool remembersColumns;
+
+    // Whether the user may choose the columns each field is taken from.
+    bool takesMapping() const { return defaultMapping != nullptr; }
+};
+// Every source, asked in this order: the first that recognises a file's header reads it.
+// The last, the spreadsheet, recognises every header.
+std::span<const ImportSource> importSources();
+
 struct PlannedPigeon {
     std::size_t slot;
     std::size_t row; // the file's line
@@ -80,7 +118,7 @@ struct UnknownColour {
 };
 
 struct ImportPlan {
-    ImportSource source = ImportSource::Spreadsheet;
+    const ImportSource* source = &importSources().back();
     csv::Encoding encoding = csv::Encoding::Utf8;
     char separator = csv::kFileSeparator;
     std::vector<std::string> header;

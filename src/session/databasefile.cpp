@@ -58,7 +58,8 @@ FileStamp stampOf(const QString& path) {
 }
 
 QString withDatabaseSuffix(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".kvr") : path;
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(kDatabaseFile.suffix)
+                                              : path;
 }
 
 Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder, const QDateTime& when,
@@ -71,18 +72,20 @@ Outcome<QString> keepReadCopy(const DatabaseImage& image, const QString& folder,
     // Two reads within one second keep two copies: the second gets "-2", and so on.
     const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) +
                          (kind == KeptCopy::BeforeWrite ? QStringLiteral("-przed-zapisem") : QString());
-    QString name = stem + QStringLiteral(".kvr");
+    const QString suffix = QLatin1Char('.') + QLatin1String(kDatabaseFile.suffix);
+    QString name = stem + suffix;
     for (int n = 2; QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(); ++n)
-        name = stem + QStringLiteral("-%1.kvr").arg(n);
+        name = stem + QStringLiteral("-%1").arg(n) + suffix;
     const QString path = dir.filePath(name);
     if (const auto saved = saveDatabaseFile(path, image); !saved.ok())
         return Outcome<QString>::failure(saved, saved.error());
     // The oldest go first, by when they were written, not by their names: with the PC's
     // clock set back, the copy just made has the "oldest" name, and it always stays.
     static const QRegularExpression kCopyName(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-przed-zapisem)?(-\\d+)?\\.kvr$"));
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}(-przed-zapisem)?(-\\d+)?") +
+        QRegularExpression::escape(suffix) + QLatin1Char('$'));
     QFileInfoList copies;
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.kvr")}, QDir::Files))
+    for (const QFileInfo& info : dir.entryInfoList({QLatin1Char('*') + suffix}, QDir::Files))
         if (kCopyName.match(info.fileName()).hasMatch() && info.fileName() != name) copies << info;
     std::ranges::sort(copies, [](const QFileInfo& a, const QFileInfo& b) {
         return std::pair(a.lastModified(), a.fileName()) < std::pair(b.lastModified(), b.fileName());

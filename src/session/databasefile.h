@@ -33,7 +33,20 @@ struct FileStamp {
 };
 FileStamp stampOf(const QString& path);
 
-// The path with ".kvr" added when the name has no suffix, as the file dialogs do.
+// The database file's type, the one place that spells it: the suffix every database file
+// bears, and the file dialogs' filters for it, translated in the context "FileCommands" of
+// the window's file commands that show them. The open dialog's caption has no blank before
+// the parenthesis, as the original program wrote it; the save dialog's has one.
+struct DatabaseFileType {
+    const char* suffix;
+    const char* openFilter;
+    const char* saveFilter;
+};
+inline constexpr DatabaseFileType kDatabaseFile{"kvr",
+                                                QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala(*.kvr)"),
+                                                QT_TRANSLATE_NOOP("FileCommands", "Pliki Korvala (*.kvr)")};
+
+// The path with the database suffix added when the name has none, as the file dialogs do.
 QString withDatabaseSuffix(const QString& path);
 
 // Writes the image as the whole file, through a temporary file in the same folder that

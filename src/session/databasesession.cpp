@@ -95,7 +95,7 @@ bool DatabaseSession::changedOnDisk() const {
 
 Outcome<ImportPlan> DatabaseSession::planPigeonImport(std::string_view fileBytes,
                                                       const ImportOptions& options) const {
-    return listFormat(ListFormat::Csv).planPigeons(image_.pigeons, fileBytes, options);
+    return planListImport(image_.pigeons, fileBytes, options);
 }
 
 namespace {

@@ -39,6 +39,10 @@ const ListFormatEntry& listFormat(ListFormat format) {
     return *std::ranges::find(kFormats, format, &ListFormatEntry::format);
 }
 
+const ListFormatEntry& defaultListFormat() {
+    return kFormats[0];
+}
+
 const ListFormatEntry* listFormatNamed(const QString& name) {
     for (const ListFormatEntry& entry : kFormats)
         if (name == QLatin1String(entry.name)) return &entry;
@@ -54,6 +58,19 @@ QString listFormatNames(const QString& separator) {
 
 QString listFormatFilter(ListFormat format) {
     return QCoreApplication::translate("ListFormats", listFormat(format).filter);
+}
+
+QString importFilter() {
+    QStringList filters;
+    for (const ListFormatEntry& entry : kFormats)
+        if (entry.planPigeons) filters << QCoreApplication::translate("ListFormats", entry.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+Outcome<ImportPlan> planListImport(const PigeonTable& pigeons, std::string_view fileBytes,
+                                   const ImportOptions& options) {
+    return std::ranges::find_if(kFormats, &ListFormatEntry::planPigeons)
+        ->planPigeons(pigeons, fileBytes, options);
 }
 
 } // namespace korvala

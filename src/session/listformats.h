@@ -8,7 +8,9 @@
 #include "pigeons/pigeonimport.h"
 
 #include <QString>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace korvala {
 
@@ -31,10 +33,19 @@ struct ListFormatEntry {
 // Every format, the default first.
 std::span<const ListFormatEntry> listFormats();
 const ListFormatEntry& listFormat(ListFormat format);
+// The format a list is written in when none is named: the window's export writes it.
+const ListFormatEntry& defaultListFormat();
 // The format of that name, or null.
 const ListFormatEntry* listFormatNamed(const QString& name);
 // The formats' names ("csv, pdf"; "csv|pdf" with "|"), and the file dialogs' filter of `format`.
 QString listFormatNames(const QString& separator = QStringLiteral(", "));
 QString listFormatFilter(ListFormat format);
+
+// The file dialog's filter for a list to import: the filters of every format that imports.
+QString importFilter();
+// What bringing a list's pigeons into `pigeons` would do, read by the first format of the
+// table that imports.
+Outcome<ImportPlan> planListImport(const PigeonTable& pigeons, std::string_view fileBytes,
+                                   const ImportOptions& options);
 
 } // namespace korvala

@@ -34,18 +34,6 @@ constexpr int kMessageLength = 240;
 using csv::kEncodings;
 using csv::kSeparators;
 
-QString sourceName(ImportSource source) {
-    switch (source) {
-    case ImportSource::Own:
-        return ImportPreviewDialog::tr("lista gołębi tego programu (pozycje z pliku)");
-    case ImportSource::PigeonPlanner:
-        return ImportPreviewDialog::tr("eksport gołębi z Pigeon Planner");
-    case ImportSource::Spreadsheet:
-        break;
-    }
-    return ImportPreviewDialog::tr("arkusz (kolumny wskazuje się niżej)");
-}
-
 // A text of the file (or a message quoting one) as the preview shows it.
 QString shown(const std::string& text, int limit = kCellLength) {
     return inert(q(excerpt(text, static_cast<std::size_t>(limit))));
@@ -235,7 +223,7 @@ void ImportPreviewDialog::fillColumnBoxes() {
                 box->addItem(QStringLiteral("%1: %2").arg(c + 1).arg(shown(plan_.header[c])));
         const auto column = plan_.mapping.columns[f];
         box->setCurrentIndex(planned_ && column ? static_cast<int>(*column) + 1 : 0);
-        box->setEnabled(planned_ && plan_.source != ImportSource::Own);
+        box->setEnabled(planned_ && plan_.source->takesMapping());
         connect(box, &QComboBox::activated, this, [this] {
             options_.mapping = chosenMapping();
             forgetColours();
@@ -245,13 +233,13 @@ void ImportPreviewDialog::fillColumnBoxes() {
 }
 
 void ImportPreviewDialog::showPlan() {
-    format_->setText(planned_ ? tr("Rozpoznano: %1.").arg(sourceName(plan_.source)) : failure_);
+    format_->setText(planned_ ? tr("Rozpoznano: %1.").arg(tr(plan_.source->caption)) : failure_);
     // A choice the file cannot be read with stays in sight, to be chosen otherwise.
     const char separator = planned_ ? plan_.separator : options_.separator.value_or(plan_.separator);
     const csv::Encoding encoding = planned_ ? plan_.encoding : options_.encoding.value_or(plan_.encoding);
     separator_->setCurrentIndex(static_cast<int>(std::ranges::find(kSeparators, separator) - kSeparators));
     encoding_->setCurrentIndex(static_cast<int>(std::ranges::find(kEncodings, encoding) - kEncodings));
-    statusRow_->setVisible(planned_ && plan_.source == ImportSource::PigeonPlanner);
+    statusRow_->setVisible(planned_ && plan_.source->takesStatuses);
     table_->setRowCount(0);
     leftOut_->clear();
     if (planned_) {
