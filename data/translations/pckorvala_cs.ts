@@ -823,10 +823,6 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <translation>ovladač zařízení nespustil (kód %1 ve Správci zařízení); kabely s padělaným čipem PL2303 fungují jen se starším ovladačem, kabely s čipem FTDI fungují vždy</translation>
     </message>
     <message>
-        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
-        <translation>Port %1 není otevřen. Zvolte port v nabídce Nastavení → Komunikace.</translation>
-    </message>
-    <message>
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Port %1 nelze otevřít: %2</translation>
     </message>
@@ -925,6 +921,10 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     <message>
         <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
         <translation>Připojte hodiny; další přenos otevře port sám (port se volí v nabídce Nastavení → Komunikace).</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty.</source>
+        <translation>Port %1 není otevřen.</translation>
     </message>
 </context>
 <context>

@@ -821,10 +821,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <translation>der Treiber hat das Gerät nicht gestartet (Code %1 im Geräte-Manager); Kabel mit gefälschtem PL2303-Chip laufen nur mit einem älteren Treiber, Kabel mit FTDI-Chip laufen immer</translation>
     </message>
     <message>
-        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
-        <translation>Der Anschluss %1 ist nicht geöffnet. Wählen Sie den Anschluss unter Einstellungen → Kommunikation.</translation>
-    </message>
-    <message>
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Der Anschluss %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -923,6 +919,10 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     <message>
         <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
         <translation>Schließen Sie die Uhr an; die nächste Übertragung öffnet den Anschluss selbst (der Anschluss wird unter Einstellungen → Kommunikation gewählt).</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty.</source>
+        <translation>Der Anschluss %1 ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>

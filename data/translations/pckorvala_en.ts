@@ -821,10 +821,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <translation>the driver did not start the device (code %1 in Device Manager); cables with a counterfeit PL2303 chip work only with an older driver, cables with an FTDI chip always work</translation>
     </message>
     <message>
-        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
-        <translation>The port %1 is not open. Choose the port under Settings → Communication.</translation>
-    </message>
-    <message>
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Cannot open the port %1: %2</translation>
     </message>
@@ -923,6 +919,10 @@ A stopped write leaves partly written data in the clock; the program then says w
     <message>
         <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
         <translation>Connect the clock; the next transfer opens the port by itself (the port is chosen under Settings → Communication).</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty.</source>
+        <translation>The port %1 is not open.</translation>
     </message>
 </context>
 <context>

@@ -821,10 +821,6 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <translation>le pilote n&apos;a pas démarré le périphérique (code %1 dans le Gestionnaire de périphériques)&#xa0;; les câbles à puce PL2303 contrefaite ne fonctionnent qu&apos;avec un pilote plus ancien, les câbles à puce FTDI fonctionnent toujours</translation>
     </message>
     <message>
-        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
-        <translation>Le port %1 n&apos;est pas ouvert. Choisissez le port dans le menu Réglages → Communication.</translation>
-    </message>
-    <message>
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Impossible d&apos;ouvrir le port %1&#xa0;: %2</translation>
     </message>
@@ -923,6 +919,10 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     <message>
         <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
         <translation>Branchez le constateur&#xa0;; le prochain transfert ouvrira le port de lui-même (le port se choisit dans le menu Réglages → Communication).</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty.</source>
+        <translation>Le port %1 n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>

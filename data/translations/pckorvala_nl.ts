@@ -821,10 +821,6 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <translation>het stuurprogramma heeft het apparaat niet gestart (code %1 in Apparaatbeheer); kabels met een nagemaakte PL2303-chip werken alleen met een ouder stuurprogramma, kabels met een FTDI-chip werken altijd</translation>
     </message>
     <message>
-        <source>Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.</source>
-        <translation>De poort %1 is niet geopend. Kies de poort in het menu Instellingen → Verbinding.</translation>
-    </message>
-    <message>
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Kan de poort %1 niet openen: %2</translation>
     </message>
@@ -923,6 +919,10 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     <message>
         <source>Podłącz zegar; następne przesyłanie otworzy port samo (port wybiera się w menu Ustawienia → Komunikacja).</source>
         <translation>Sluit de klok aan; de volgende overdracht opent de poort vanzelf (de poort kiest u in het menu Instellingen → Verbinding).</translation>
+    </message>
+    <message>
+        <source>Port %1 nie jest otwarty.</source>
+        <translation>De poort %1 is niet geopend.</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,10 @@
 namespace korvala {
 
 Outcome<> SerialLine::notOpen(const QString& name) const {
+    const QString message = QCoreApplication::translate("Line", "Port %1 nie jest otwarty.").arg(name);
     return Outcome<>::failure(
         FailureKind::LineLost,
-        QCoreApplication::translate("Line",
-                                    "Port %1 nie jest otwarty. Wybierz port w menu Ustawienia → Komunikacja.")
-            .arg(name)
-            .toStdString());
+        (advice_.isEmpty() ? message : message + QLatin1Char(' ') + advice_).toStdString());
 }
 
 Outcome<std::size_t> SerialLine::takeReceived(std::vector<Byte>& received, std::span<Byte> out,

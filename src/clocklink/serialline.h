@@ -27,6 +27,8 @@ public:
     virtual Outcome<> open(const PortSettings& settings) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // What the user is told to do about a port that is not open, in the front end's words.
+    void setAdvice(QString advice) { advice_ = std::move(advice); }
 
 signals:
     // Bytes wait to be read.
@@ -39,13 +41,16 @@ signals:
     void trouble(const QString& message);
 
 protected:
-    // "Port COM3 nie jest otwarty…": what every call on a closed line answers.
+    // "Port COM3 nie jest otwarty." and the advice: what every call on a closed line answers.
     Outcome<> notOpen(const QString& name) const;
     // Takes at most out.size() bytes from the front of what the line holds for reading.
     Outcome<std::size_t> takeReceived(std::vector<Byte>& received, std::span<Byte> out,
                                       const QString& name) const;
     // "Nie można otworzyć portu COM3: <reason>."
     static Outcome<> cannotOpen(FailureKind kind, const QString& name, const QString& reason);
+
+private:
+    QString advice_;
 };
 
 // Makes a line of the kind the program talks through.

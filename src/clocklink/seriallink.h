@@ -30,10 +30,13 @@ public:
     // Before a transfer: a port that was lost (an adapter pulled out and plugged in again)
     // opens anew with the settings it had.
     Outcome<> reopenIfLost();
-    // What a lost line's message tells the user to do; each front end words it its own way
-    // (the window names its menu, kvrtool its option). Without one the message says what
-    // happened and no more.
-    void setReconnectAdvice(QString advice) { reconnectAdvice_ = std::move(advice); }
+    // What the message of a lost or closed port tells the user to do; each front end words it
+    // its own way (the window names its menu, kvrtool its option). Without one the message
+    // says what happened and no more.
+    void setReconnectAdvice(QString advice) {
+        line_->setAdvice(advice);
+        reconnectAdvice_ = std::move(advice);
+    }
     // How the program makes a line: the probe of "Wykryj zegar" makes its lines the same way.
     const LineFactory& lineFactory() const { return makeLine_; }
 

@@ -97,7 +97,7 @@ std::optional<Byte> parseAreas(const QString& text) {
         else if (a == QLatin1String("settings"))
             bits |= SyncOptions::kSettings;
         else if (a == QLatin1String("all"))
-            bits |= SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
+            bits |= SyncOptions::kAreas;
         else
             return std::nullopt;
     }

@@ -12,8 +12,7 @@
 namespace korvala::kvrtool {
 
 ExitCode readCommand(const Request& request) {
-    constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
-    const std::optional<Byte> areas = request.areas ? parseAreas(*request.areas) : kAllAreas;
+    const std::optional<Byte> areas = request.areas ? parseAreas(*request.areas) : SyncOptions::kAreas;
     if (!areas) {
         printError(Words::tr("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
         return Usage;

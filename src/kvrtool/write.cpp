@@ -12,9 +12,9 @@ ExitCode writeCommand(const Request& request) {
     const DatabaseImage& image = session.image();
     // Without --areas the file's own choice counts: the areas its read stored, never more,
     // so restoring a partial backup cannot wipe what it did not hold.
-    constexpr Byte kAllAreas = SyncOptions::kPigeons | SyncOptions::kFlights | SyncOptions::kSettings;
-    const std::optional<Byte> areas =
-        request.areas ? parseAreas(*request.areas) : static_cast<Byte>(image.syncOptions.bits & kAllAreas);
+    const std::optional<Byte> areas = request.areas
+                                          ? parseAreas(*request.areas)
+                                          : static_cast<Byte>(image.syncOptions.bits & SyncOptions::kAreas);
     if (!areas) {
         printError(Words::tr("nieznane obszary „%1” (pigeons, flights, settings, all).").arg(*request.areas));
         return Usage;
@@ -25,8 +25,8 @@ ExitCode writeCommand(const Request& request) {
                        .arg(request.path));
         return Usage;
     }
-    (void)session.apply(
-        change::Sync{SyncOptions{static_cast<Byte>((image.syncOptions.bits & ~kAllAreas) | *areas)}});
+    (void)session.apply(change::Sync{
+        SyncOptions{static_cast<Byte>((image.syncOptions.bits & ~SyncOptions::kAreas) | *areas)}});
     if (const auto log = checkLogPath(request.log, {request.path}); !log.ok()) {
         printError(log.error());
         return Usage;

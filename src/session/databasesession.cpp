@@ -266,7 +266,7 @@ QString recoveryPath(const QString& readCopies, const char* suffix) {
 } // namespace
 
 Outcome<> DatabaseSession::keepRecoveryCopy() const {
-    const QString copy = recoveryPath(readCopiesFolder(), "kvr");
+    const QString copy = recoveryPath(readCopiesFolder(), kDatabaseFile.suffix);
     QDir().mkpath(QFileInfo(copy).absolutePath());
     if (auto origin = saveFile(recoveryPath(readCopiesFolder(), "txt"), path_.toStdString()); !origin.ok())
         return origin;
@@ -274,7 +274,7 @@ Outcome<> DatabaseSession::keepRecoveryCopy() const {
 }
 
 std::optional<QString> DatabaseSession::recoveryCopyOrigin() const {
-    if (!QFileInfo::exists(recoveryPath(readCopiesFolder(), "kvr"))) return std::nullopt;
+    if (!QFileInfo::exists(recoveryPath(readCopiesFolder(), kDatabaseFile.suffix))) return std::nullopt;
     const auto origin = readFile(recoveryPath(readCopiesFolder(), "txt"), kLargestOrigin);
     if (!origin.ok()) return QString();
     const QString path = QString::fromUtf8(textOf(origin.value()));
@@ -286,7 +286,8 @@ std::optional<QString> DatabaseSession::recoveryCopyOrigin() const {
 Outcome<> DatabaseSession::recover() {
     const QString origin = recoveryCopyOrigin().value_or(QString());
     DatabaseImage copy = zeroImage();
-    if (auto loaded = loadDatabaseFile(recoveryPath(readCopiesFolder(), "kvr"), copy); !loaded.ok())
+    if (auto loaded = loadDatabaseFile(recoveryPath(readCopiesFolder(), kDatabaseFile.suffix), copy);
+        !loaded.ok())
         return Outcome<>::failure(loaded, loaded.error());
     if (origin.isEmpty() || !open(origin).ok()) reset();
     image_ = copy;
@@ -297,7 +298,7 @@ Outcome<> DatabaseSession::recover() {
 }
 
 void DatabaseSession::dropRecoveryCopy() const {
-    QFile::remove(recoveryPath(readCopiesFolder(), "kvr"));
+    QFile::remove(recoveryPath(readCopiesFolder(), kDatabaseFile.suffix));
     QFile::remove(recoveryPath(readCopiesFolder(), "txt"));
 }
 
