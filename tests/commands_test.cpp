@@ -312,6 +312,7 @@ TEST_F(Commands, EveryKeyOfTheReadmeReachesItsCommand) {
         {QKeySequence("Ctrl+Shift+S"),
          [](Commands& t) { EXPECT_EQ(t.dialogs.filters, QStringList{"Pliki Korvala (*.kvr)|kvr"}); }},
         {QKeySequence("Alt+P"), menu("Plik1")},
+        {QKeySequence("Alt+E"), menu("Edycja1")},
         {QKeySequence("Alt+C"), menu("Czytaj1")},
         {QKeySequence("Alt+Z"), menu("Zapisz1")},
         {QKeySequence("Alt+S"), menu("Synchronizacja1")},

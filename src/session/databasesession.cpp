@@ -220,16 +220,14 @@ Outcome<std::optional<StepName>> DatabaseSession::apply(const DatabaseChange& ch
 }
 
 std::optional<StepName> DatabaseSession::undo() {
-    auto step = history_.undo(image_);
-    if (step) {
-        followModified();
-        emit historyChanged();
-    }
-    return step;
+    return replayed(history_.undo(image_));
 }
 
 std::optional<StepName> DatabaseSession::redo() {
-    auto step = history_.redo(image_);
+    return replayed(history_.redo(image_));
+}
+
+std::optional<StepName> DatabaseSession::replayed(std::optional<StepName> step) {
     if (step) {
         followModified();
         emit historyChanged();

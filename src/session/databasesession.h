@@ -115,6 +115,8 @@ private:
     // Whoever shows whether the data changed hears it once the answer differs.
     void followModified();
     void stampEntryDate();
+    // After an undo or a redo: the title and the menu follow.
+    std::optional<StepName> replayed(std::optional<StepName> step);
     // The image was replaced wholly: the history begins anew.
     void beginHistory();
 
