@@ -1938,7 +1938,7 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
     </message>
     <message>
         <source>zmiana wyboru danych do synchronizacji</source>
-        <translation>změna výběru pro synchronizaci</translation>
+        <translation>změna výběru dat k synchronizaci</translation>
     </message>
     <message numerus="yes">
         <source>import %n gołębi</source>

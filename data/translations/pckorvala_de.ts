@@ -1928,11 +1928,11 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
     </message>
     <message>
         <source>odczyt z zegara (%1)</source>
-        <translation>Lesen aus der Uhr (%1)</translation>
+        <translation>Auslesen der Uhr (%1)</translation>
     </message>
     <message>
         <source>zmiana pola „%1”</source>
-        <translation>Änderung von „%1“</translation>
+        <translation>Änderung des Felds „%1“</translation>
     </message>
     <message>
         <source>zmiana wyboru danych do synchronizacji</source>

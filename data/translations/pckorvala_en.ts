@@ -1920,19 +1920,19 @@ A stopped write leaves partly written data in the clock; the program then says w
     </message>
     <message>
         <source>wprowadzenie danych gołębia %1</source>
-        <translation>entering the data of pigeon %1</translation>
+        <translation>entering data for pigeon %1</translation>
     </message>
     <message>
         <source>wprowadzenie danych lotu %1</source>
-        <translation>entering the data of flight %1</translation>
+        <translation>entering data for flight %1</translation>
     </message>
     <message>
         <source>odczyt z zegara (%1)</source>
-        <translation>reading from the clock (%1)</translation>
+        <translation>reading the clock (%1)</translation>
     </message>
     <message>
         <source>zmiana pola „%1”</source>
-        <translation>changing “%1”</translation>
+        <translation>changing the “%1” field</translation>
     </message>
     <message>
         <source>zmiana wyboru danych do synchronizacji</source>

@@ -1912,11 +1912,11 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>wstawienie gołębia z bufora do pozycji %1</source>
-        <translation>collage d&apos;un pigeon du tampon à la position %1</translation>
+        <translation>collage d&apos;un pigeon depuis le tampon à la position %1</translation>
     </message>
     <message>
         <source>wstawienie lotu z bufora do pozycji %1</source>
-        <translation>collage d&apos;un concours du tampon à la position %1</translation>
+        <translation>collage d&apos;un concours depuis le tampon à la position %1</translation>
     </message>
     <message>
         <source>wprowadzenie danych gołębia %1</source>
@@ -1932,7 +1932,7 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
     </message>
     <message>
         <source>zmiana pola „%1”</source>
-        <translation>modification de «&#xa0;%1&#xa0;»</translation>
+        <translation>modification du champ «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>zmiana wyboru danych do synchronizacji</source>

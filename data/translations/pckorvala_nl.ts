@@ -1912,11 +1912,11 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>wstawienie gołębia z bufora do pozycji %1</source>
-        <translation>plakken van een duif uit de buffer in positie %1</translation>
+        <translation>plakken van een duif uit de buffer op positie %1</translation>
     </message>
     <message>
         <source>wstawienie lotu z bufora do pozycji %1</source>
-        <translation>plakken van een vlucht uit de buffer in positie %1</translation>
+        <translation>plakken van een vlucht uit de buffer op positie %1</translation>
     </message>
     <message>
         <source>wprowadzenie danych gołębia %1</source>
@@ -1932,18 +1932,18 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
     </message>
     <message>
         <source>zmiana pola „%1”</source>
-        <translation>wijziging van “%1”</translation>
+        <translation>wijzigen van het veld “%1”</translation>
     </message>
     <message>
         <source>zmiana wyboru danych do synchronizacji</source>
-        <translation>wijziging van de keuze voor synchronisatie</translation>
+        <translation>wijzigen van de te synchroniseren gegevens</translation>
     </message>
     <message numerus="yes">
         <source>import %n gołębi</source>
         <comment>import %n gołębia|import %n gołębi</comment>
         <translation>
-            <numerusform>import van %n duif</numerusform>
-            <numerusform>import van %n duiven</numerusform>
+            <numerusform>importeren van %n duif</numerusform>
+            <numerusform>importeren van %n duiven</numerusform>
         </translation>
     </message>
 </context>
