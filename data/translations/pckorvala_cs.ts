@@ -2423,14 +2423,6 @@ Přerušený zápis zanechá v hodinách částečně zapsaná data; program pak
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Hodiny byly odpojeny od portu %1. Příští přenos port znovu otevře.</translation>
     </message>
-    <message>
-        <source>Cofnij</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Ponów</source>
-        <translation>Znovu</translation>
-    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>

@@ -2420,14 +2420,6 @@ Ein abgebrochenes Schreiben lässt teilweise geschriebene Daten in der Uhr; das 
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Die Uhr wurde von Port %1 getrennt. Die nächste Übertragung öffnet den Port wieder.</translation>
     </message>
-    <message>
-        <source>Cofnij</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Ponów</source>
-        <translation>Wiederholen</translation>
-    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>

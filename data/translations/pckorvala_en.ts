@@ -2420,14 +2420,6 @@ A stopped write leaves partly written data in the clock; the program then says w
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>The clock was disconnected from port %1. The next transfer opens the port again.</translation>
     </message>
-    <message>
-        <source>Cofnij</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Ponów</source>
-        <translation>Redo</translation>
-    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>

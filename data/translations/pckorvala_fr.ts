@@ -2420,14 +2420,6 @@ Une écriture interrompue laisse dans le constateur des données en partie écri
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>Le constateur a été déconnecté du port %1. Le prochain transfert rouvrira le port.</translation>
     </message>
-    <message>
-        <source>Cofnij</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Ponów</source>
-        <translation>Rétablir</translation>
-    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>

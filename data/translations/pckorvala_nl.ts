@@ -2420,14 +2420,6 @@ Een afgebroken schrijfactie laat gedeeltelijk geschreven gegevens in de klok ach
         <source>Zegar odłączono od portu %1. Następne przesyłanie otworzy port ponownie.</source>
         <translation>De klok is losgekoppeld van poort %1. De volgende overdracht opent de poort opnieuw.</translation>
     </message>
-    <message>
-        <source>Cofnij</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Ponów</source>
-        <translation>Opnieuw</translation>
-    </message>
 </context>
 <context>
     <name>korvala::PigeonPage</name>

@@ -359,8 +359,9 @@ void MainWindow::refreshEditCommands() {
     const auto name = [](QAction* action, const QString& verb, const StepName* step) {
         action->setText(step ? q(labelled(verb.toStdString(), stepText(*step).toStdString())) : verb);
     };
-    name(ui->Cofnij1, tr("Cofnij"), session_.stepToUndo());
-    name(ui->Ponow1, tr("Ponów"), session_.stepToRedo());
+    // The form's own captions, in the form's context: one translation serves both.
+    name(ui->Cofnij1, QCoreApplication::translate("MainWindow", "Cofnij"), session_.stepToUndo());
+    name(ui->Ponow1, QCoreApplication::translate("MainWindow", "Ponów"), session_.stepToRedo());
     ui->Cofnij1->setEnabled(!running && session_.stepToUndo() != nullptr);
     ui->Ponow1->setEnabled(!running && session_.stepToRedo() != nullptr);
     assignAccessKeys(*menuBar());
